@@ -1,0 +1,46 @@
+# The two everyday commands: `make run` and `make test`.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DTILVORA_WERROR=ON
+endif
+
+.PHONY: setup build run test test-normal test-sanitize bench assets clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tilvora
+
+test-normal: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The sanitizer build runs the same tests; CI always runs it, locally SANITIZE=1 asks for it.
+test-sanitize: setup
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+ifneq ($(filter true,$(CI))$(SANITIZE),)
+test: test-normal test-sanitize
+else
+test: test-normal
+endif
+
+bench: build
+	./$(BUILD)/bench/tilvora_bench
+
+# Remakes the generated pictures and sounds under assets/.
+assets: build
+	./$(BUILD)/tools/make_sounds assets/sounds
+	./$(BUILD)/tools/make_sprites assets/sprites
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

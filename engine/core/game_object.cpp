@@ -1,0 +1,129 @@
+#include "engine/core/game_object.h"
+
+#include <cmath>
+
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+ObjectRef::ObjectRef(GameObject* object)
+    : world_(object ? &object->world() : nullptr), id_(object ? object->id() : ObjectId{}) {}
+
+GameObject::GameObject(World& world, ObjectId id, std::string name)
+    : world_(world), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::engine() const { return world_.engine(); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent())
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool active) { active_ = active; }
+
+GameObject* GameObject::parent() const { return world_.resolve(parent_); }
+
+Affine2 GameObject::localToWorld() const {
+  Affine2 local = Affine2::fromTRS(localPosition_.xy(), localRotation_,
+                                   {localScale_.x, localScale_.y});
+  const GameObject* p = parent();
+  return p ? p->localToWorld() * local : local;
+}
+
+Vec3 GameObject::position() const {
+  const GameObject* p = parent();
+  if (!p) return localPosition_;
+  Vec2 xy = p->localToWorld().apply(localPosition_.xy());
+  return {xy.x, xy.y, p->position().z + localPosition_.z};
+}
+
+void GameObject::setPosition(Vec3 world) {
+  const GameObject* p = parent();
+  if (!p) {
+    localPosition_ = world;
+    return;
+  }
+  Vec2 xy = p->localToWorld().inverse().apply(world.xy());
+  localPosition_ = {xy.x, xy.y, world.z - p->position().z};
+}
+
+float GameObject::rotation() const {
+  double sum = 0;
+  for (const GameObject* o = this; o; o = o->parent()) sum += o->localRotation_;
+  double normalized = std::fmod(sum, 360.0);
+  if (normalized < 0) normalized += 360.0;
+  return static_cast<float>(normalized);
+}
+
+void GameObject::setRotation(float worldDegrees) {
+  const GameObject* p = parent();
+  localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+}
+
+Vec2 GameObject::lossyScale() const {
+  Vec2 scale{localScale_.x, localScale_.y};
+  for (const GameObject* o = parent(); o; o = o->parent()) {
+    scale.x *= o->localScale_.x;
+    scale.y *= o->localScale_.y;
+  }
+  return scale;
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorld) {
+  Vec3 worldPosition = position();
+  float worldRotation = rotation();
+  Vec2 worldScale = lossyScale();
+  world_.detachFromParent(*this);
+  parent_ = newParent ? newParent->id() : ObjectId{};
+  world_.siblingsOf(*this).push_back(id_);
+  if (!keepWorld) return;
+  setPosition(worldPosition);
+  setRotation(worldRotation);
+  Vec2 parentScale = newParent ? newParent->lossyScale() : Vec2{1, 1};
+  localScale_.x = parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x;
+  localScale_.y = parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y;
+}
+
+GameObject* GameObject::child(size_t i) const {
+  return i < children_.size() ? world_.resolve(children_[i]) : nullptr;
+}
+
+std::vector<GameObject*> GameObject::children() const {
+  std::vector<GameObject*> out;
+  out.reserve(children_.size());
+  for (ObjectId id : children_)
+    if (GameObject* c = world_.resolve(id)) out.push_back(c);
+  return out;
+}
+
+GameObject* GameObject::find(const std::string& path) const {
+  const GameObject* at = this;
+  size_t begin = 0;
+  while (at && begin <= path.size()) {
+    size_t end = path.find('/', begin);
+    std::string segment = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    const GameObject* next = nullptr;
+    for (GameObject* c : at->children())
+      if (c->name() == segment) {
+        next = c;
+        break;
+      }
+    at = next;
+    if (end == std::string::npos) break;
+    begin = end + 1;
+  }
+  return const_cast<GameObject*>(at == this ? nullptr : at);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  Component& attached = *component;
+  components_.push_back(std::move(component));
+  world_.registerComponent(attached);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The objects of the current scene, their components in creation order, and their sequences.
+//
+// Destruction is deferred: destroy() marks an object and its descendants, which stay in the
+// hierarchy (and keep their place among their parent's children) until the destruction phase
+// at the end of the frame; then they go, and every reference to them reads as null.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_ref.h"
+#include "engine/core/sequence.h"
+
+namespace engine {
+
+class World {
+ public:
+  // The sequences read the game clock and frame counter that the engine keeps.
+  World(Engine& engine, const double& gameTime, const uint64_t& frame);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine& engine() const { return engine_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Creates an object under a parent (nullptr: top level), shown, at the local origin.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Marks an object and its descendants for destruction at the end of the frame; safe to call
+  // twice, and on null.
+  void destroy(GameObject* object);
+  // Ends every object and sequence at once (the scene is being replaced).
+  void clear();
+
+  // The first shown object, in hierarchy order, named `name`; a path "a/b/c" names an object
+  // and then children below it. nullptr when there is none.
+  GameObject* find(const std::string& nameOrPath) const;
+  // The first component of type T, in creation order, whose object is shown.
+  template <class T>
+  T* findObjectOfType() const {
+    for (Component* c : components_)
+      if (auto* typed = dynamic_cast<T*>(c); typed && c->gameObject().activeInHierarchy())
+        return typed;
+    return nullptr;
+  }
+  std::vector<GameObject*> roots() const;
+  size_t objectCount() const { return liveObjects_; }
+  const std::vector<Component*>& componentsInCreationOrder() const { return components_; }
+  GameObject* resolve(ObjectId id) const;
+
+  // Frame phases, called by the engine in its frame order.
+  void runStartPhase();
+  void runUpdatePhase();
+  void destroyMarked();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void registerComponent(Component& component);
+  void requestStart(Component& component);
+  void markSubtree(GameObject& object);
+  void collectSubtree(GameObject& object, std::vector<GameObject*>& out);
+  void destroyNow(const std::vector<GameObject*>& objects);
+  void detachFromParent(GameObject& object);
+  std::vector<ObjectId>& siblingsOf(GameObject& object);
+
+  struct Slot {
+    uint32_t generation = 1;
+    std::unique_ptr<GameObject> object;
+  };
+
+  Engine& engine_;
+  Scheduler scheduler_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<ObjectId> roots_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<ObjectId> marked_;
+  uint64_t nextCreationOrder_ = 1;
+  size_t liveObjects_ = 0;
+};
+
+}  // namespace engine

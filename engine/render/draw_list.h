@@ -1,0 +1,42 @@
+// What one frame draws: textured triangles in screen pixels, back to front.
+//
+// The engine builds the list from the shown sprites, text labels and particles (farthest z
+// first); a backend only uploads textures and draws the triangles in order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec2 position;  // screen pixels, origin at the bottom left
+  Vec2 uv;        // 0..1 across the texture, v from the top row
+  Color color;    // multiplies the texture
+};
+
+struct DrawCommand {
+  TextureId texture = 0;
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+struct DrawList {
+  Color clearColor{0, 0, 0, 1};
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;  // three per triangle, into vertices
+  std::vector<DrawCommand> commands;
+
+  void clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+  }
+  // Appends a quad (corners in order around it) with the texture's uv rectangle.
+  void addQuad(TextureId texture, const Vec2 (&corners)[4], Vec2 uvMin, Vec2 uvMax, Color color);
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/render/image.h"
+
+namespace engine {
+
+TextureStore::TextureStore() { add(Image{1, 1, {255, 255, 255, 255}}, "white"); }
+
+TextureId TextureStore::add(Image image, std::string label) {
+  entries_.push_back(Entry{std::move(image), std::move(label), 1});
+  return static_cast<TextureId>(entries_.size() - 1);
+}
+
+void TextureStore::replace(TextureId id, Image image) {
+  entries_[id].image = std::move(image);
+  ++entries_[id].version;
+}
+
+}  // namespace engine

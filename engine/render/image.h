@@ -1,0 +1,40 @@
+// Pictures in memory and the store of textures that backends draw from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Straight (not premultiplied) RGBA, 8 bits a channel, rows from the top.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+using TextureId = uint32_t;  // 0 is the built-in 1 x 1 white texture
+
+// Every picture the engine may draw, by id. A backend uploads a texture the first time it
+// sees its id, and again whenever its version changes (the font atlas grows).
+class TextureStore {
+ public:
+  TextureStore();
+  TextureId add(Image image, std::string label);
+  void replace(TextureId id, Image image);
+  const Image& image(TextureId id) const { return entries_[id].image; }
+  uint32_t version(TextureId id) const { return entries_[id].version; }
+  const std::string& label(TextureId id) const { return entries_[id].label; }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    Image image;
+    std::string label;
+    uint32_t version = 1;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine
