@@ -119,6 +119,8 @@ GameObject* GameObject::find(const std::string& path) const {
   return const_cast<GameObject*>(at == this ? nullptr : at);
 }
 
+void GameObject::callAwake(Component& component) { component.awake(); }
+
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& attached = *component;

@@ -77,8 +77,17 @@ class GameObject {
   GameObject* find(const std::string& path) const;
 
   // --- components ------------------------------------------------------------------------
+  // Adds a component and makes its creation call at once.
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
+    T& component = addComponentWithoutAwake<T>(std::forward<Args>(args)...);
+    callAwake(component);
+    return component;
+  }
+  // Adds a component without its creation call: the loader makes that call once every
+  // object of the file exists and the component's fields are set.
+  template <class T, class... Args>
+  T& addComponentWithoutAwake(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
     attach(std::move(owned));
@@ -103,6 +112,7 @@ class GameObject {
  private:
   friend class World;
   void attach(std::unique_ptr<Component> component);
+  static void callAwake(Component& component);
 
   World& world_;
   ObjectId id_;

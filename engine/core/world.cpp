@@ -160,16 +160,16 @@ std::vector<GameObject*> World::roots() const {
   return out;
 }
 
-GameObject* World::find(const std::string& nameOrPath) const {
+GameObject* World::find(const std::string& nameOrPath, bool includeHidden) const {
   size_t slash = nameOrPath.find('/');
   std::string first = nameOrPath.substr(0, slash);
   std::string rest = slash == std::string::npos ? "" : nameOrPath.substr(slash + 1);
   GameObject* found = nullptr;
   std::function<bool(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.activeSelf()) return false;
+    if (!includeHidden && !o.activeSelf()) return false;
     if (o.name() == first) {
       GameObject* candidate = rest.empty() ? &o : o.find(rest);
-      if (candidate && candidate->activeInHierarchy()) {
+      if (candidate && (includeHidden || candidate->activeInHierarchy())) {
         found = candidate;
         return true;
       }

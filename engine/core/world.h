@@ -37,8 +37,9 @@ class World {
   void clear();
 
   // The first shown object, in hierarchy order, named `name`; a path "a/b/c" names an object
-  // and then children below it. nullptr when there is none.
-  GameObject* find(const std::string& nameOrPath) const;
+  // and then children below it. With includeHidden, hidden objects count too. nullptr when
+  // there is none.
+  GameObject* find(const std::string& nameOrPath, bool includeHidden = false) const;
   // The first component of type T, in creation order, whose object is shown.
   template <class T>
   T* findObjectOfType() const {

@@ -1,0 +1,94 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+bool parseSize(const std::string& text, engine::Vec2& out) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  auto [pw, ew] = std::from_chars(text.data(), text.data() + x, w);
+  auto [ph, eh] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+  if (ew != std::errc() || eh != std::errc() || pw != text.data() + x ||
+      ph != text.data() + text.size() || w < 16 || h < 16 || w > 16384 || h > 16384)
+    return false;
+  out = {float(w), float(h)};
+  return true;
+}
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string usage() {
+  return "Usage: tilvora [options]\n"
+         "  --help                 this text\n"
+         "  --size WxH             the screen size the game sees, in pixels (window: 540x960)\n"
+         "  --settings PATH        the settings store file (default: the user's data folder)\n"
+         "  --scene NAME           the first scene (default MainMenu)\n"
+         "  --seed N               seed of the random source (default 1)\n"
+         "  --ads offline|house    advertising: none (default) or the game's placeholders\n"
+         "  --dev                  run as in the development environment\n"
+         "  --screenshot FILE      render --frames N frames, write FILE (PNG) and quit\n"
+         "  --frames N             frames to render before the screenshot\n"
+         "  --headless [--script FILE] [--dt SECONDS] [...]\n"
+         "                         no window: the automation protocol on standard input or FILE\n";
+}
+
+std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") options.help = true;
+    else if (arg == "--headless") options.headless = true;
+    else if (arg == "--dev") options.dev = true;
+    else if (arg == "--size") {
+      engine::Vec2 size;
+      if (!value(text) || !parseSize(text, size)) return "--size needs WxH, e.g. 540x960";
+      options.size = size;
+    } else if (arg == "--settings") {
+      if (!value(options.settingsPath) || options.settingsPath.empty()) return "--settings needs a PATH";
+    } else if (arg == "--scene") {
+      if (!value(options.scene) || options.scene.empty()) return "--scene needs a NAME";
+    } else if (arg == "--seed") {
+      if (!value(text) || !parseNumber(text, options.seed)) return "--seed needs a whole number";
+    } else if (arg == "--ads") {
+      if (!value(options.ads) || (options.ads != "offline" && options.ads != "house"))
+        return "--ads takes offline or house";
+    } else if (arg == "--screenshot") {
+      if (!value(options.screenshot) || options.screenshot.empty()) return "--screenshot needs a FILE";
+    } else if (arg == "--frames") {
+      if (!value(text) || !parseNumber(text, options.frames) || options.frames < 1)
+        return "--frames needs a number of frames, 1 or more";
+    } else if (arg == "--script") {
+      if (!value(options.script) || options.script.empty()) return "--script needs a FILE";
+    } else if (arg == "--dt") {
+      if (!value(text) || !parseNumber(text, options.dt) || !(options.dt > 0 && options.dt <= 1))
+        return "--dt needs a frame length in seconds, above 0 and at most 1";
+    } else {
+      return "unknown argument \"" + arg + "\" (see --help)";
+    }
+  }
+  if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
+  if (options.frames > 0 && options.screenshot.empty()) return "--frames goes with --screenshot FILE";
+  if (!options.headless && (!options.script.empty()))
+    return "--script goes with --headless";
+  return options;
+}
+
+}  // namespace app

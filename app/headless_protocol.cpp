@@ -1,0 +1,316 @@
+#include "app/headless_protocol.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_error.h"
+#include "engine/input/hit_area.h"
+#include "engine/render/text_label.h"
+#include "game/automation/game_state.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+std::optional<engine::Key> keyNamed(const std::string& name) {
+  if (name == "left") return engine::Key::Left;
+  if (name == "right") return engine::Key::Right;
+  if (name == "up") return engine::Key::Up;
+  if (name == "down") return engine::Key::Down;
+  return std::nullopt;
+}
+
+// Reads exactly the arguments asked for; false when one is missing or malformed or more follow.
+template <class... T>
+bool readArgs(std::istringstream& args, T&... out) {
+  if constexpr (sizeof...(T) > 0) {
+    ((args >> out) && ...);
+    if (args.fail()) return false;
+  }
+  std::string extra;
+  return !(args >> extra);
+}
+
+std::string restOfLine(std::istringstream& args) {
+  std::string rest;
+  std::getline(args >> std::ws, rest);
+  return rest;
+}
+
+json settingsJson(engine::SettingsStore& settings) {
+  json out = json::object();
+  for (const auto& entry : settings.entries()) {
+    if (auto* number = std::get_if<int64_t>(&entry.value)) out[entry.key] = *number;
+    else out[entry.key] = std::get<std::string>(entry.value);
+  }
+  return out;
+}
+
+json labelsJson(engine::World& world) {
+  json out = json::object();
+  for (engine::Component* c : world.componentsInCreationOrder())
+    if (auto* label = dynamic_cast<engine::TextLabel*>(c);
+        label && label->enabled() && label->gameObject().activeInHierarchy() &&
+        !out.contains(label->gameObject().name()))
+      out[label->gameObject().name()] = label->text;
+  return out;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(engine::Engine& engine, engine::LocalAdsSdk& ads,
+                                 double frameLength, std::ostream& out)
+    : engine_(engine), ads_(ads), frameLength_(frameLength), out_(out) {}
+
+bool HeadlessSession::run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line))
+    if (!execute(line, ++number)) break;
+  return !failed_;
+}
+
+bool HeadlessSession::execute(const std::string& line, int lineNumber) {
+  std::string text = line.substr(0, line.find('#'));
+  std::istringstream args(text);
+  std::string verb;
+  if (!(args >> verb)) return true;
+  std::optional<std::string> error;
+  try {
+    error = command(verb, args);
+  } catch (const engine::AssetError& e) {
+    error = e.what();
+  }
+  if (error) {
+    failed_ = true;
+    out_ << json{{"error", *error}, {"line", lineNumber}}.dump() << std::endl;
+  }
+  return !quit_;
+}
+
+std::optional<std::string> HeadlessSession::command(const std::string& verb,
+                                                    std::istringstream& args) {
+  const std::string usageError = "wrong arguments for \"" + verb + "\"";
+  if (verb == "step") {
+    int frames = 1;
+    std::string extra;
+    if (args >> frames) {
+      if (args >> extra || frames < 0) return usageError;
+    } else if (!args.eof()) {
+      return usageError;
+    }
+    return step(frames);
+  }
+  if (verb == "wait") {
+    double seconds = 0;
+    if (!readArgs(args, seconds) || seconds < 0 || !std::isfinite(seconds)) return usageError;
+    double until = engine_.time().realtimeSinceStartup + seconds;
+    while (engine_.time().realtimeSinceStartup + 1e-9 < until)
+      if (auto error = step(1)) return error;
+    return std::nullopt;
+  }
+  if (verb == "pointer") {
+    std::string action;
+    engine::Vec2 world;
+    if (!readArgs(args, action, world.x, world.y)) return usageError;
+    return pointer(action, world);
+  }
+  if (verb == "touches") {
+    int count = 0;
+    if (!readArgs(args, count) || count < 0) return usageError;
+    engine_.rawInput().touchCount = count;
+    return std::nullopt;
+  }
+  if (verb == "key") {
+    std::string action, name;
+    if (!readArgs(args, action, name) || (action != "down" && action != "up")) return usageError;
+    auto key = keyNamed(name);
+    if (!key) return "unknown key \"" + name + "\" (left, right, up or down)";
+    engine_.rawInput().keyEvent(*key, action == "down");
+    return std::nullopt;
+  }
+  if (verb == "click") {
+    std::string name;
+    if (!readArgs(args, name)) return usageError;
+    return click(name);
+  }
+  if (verb == "app") {
+    std::string event;
+    if (!readArgs(args, event)) return usageError;
+    if (event == "pause") engine_.notifyPause(true);
+    else if (event == "resume") engine_.notifyPause(false);
+    else if (event == "focus-lost") engine_.notifyFocus(false);
+    else if (event == "focus-gained") engine_.notifyFocus(true);
+    else return "unknown app event \"" + event + "\"";
+    return std::nullopt;
+  }
+  if (verb == "draws") {
+    std::vector<int> values;
+    std::string token;
+    while (args >> token) {
+      int value = 0;
+      try {
+        size_t used = 0;
+        value = std::stoi(token, &used);
+        if (used != token.size()) return usageError;
+      } catch (const std::exception&) {
+        return usageError;
+      }
+      values.push_back(value);
+    }
+    if (values.empty()) return usageError;
+    for (int value : values) engine_.random().queue(value);
+    return std::nullopt;
+  }
+  if (verb == "flag") {
+    std::string name, value;
+    if (!readArgs(args, name, value) || (value != "true" && value != "false")) return usageError;
+    if (!game::automation::setFlag(name, value == "true")) return "unknown flag \"" + name + "\"";
+    return std::nullopt;
+  }
+  if (verb == "setting") {
+    std::string key;
+    long long value = 0;
+    if (!readArgs(args, key, value) || value < INT32_MIN || value > INT32_MAX) return usageError;
+    engine_.settings().setInt(key, static_cast<int>(value));
+    return std::nullopt;
+  }
+  if (verb == "setting-string") {
+    std::string key;
+    if (!(args >> key)) return usageError;
+    engine_.settings().setString(key, restOfLine(args));
+    return std::nullopt;
+  }
+  if (verb == "load") {
+    std::string scene;
+    if (!readArgs(args, scene)) return usageError;
+    engine_.loadSceneNow(scene);
+    return std::nullopt;
+  }
+  if (verb == "screen") {
+    int w = 0, h = 0;
+    if (!readArgs(args, w, h) || w < 16 || h < 16) return usageError;
+    engine_.setScreenSizeFromNextScene({float(w), float(h)});
+    return std::nullopt;
+  }
+  if (verb == "ads") {
+    std::string mode;
+    if (!readArgs(args, mode)) return usageError;
+    if (mode == "offline") ads_.setMode(engine::LocalAdsSdk::Mode::Offline);
+    else if (mode == "fill") ads_.setMode(engine::LocalAdsSdk::Mode::Fill);
+    else if (mode == "fail") ads_.setMode(engine::LocalAdsSdk::Mode::Fail);
+    else if (mode == "close") {
+      if (!ads_.closeShowing()) return "no full-screen advert is showing";
+    } else
+      return "unknown ads mode \"" + mode + "\" (offline, fill, fail or close)";
+    return std::nullopt;
+  }
+  if (verb == "dump") {
+    if (!readArgs(args)) return usageError;
+    dump();
+    return std::nullopt;
+  }
+  if (verb == "query") {
+    std::string name;
+    if (!readArgs(args, name)) return usageError;
+    query(name);
+    return std::nullopt;
+  }
+  if (verb == "quit") {
+    quit_ = true;
+    return std::nullopt;
+  }
+  return "unknown command \"" + verb + "\"";
+}
+
+std::optional<std::string> HeadlessSession::step(int frames) {
+  std::optional<std::string> error;
+  for (int i = 0; i < frames; ++i) {
+    engine_.frame(frameLength_);
+    if (auto drawError = engine_.random().takeError(); drawError && !error) error = drawError;
+  }
+  return error;
+}
+
+std::optional<std::string> HeadlessSession::pointer(const std::string& action, engine::Vec2 world) {
+  engine::Camera* camera = engine_.mainCamera();
+  if (!camera) return "the scene has no camera";
+  engine::RawInput& raw = engine_.rawInput();
+  if (action != "down" && action != "move" && action != "up")
+    return "pointer takes down, move or up";
+  raw.pointerScreen = camera->worldToScreen(world);
+  if (action == "down") {
+    raw.press();
+    raw.touchCount = 1;
+  } else if (action == "up") {
+    raw.release();
+    raw.touchCount = 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> HeadlessSession::click(const std::string& name) {
+  engine::GameObject* object = engine_.world().find(name);
+  if (!object) return "no active object named \"" + name + "\"";
+  auto* area = object->getComponent<engine::HitArea>();
+  if (!area) return "\"" + name + "\" has no hit area";
+  engine::Vec2 centre = object->transformPoint(area->offset);
+  if (auto error = pointer("down", centre)) return error;
+  if (auto error = step(1)) return error;
+  if (auto error = pointer("up", centre)) return error;
+  return step(1);
+}
+
+void HeadlessSession::dump() {
+  engine::Time& time = engine_.time();
+  json sounds = json::array();
+  for (const auto& played : engine_.takePlayedSounds()) sounds.push_back(played.clip);
+  json shares = json::array();
+  for (const auto& share : engine_.system().takeShares())
+    shares.push_back({{"subject", share.subject}, {"text", share.text}, {"chooser", share.chooserTitle}});
+  json requests = json::array();
+  for (const auto& request : ads_.takeRequests())
+    requests.push_back({{"unit", request.adUnit}, {"extras", request.extras}});
+  json state = {
+      {"frame", time.frameCount},
+      {"time", time.time},
+      {"realtime", time.realtimeSinceStartup},
+      {"timeScale", time.timeScale},
+      {"scene", engine_.sceneName()},
+      {"flags", game::automation::flags()},
+      {"settings", settingsJson(engine_.settings())},
+      {"labels", labelsJson(engine_.world())},
+      {"sounds", sounds},
+      {"log", engine_.takeLogLines()},
+      {"links", engine_.system().takeLinks()},
+      {"shares", shares},
+      {"ads", {{"calls", game::automation::takeAdControllerCalls()}, {"requests", requests}}},
+      {"board", game::automation::board(engine_)},
+      {"block", game::automation::block(engine_)},
+      {"brick", game::automation::brick(engine_)},
+  };
+  out_ << state.dump() << std::endl;
+}
+
+void HeadlessSession::query(const std::string& name) {
+  engine::GameObject* object = engine_.world().find(name, true);
+  json answer = {{"query", name}, {"found", object != nullptr}};
+  if (object) {
+    engine::Vec3 position = object->position();
+    engine::Vec2 scale = object->lossyScale();
+    answer.update({{"active", object->activeInHierarchy()},
+                   {"x", position.x},
+                   {"y", position.y},
+                   {"z", position.z},
+                   {"rotation", object->rotation()},
+                   {"scaleX", scale.x},
+                   {"scaleY", scale.y},
+                   {"children", object->childCount()}});
+  }
+  out_ << answer.dump() << std::endl;
+}
+
+}  // namespace app

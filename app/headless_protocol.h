@@ -1,0 +1,43 @@
+// The headless automation protocol: the whole game without a window, at a fixed frame
+// length, driven by a script of commands, answering in JSON lines. See README.md.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace app {
+
+class HeadlessSession {
+ public:
+  HeadlessSession(engine::Engine& engine, engine::LocalAdsSdk& ads, double frameLength,
+                  std::ostream& out);
+
+  // Runs every line of the script; answers whether all commands succeeded.
+  bool run(std::istream& script);
+  // Runs one command line; false once `quit` was given.
+  bool execute(const std::string& line, int lineNumber);
+  bool failed() const { return failed_; }
+
+ private:
+  // Each returns an error text, or nothing on success.
+  std::optional<std::string> command(const std::string& verb, std::istringstream& args);
+  std::optional<std::string> step(int frames);
+  std::optional<std::string> pointer(const std::string& action, engine::Vec2 world);
+  std::optional<std::string> click(const std::string& name);
+  void dump();
+  void query(const std::string& name);
+
+  engine::Engine& engine_;
+  engine::LocalAdsSdk& ads_;
+  double frameLength_;
+  std::ostream& out_;
+  bool failed_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,189 @@
+#include "engine/assets/asset_library.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_error.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/image_file.h"
+#include "engine/audio/wav.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+json readJson(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetError(path + ": missing file");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return json::parse(text.str());
+  } catch (const json::parse_error& e) {
+    throw AssetError(path + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+[[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& problem) {
+  throw AssetError(file + ": " + (where.empty() ? "" : where + ": ") + problem);
+}
+
+Vec3 readVector(const json& value, const std::string& file, const std::string& where, Vec3 fallback) {
+  if (value.is_null()) return fallback;
+  if (!value.is_array() || value.size() < 2 || value.size() > 3)
+    fail(file, where, "expected [x, y] or [x, y, z]");
+  for (const auto& v : value)
+    if (!v.is_number()) fail(file, where, "expected numbers in [x, y, z]");
+  return {value[0].get<float>(), value[1].get<float>(),
+          value.size() == 3 ? value[2].get<float>() : fallback.z};
+}
+
+const std::set<std::string> kObjectKeys = {"name", "parent", "position", "rotation", "scale",
+                                           "active", "components"};
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(std::string root, ComponentRegistry& registry, TextureStore& textures)
+    : root_(std::move(root)), registry_(registry), textures_(textures) {}
+
+AssetLibrary::~AssetLibrary() = default;
+
+bool AssetLibrary::sceneExists(const std::string& name) const {
+  return std::filesystem::is_regular_file(root_ + "/scenes/" + name + ".json");
+}
+
+const ObjectTree& AssetLibrary::scene(const std::string& name) {
+  if (auto found = scenes_.find(name); found != scenes_.end()) return *found->second;
+  auto tree = loadTree(name, "scenes/" + name + ".json", false);
+  return *(scenes_[name] = std::move(tree));
+}
+
+TemplateRef AssetLibrary::templateByKey(const std::string& key) {
+  if (auto found = templates_.find(key); found != templates_.end()) return {found->second.get()};
+  // The entry goes in before the file is read, so a template that names itself resolves.
+  auto& slot = templates_[key];
+  slot = std::make_unique<ObjectTree>();
+  try {
+    auto tree = loadTree(key, key + ".json", true);
+    *slot = std::move(*tree);
+  } catch (...) {
+    templates_.erase(key);
+    throw;
+  }
+  return {slot.get()};
+}
+
+Sprite AssetLibrary::sprite(const std::string& path) {
+  if (auto found = sprites_.find(path); found != sprites_.end()) return found->second;
+  Image image = loadImage(root_ + "/" + path);
+  Vec2 size{float(image.width) / kPixelsPerUnit, float(image.height) / kPixelsPerUnit};
+  Sprite sprite{textures_.add(std::move(image), path), size, path};
+  return sprites_[path] = sprite;
+}
+
+std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
+  if (auto found = clips_.find(path); found != clips_.end()) return found->second;
+  auto clip = std::make_shared<const AudioClip>(loadWav(root_ + "/" + path));
+  return clips_[path] = clip;
+}
+
+const Font& AssetLibrary::font() {
+  if (!font_) font_ = std::make_unique<Font>(root_ + "/fonts/game.ttf", textures_);
+  return *font_;
+}
+
+std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
+                                                   const std::string& relativeFile,
+                                                   bool singleRoot) {
+  const std::string file = root_ + "/" + relativeFile;
+  json document = readJson(file);
+  if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
+    fail(file, "", "expected an object with an \"objects\" list");
+  const json& objects = document["objects"];
+  if (objects.empty()) fail(file, "", "lists no objects");
+
+  auto tree = std::make_unique<ObjectTree>();
+  tree->key = key;
+  tree->file = file;
+
+  // First the objects and their paths, so that fields may point forward in the file.
+  for (const json& entry : objects) {
+    std::string where = "object #" + std::to_string(tree->objects.size() + 1);
+    if (!entry.is_object()) fail(file, where, "expected an object");
+    for (const auto& [name, value] : entry.items())
+      if (!kObjectKeys.contains(name)) fail(file, where, "unknown key \"" + name + "\"");
+    if (!entry.contains("name") || !entry["name"].is_string()) fail(file, where, "needs a \"name\"");
+    ObjectDesc desc;
+    desc.name = entry["name"].get<std::string>();
+    where = "object \"" + desc.name + "\"";
+    if (entry.contains("parent")) {
+      if (!entry["parent"].is_string()) fail(file, where, "\"parent\" must be a path");
+      std::string parentPath = entry["parent"].get<std::string>();
+      for (size_t i = 0; i < tree->objects.size(); ++i)
+        if (tree->objects[i].path == parentPath) {
+          desc.parent = static_cast<int>(i);
+          break;
+        }
+      if (desc.parent < 0) fail(file, where, "parent \"" + parentPath + "\" does not exist (parents come first)");
+      desc.path = parentPath + "/" + desc.name;
+    } else {
+      desc.path = desc.name;
+      if (singleRoot && !tree->objects.empty())
+        fail(file, where, "a template has one top object; give this one a \"parent\"");
+    }
+    desc.position = readVector(entry.value("position", json()), file, where, {});
+    desc.scale = readVector(entry.value("scale", json()), file, where, {1, 1, 1});
+    if (entry.contains("rotation")) {
+      if (!entry["rotation"].is_number()) fail(file, where, "\"rotation\" must be a number");
+      desc.rotation = entry["rotation"].get<float>();
+    }
+    if (entry.contains("active")) {
+      if (!entry["active"].is_boolean()) fail(file, where, "\"active\" must be true or false");
+      desc.active = entry["active"].get<bool>();
+    }
+    tree->objects.push_back(std::move(desc));
+  }
+
+  ParseContext context{*this, file, "", [&tree](const std::string& path) {
+                         for (size_t i = 0; i < tree->objects.size(); ++i)
+                           if (tree->objects[i].path == path) return static_cast<int>(i);
+                         return -1;
+                       }};
+  for (size_t i = 0; i < objects.size(); ++i) {
+    ObjectDesc& desc = tree->objects[i];
+    const json components = objects[i].value("components", json::array());
+    std::string where = "object \"" + desc.path + "\"";
+    if (!components.is_array()) fail(file, where, "\"components\" must be a list");
+    for (const json& entry : components) {
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        fail(file, where, "each component needs a \"type\"");
+      std::string typeName = entry["type"].get<std::string>();
+      const ComponentType* type = registry_.find(typeName);
+      if (!type) fail(file, where, "unknown component \"" + typeName + "\"");
+      ComponentDesc component{type, {}};
+      for (const auto& [fieldName, value] : entry.items()) {
+        if (fieldName == "type") continue;
+        auto field = type->fields.find(fieldName);
+        if (field == type->fields.end())
+          fail(file, where, "component " + typeName + " has no field \"" + fieldName + "\"");
+        context.location = where + ", " + typeName + "." + fieldName;
+        try {
+          component.fields.push_back(field->second.parse(value, context));
+        } catch (const AssetError& error) {
+          // A sprite, sound or template that fails is told as part of this file.
+          if (std::string(error.what()).rfind(file, 0) == 0) throw;
+          fail(file, context.location, error.what());
+        }
+      }
+      desc.components.push_back(std::move(component));
+    }
+  }
+  return tree;
+}
+
+}  // namespace engine

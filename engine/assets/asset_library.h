@@ -1,0 +1,53 @@
+// The game's assets under one root folder, loaded on first use and kept:
+//   scenes    scenes/<name>.json
+//   templates prefab/... by resource key: "prefab/BL_Tetromino/Bl_Tet_J" is
+//             prefab/BL_Tetromino/Bl_Tet_J.json
+//   sprites   PNG files by path, e.g. "sprites/cell.png"
+//   sounds    WAV files by path, e.g. "sounds/Block_move.wav"
+//   the font  fonts/game.ttf
+// Anything missing or wrong throws AssetError with the file and the problem.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/assets/object_tree.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class ComponentRegistry;
+
+class AssetLibrary {
+ public:
+  AssetLibrary(std::string root, ComponentRegistry& registry, TextureStore& textures);
+  ~AssetLibrary();
+
+  const std::string& root() const { return root_; }
+  // Whether a scene file of that name exists.
+  bool sceneExists(const std::string& name) const;
+  const ObjectTree& scene(const std::string& name);
+  TemplateRef templateByKey(const std::string& key);
+  Sprite sprite(const std::string& path);
+  std::shared_ptr<const AudioClip> clip(const std::string& path);
+  const Font& font();
+
+ private:
+  std::unique_ptr<ObjectTree> loadTree(const std::string& key, const std::string& relativeFile,
+                                       bool singleRoot);
+
+  std::string root_;
+  ComponentRegistry& registry_;
+  TextureStore& textures_;
+  std::map<std::string, std::unique_ptr<ObjectTree>> scenes_;
+  std::map<std::string, std::unique_ptr<ObjectTree>> templates_;
+  std::map<std::string, Sprite> sprites_;
+  std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+  std::unique_ptr<Font> font_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/assets/image_file.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "engine/assets/asset_error.h"
+
+namespace engine {
+
+Image loadImage(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) throw AssetError(path + ": cannot read picture (" + stbi_failure_reason() + ")");
+  Image image{width, height, std::vector<uint8_t>(pixels, pixels + size_t(width) * size_t(height) * 4)};
+  stbi_image_free(pixels);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/engine.h"
+
+#include <iostream>
+
+#include "engine/assets/asset_error.h"
+#include "engine/assets/instantiate.h"
+#include "engine/input/hit_area.h"
+#include "engine/render/scene_drawing.h"
+
+namespace engine {
+
+Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
+               std::unique_ptr<AdsSdk> ads, SystemServices services,
+               const ComponentRegistration& registerGame)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      settings_(std::move(settings)),
+      ads_(std::move(ads)),
+      services_(std::move(services)),
+      screenSize_(config_.screenSize) {
+  registerEngineComponents(registry_);
+  if (registerGame) registerGame(registry_);
+  assets_ = std::make_unique<AssetLibrary>(config_.assetRoot, registry_, textures_);
+  world_ = std::make_unique<World>(*this, time_.time, time_.frameCount);
+}
+
+Engine::~Engine() { world_->clear(); }
+
+void Engine::frame(double frameLength) {
+  time_.advance(frameLength);
+  input_.sample(rawInput_);
+  deliverSystemEvents();
+  ads_->pumpEvents();
+  world_->runStartPhase();
+  dispatchPointer();
+  world_->runUpdatePhase();
+  world_->scheduler().resumeDue();
+  world_->destroyMarked();
+  buildDrawList();
+  if (presenter_) presenter_(drawList_);
+  world_->scheduler().resumeEndOfFrame();
+  if (pendingScene_) {
+    std::string next = std::move(*pendingScene_);
+    pendingScene_.reset();
+    loadSceneNow(next);
+  }
+}
+
+void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::loadSceneNow(const std::string& name) {
+  pendingScene_.reset();
+  world_->clear();
+  pressed_ = hovered_ = ObjectRef();
+  sceneName_ = name;
+  if (nextScreenSize_) screenSize_ = *std::exchange(nextScreenSize_, std::nullopt);
+  time_.sceneLoadTime = time_.time;
+  instantiateTree(*world_, assets_->scene(name), nullptr, false);
+}
+
+Camera* Engine::mainCamera() const { return world_->findObjectOfType<Camera>(); }
+
+GameObject& Engine::instantiate(TemplateRef what, GameObject* parent, std::optional<Vec3> position,
+                                std::optional<float> rotation) {
+  return *instantiateTree(*world_, *what.tree, parent, true, position, rotation).front();
+}
+
+GameObject& Engine::instantiate(const std::string& resourceKey, GameObject* parent,
+                                std::optional<Vec3> position, std::optional<float> rotation) {
+  return instantiate(assets_->templateByKey(resourceKey), parent, position, rotation);
+}
+
+void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
+  playedSounds_.push_back({clip->name, gain});
+  mixer_.play(clip, gain);
+}
+
+void Engine::log(const std::string& line) {
+  logLines_.push_back(line);
+  if (logSink_) logSink_(line);
+}
+
+void Engine::deliverSystemEvents() {
+  std::vector<SystemEvent> events = std::move(systemEvents_);
+  systemEvents_.clear();
+  for (const SystemEvent& event : events) {
+    std::vector<Component*> receivers = world_->componentsInCreationOrder();
+    for (Component* c : receivers) {
+      if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+      if (event.kind == SystemEvent::Pause) c->onApplicationPause(event.value);
+      else c->onApplicationFocus(event.value);
+    }
+  }
+}
+
+void Engine::dispatchPointer() {
+  Camera* camera = mainCamera();
+  if (!camera) return;
+  PointerEvent event{camera->screenToWorld(input_.pointerScreen())};
+  HitArea* hit = pickHitArea(*world_, event.world);
+  ObjectRef over = hit ? ObjectRef(&hit->gameObject()) : ObjectRef();
+
+  auto send = [&event](const ObjectRef& target, void (Component::*handler)(const PointerEvent&)) {
+    GameObject* object = target.get();
+    if (!object) return;
+    std::vector<Component*> receivers;
+    for (const auto& c : object->components()) receivers.push_back(c.get());
+    for (Component* c : receivers)
+      if (c->enabled()) (c->*handler)(event);
+  };
+
+  if (!(over == hovered_)) {
+    send(hovered_, &Component::onPointerExit);
+    send(over, &Component::onPointerEnter);
+    hovered_ = over;
+  }
+  if (input_.buttonDown()) {
+    pressed_ = over;
+    send(pressed_, &Component::onPointerDown);
+  } else if (input_.button() && pressed_) {
+    send(pressed_, &Component::onPointerDrag);
+  }
+  if (input_.buttonUp() && pressed_) {
+    ObjectRef released = pressed_;
+    pressed_ = ObjectRef();
+    send(released, &Component::onPointerUp);
+    if (over == released) send(released, &Component::onPointerClick);
+  }
+}
+
+void Engine::buildDrawList() {
+  Camera* camera = mainCamera();
+  if (!camera) {
+    drawList_.clear();
+    return;
+  }
+  const Font* font = nullptr;
+  if (!fontMissing_) try {
+      font = &assets_->font();
+    } catch (const AssetError& error) {
+      // Without the font the game still plays; its labels are not drawn.
+      std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
+      fontMissing_ = true;
+    }
+  drawScene(*world_, *camera, font, drawList_);
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+// The engine: one per run of the app (one per test). It owns the clocks, input, the random
+// source, the settings store, audio, assets, the services and the current scene's world, and
+// runs the frames.
+//
+// Frame order (frame(dt)):
+//   1. Time: real time += dt; game time and frame time += dt x time scale.
+//   2. Input is sampled; then the system's pause and focus notifications and the advertising
+//      SDK's events queued since the last frame are delivered.
+//   3. Start: components created or enabled since the last start phase, and not yet started,
+//      start in creation order (objects made during the rest of the frame start next frame).
+//   4. Pointer events on hit areas: enter/leave, press, drag (each frame after a press, until
+//      release), release (to the pressed object, wherever the pointer is), click (release over
+//      the pressed object).
+//   5. Update of every shown, enabled, started component, in creation order.
+//   6. Timed sequences that are due resume, in the order in which they were started.
+//   7. Objects marked for destruction are destroyed.
+//   8. Draw: the draw list is built and handed to the presenter.
+//   9. Sequences waiting for the end of the frame resume.
+// A scene load asked for during a frame happens after it: the old scene's objects and
+// sequences end, the new scene's objects are created and get their creation calls, and they
+// start at the next frame. Only static values and the settings store outlive a scene.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/component_registry.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/services/ads_sdk.h"
+#include "engine/services/system_services.h"
+#include "engine/storage/settings_store.h"
+
+namespace engine {
+
+// The generator of visual-only randomness (particle spread and the like); never the game's
+// random source, so effects do not change scripted draws or replays.
+class VisualRandom {
+ public:
+  float uniform(float min, float max) {
+    return std::uniform_real_distribution<float>(min, max)(generator_);
+  }
+
+ private:
+  std::minstd_rand generator_{12345};
+};
+
+struct EngineConfig {
+  std::string assetRoot;     // the folder holding scenes/, prefab/, sprites/, sounds/, fonts/
+  Vec2 screenSize{540, 960}; // pixels
+  uint64_t seed = 1;         // of the game's random source
+  bool devEnvironment = false;
+};
+
+struct PlayedSound {
+  std::string clip;  // the clip's name, e.g. "Block_move"
+  float gain;        // the product of source volume and volume scale
+};
+
+class Engine {
+ public:
+  using ComponentRegistration = std::function<void(ComponentRegistry&)>;
+
+  // `registerGame` adds the game's component types to the registry.
+  Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
+         std::unique_ptr<AdsSdk> ads, SystemServices services,
+         const ComponentRegistration& registerGame);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- running ---------------------------------------------------------------------------
+  // Runs one frame of `frameLength` seconds of real time.
+  void frame(double frameLength);
+  // Asks for a scene by name; it is loaded after the current frame.
+  void loadScene(const std::string& name);
+  // Replaces the scene at once (between frames). Throws AssetError when the scene's file is
+  // missing or wrong; the old scene is then already gone and the world is empty.
+  void loadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  bool sceneLoadPending() const { return pendingScene_.has_value(); }
+  // The system's notifications, delivered at the start of the next frame.
+  void notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused}); }
+  void notifyFocus(bool focused) { systemEvents_.push_back({SystemEvent::Focus, focused}); }
+  // Receives each frame's draw list (the backend draws it).
+  void setPresenter(std::function<void(const DrawList&)> presenter) {
+    presenter_ = std::move(presenter);
+  }
+
+  // --- the scene -------------------------------------------------------------------------
+  World& world() { return *world_; }
+  // The first shown camera of the scene, or nullptr.
+  Camera* mainCamera() const;
+  // Creates an object tree from a template, with its creation calls made before it returns.
+  // Position and rotation are world values; without them the template's own apply. The
+  // clone's top object is named after the template with "(Clone)" added.
+  GameObject& instantiate(TemplateRef what, GameObject* parent = nullptr,
+                          std::optional<Vec3> position = std::nullopt,
+                          std::optional<float> rotation = std::nullopt);
+  GameObject& instantiate(const std::string& resourceKey, GameObject* parent = nullptr,
+                          std::optional<Vec3> position = std::nullopt,
+                          std::optional<float> rotation = std::nullopt);
+  void destroy(GameObject* object) { world_->destroy(object); }
+
+  // --- services --------------------------------------------------------------------------
+  Time& time() { return time_; }
+  const Input& input() const { return input_; }
+  RawInput& rawInput() { return rawInput_; }
+  Random& random() { return random_; }
+  VisualRandom& visualRandom() { return visualRandom_; }
+  SettingsStore& settings() { return *settings_; }
+  AssetLibrary& assets() { return *assets_; }
+  TextureStore& textures() { return textures_; }
+  ComponentRegistry& registry() { return registry_; }
+  Mixer& mixer() { return mixer_; }
+  AdsSdk& ads() { return *ads_; }
+  SystemServices& system() { return services_; }
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+  // Changes the screen size when the next scene loads (a scene fits itself once, at load).
+  void setScreenSizeFromNextScene(Vec2 size) { nextScreenSize_ = size; }
+  bool isDevEnvironment() const { return config_.devEnvironment; }
+  const DrawList& drawList() const { return drawList_; }
+
+  // Plays a clip now at a gain, and records that it played.
+  void playSound(const std::shared_ptr<const AudioClip>& clip, float gain);
+  std::vector<PlayedSound> takePlayedSounds() { return std::exchange(playedSounds_, {}); }
+  // The listener's overall volume (sources may ignore it).
+  float listenerVolume = 1;
+  // Writes a log line (stderr on the desktop; recorded for the automation protocol).
+  void log(const std::string& line);
+  std::vector<std::string> takeLogLines() { return std::exchange(logLines_, {}); }
+  void setLogSink(std::function<void(const std::string&)> sink) { logSink_ = std::move(sink); }
+  // Asks the platform to reclaim unreferenced memory. Nothing here is garbage-collected, so it
+  // only counts the requests.
+  void collectGarbage() { ++garbageCollections_; }
+  int garbageCollections() const { return garbageCollections_; }
+
+ private:
+  struct SystemEvent {
+    enum Kind { Pause, Focus } kind;
+    bool value;
+  };
+  void deliverSystemEvents();
+  void dispatchPointer();
+  void buildDrawList();
+
+  EngineConfig config_;
+  Time time_;
+  Input input_;
+  RawInput rawInput_;
+  Random random_;
+  VisualRandom visualRandom_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<AdsSdk> ads_;
+  SystemServices services_;
+  ComponentRegistry registry_;
+  TextureStore textures_;
+  std::unique_ptr<AssetLibrary> assets_;
+  Mixer mixer_;
+  std::unique_ptr<World> world_;
+  Vec2 screenSize_;
+  std::optional<Vec2> nextScreenSize_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+  std::vector<SystemEvent> systemEvents_;
+  std::function<void(const DrawList&)> presenter_;
+  DrawList drawList_;
+  std::vector<PlayedSound> playedSounds_;
+  std::vector<std::string> logLines_;
+  std::function<void(const std::string&)> logSink_;
+  int garbageCollections_ = 0;
+  bool fontMissing_ = false;
+  ObjectRef pressed_;
+  ObjectRef hovered_;
+};
+
+}  // namespace engine

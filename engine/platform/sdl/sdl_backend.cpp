@@ -1,0 +1,327 @@
+#include "engine/platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint16 kAudioBufferFrames = 1024;  // about 23 ms at 44.1 kHz: prompt enough for taps
+
+std::runtime_error sdlError(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Uint8 toByte(float channel) {
+  return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::optional<Key> arrowKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return std::nullopt;
+  }
+}
+
+// SDL's audio thread asks for `bytes` of interleaved float stereo.
+void feedAudio(void* mixer, Uint8* stream, int bytes) {
+  static_cast<Mixer*>(mixer)->mix(reinterpret_cast<float*>(stream),
+                                  bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const Options& options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("SDL_Init");
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height,
+                             SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    std::runtime_error error = sdlError(window_ ? "SDL_CreateRenderer" : "SDL_CreateWindow");
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw error;
+  }
+}
+
+SdlBackend::~SdlBackend() {
+  stopAudio();
+  for (const Uploaded& u : uploaded_)
+    if (u.texture) SDL_DestroyTexture(u.texture);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+Vec2 SdlBackend::screenSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {float(width), float(height)};
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+bool SdlBackend::pumpEvents(Engine& engine) {
+  RawInput& input = engine.rawInput();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        bool down = event.type == SDL_KEYDOWN;
+        if (down && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        std::optional<Key> key = arrowKey(event.key.keysym.sym);
+        if (key && !event.key.repeat) input.keyEvent(*key, down);
+        break;
+      }
+      // SDL also turns touches into mouse events; the finger events below already carry them.
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+          break;
+        input.pointerScreen = mouseToPixels(event.button.x, event.button.y);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+          input.press();
+          input.touchCount = 1;
+        } else {
+          input.release();
+          input.touchCount = 0;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+          input.pointerScreen = mouseToPixels(event.motion.x, event.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+        fingerDown(engine, event.tfinger);
+        break;
+      case SDL_FINGERUP:
+        fingerUp(engine, event.tfinger);
+        break;
+      case SDL_FINGERMOTION:
+        if (pointerFinger_ == event.tfinger.fingerId)
+          input.pointerScreen = fingerToPixels(event.tfinger);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: engine.notifyFocus(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: engine.notifyFocus(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: setPaused(engine, true); break;
+          case SDL_WINDOWEVENT_RESTORED: setPaused(engine, false); break;
+          default: break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        setPaused(engine, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        setPaused(engine, false);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// Mouse coordinates name a pixel of the window; the game gets that pixel's centre in renderer
+// pixels, measured up from the bottom.
+Vec2 SdlBackend::mouseToPixels(int x, int y) const {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  Vec2 pixels = screenSize();
+  float scaleX = pixels.x / float(std::max(windowWidth, 1));
+  float scaleY = pixels.y / float(std::max(windowHeight, 1));
+  return {(float(x) + 0.5f) * scaleX, pixels.y - (float(y) + 0.5f) * scaleY};
+}
+
+// Fingers come normalised to the window, 0..1 from the top left.
+Vec2 SdlBackend::fingerToPixels(const SDL_TouchFingerEvent& finger) const {
+  Vec2 pixels = screenSize();
+  return {finger.x * pixels.x, (1 - finger.y) * pixels.y};
+}
+
+void SdlBackend::fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger) {
+  if (std::find(fingers_.begin(), fingers_.end(), finger.fingerId) != fingers_.end()) return;
+  fingers_.push_back(finger.fingerId);
+  RawInput& input = engine.rawInput();
+  input.touchCount = static_cast<int>(fingers_.size());
+  if (pointerFinger_) return;
+  pointerFinger_ = finger.fingerId;
+  input.pointerScreen = fingerToPixels(finger);
+  input.press();
+}
+
+void SdlBackend::fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger) {
+  auto it = std::find(fingers_.begin(), fingers_.end(), finger.fingerId);
+  if (it == fingers_.end()) return;
+  fingers_.erase(it);
+  RawInput& input = engine.rawInput();
+  input.touchCount = static_cast<int>(fingers_.size());
+  if (pointerFinger_ != finger.fingerId) return;
+  pointerFinger_.reset();
+  input.pointerScreen = fingerToPixels(finger);
+  input.release();
+}
+
+// Minimising and going to the background both pause; the game hears each change once.
+void SdlBackend::setPaused(Engine& engine, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.notifyPause(paused);
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void SdlBackend::present(const DrawList& list, const TextureStore& textures) {
+  record(list, textures);
+  drawRecorded();
+  SDL_RenderPresent(renderer_);
+  presentedOnce_ = true;
+}
+
+SDL_Texture* SdlBackend::upload(const TextureStore& textures, uint32_t id) {
+  if (uploaded_.size() <= id) uploaded_.resize(id + 1);
+  Uploaded& slot = uploaded_[id];
+  if (slot.texture && slot.version == textures.version(id)) return slot.texture;
+  const Image& image = textures.image(id);
+  if (image.width <= 0 || image.height <= 0) return nullptr;
+  if (slot.texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(slot.texture, nullptr, nullptr, &width, &height);
+    if (width != image.width || height != image.height) {
+      SDL_DestroyTexture(slot.texture);
+      slot.texture = nullptr;
+    }
+  }
+  if (!slot.texture) {
+    slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image.width, image.height);
+    if (!slot.texture) throw sdlError("SDL_CreateTexture (" + textures.label(id) + ")");
+    SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(slot.texture, nullptr, image.rgba.data(), image.width * 4);
+  slot.version = textures.version(id);
+  return slot.texture;
+}
+
+// Converts the list to SDL's vertices (y flipped to SDL's top-left origin) and cuts it into
+// batches that each hand SDL only the vertices their triangles use.
+void SdlBackend::record(const DrawList& list, const TextureStore& textures) {
+  clearColor_ = {toByte(list.clearColor.r), toByte(list.clearColor.g), toByte(list.clearColor.b),
+                 toByte(list.clearColor.a)};
+  float height = screenSize().y;
+  vertices_.resize(list.vertices.size());
+  for (size_t i = 0; i < list.vertices.size(); ++i) {
+    const Vertex& v = list.vertices[i];
+    vertices_[i] = {{v.position.x, height - v.position.y},
+                    {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                    {v.uv.x, v.uv.y}};
+  }
+  indices_.clear();
+  batches_.clear();
+  for (const DrawCommand& command : list.commands) {
+    if (command.indexCount == 0) continue;
+    SDL_Texture* texture = upload(textures, command.texture);
+    if (!texture) continue;
+    auto first = list.indices.begin() + command.firstIndex;
+    auto last = first + command.indexCount;
+    auto [lowest, highest] = std::minmax_element(first, last);
+    Batch batch{texture, *lowest, *highest - *lowest + 1, static_cast<int>(indices_.size()),
+                static_cast<int>(command.indexCount)};
+    for (auto it = first; it != last; ++it) indices_.push_back(*it - batch.firstVertex);
+    batches_.push_back(batch);
+  }
+}
+
+void SdlBackend::drawRecorded() {
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  SDL_RenderClear(renderer_);
+  for (const Batch& batch : batches_)
+    SDL_RenderGeometry(renderer_, batch.texture, vertices_.data() + batch.firstVertex,
+                       batch.vertexCount, indices_.data() + batch.firstIndex, batch.indexCount);
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path) {
+  if (!presentedOnce_) return false;
+  // What present() showed is gone from the back buffer, so draw it once more to read it back;
+  // the next present() clears it as usual.
+  drawRecorded();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 3);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3) != 0)
+    return false;
+  return stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3) != 0;
+}
+
+// ---- audio ----------------------------------------------------------------------------------
+
+bool SdlBackend::startAudio(Mixer& mixer) {
+  stopAudio();
+  SDL_AudioSpec wanted{};
+  wanted.freq = mixer.outputRate();
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = kAudioBufferFrames;
+  wanted.callback = feedAudio;
+  wanted.userdata = &mixer;
+  if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (audioDevice_ == 0) {
+    std::fprintf(stderr, "tilvora: no audio device (%s); playing on silently\n", SDL_GetError());
+    return false;
+  }
+  SDL_PauseAudioDevice(audioDevice_, 0);
+  return true;
+}
+
+void SdlBackend::stopAudio() {
+  if (audioDevice_ != 0) SDL_CloseAudioDevice(std::exchange(audioDevice_, 0));
+}
+
+// ---- system services ------------------------------------------------------------------------
+
+SystemServices::LinkOpener SdlBackend::linkOpener() const {
+  return [](const std::string& link) {
+    bool web = link.starts_with("http://") || link.starts_with("https://");
+    return web && SDL_OpenURL(link.c_str()) == 0;
+  };
+}
+
+SystemServices::Sharer SdlBackend::sharer() const {
+  return [](const ShareRequest& share) -> std::string {
+    return SDL_SetClipboardText(share.text.c_str()) == 0 ? "Copied to the clipboard" : "";
+  };
+}
+
+std::string SdlBackend::preferencePath() {
+  char* path = SDL_GetPrefPath("Tilvora", "Tilvora");
+  if (!path) return "";
+  std::string result(path);
+  SDL_free(path);
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// The desktop backend: one portrait window drawn with the SDL renderer.
+//
+// Supports: the mouse's left button as a single touch, real touch screens (fingers counted, the first finger
+// down drives the pointer), the arrow keys, Escape or closing the window to quit, focus and
+// minimise/background as the game's focus and pause notifications, textured triangles with
+// straight-alpha blending and linear filtering, PNG screenshots of the last presented frame,
+// float stereo audio from the engine's mixer, links opened in the browser and shares copied to
+// the clipboard.
+// Does not support: resizing the window, gamepads, text entry, the system back button, more
+// than one pointer for the game (extra fingers only count), and store-app links (a desktop has
+// no store app; openLink answers false so the game falls back to the web page).
+//
+// Only one SdlBackend may exist at a time: it initialises SDL and shuts it down.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/services/system_services.h"
+
+namespace engine {
+
+class Engine;
+class Mixer;
+struct DrawList;
+class TextureStore;
+
+class SdlBackend {
+ public:
+  struct Options {
+    int width = 540;   // window size in screen coordinates (pixels unless the display is HiDPI)
+    int height = 960;
+    std::string title = "Tilvora";
+  };
+
+  // Opens the window and its renderer; throws std::runtime_error with SDL's reason on failure.
+  explicit SdlBackend(const Options& options);
+  ~SdlBackend();
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // The drawable size in real pixels: what the game should use as its screen size.
+  Vec2 screenSize() const;
+
+  // Hands the events that arrived since the last call to the engine; false when the player
+  // closed the window or pressed Escape.
+  bool pumpEvents(Engine& engine);
+
+  // Draws a frame's list and shows it, uploading textures first seen or changed since.
+  void present(const DrawList& list, const TextureStore& textures);
+
+  // Writes the last presented frame to a PNG file (drawn again from what present() kept, so it
+  // needs no read-back on ordinary frames); false if nothing was presented yet or writing failed.
+  bool saveScreenshot(const std::string& path);
+
+  // Starts feeding an audio device from `mixer`, which must outlive the device (stopAudio()
+  // or the destructor closes it). When there is no device it says so on stderr, once, and
+  // answers false: the game plays on silently.
+  bool startAudio(Mixer& mixer);
+  // Closes the audio device, if one is open.
+  void stopAudio();
+
+  // Opens web links (http, https) in the browser; any other scheme answers false.
+  SystemServices::LinkOpener linkOpener() const;
+  // Copies a share's text (not its subject) to the clipboard; answers "Copied to the clipboard",
+  // or "" when the clipboard refused it.
+  SystemServices::Sharer sharer() const;
+
+  // The per-user folder for the settings store, created if needed; "" when unavailable.
+  static std::string preferencePath();
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+  };
+  // One run of triangles with one texture, indices relative to firstVertex.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;
+  };
+
+  SDL_Texture* upload(const TextureStore& textures, uint32_t id);
+  void record(const DrawList& list, const TextureStore& textures);
+  void drawRecorded();
+  Vec2 mouseToPixels(int x, int y) const;
+  Vec2 fingerToPixels(const SDL_TouchFingerEvent& finger) const;
+  void fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger);
+  void fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger);
+  void setPaused(Engine& engine, bool paused);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_AudioDeviceID audioDevice_ = 0;
+  std::vector<Uploaded> uploaded_;  // by texture id
+  // The last presented frame, converted for SDL; kept so a screenshot can draw it again.
+  SDL_Color clearColor_{0, 0, 0, 255};
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Batch> batches_;
+  bool presentedOnce_ = false;
+  std::vector<SDL_FingerID> fingers_;          // on the screen now
+  std::optional<SDL_FingerID> pointerFinger_;  // the one that pressed, until it lifts
+  bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The game's font: TrueType glyphs baked into one atlas texture, and line layout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Font {
+ public:
+  // One glyph's quad, in units of the line height: pen origin at the left of the baseline,
+  // y up. uv as in the atlas (v from the top row).
+  struct GlyphQuad {
+    Vec2 min, max;
+    Vec2 uvMin, uvMax;
+  };
+
+  // Loads a TrueType file and bakes its glyphs at `pixelHeight` into an atlas added to
+  // `textures`. Throws AssetError naming the file when it is missing or not a font.
+  Font(const std::string& path, TextureStore& textures, float pixelHeight = 64);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  // Appends the quads of one line of UTF-8 text (no line breaks) and returns the line's
+  // advance width in line heights. Characters the font lacks are drawn as '?'.
+  float layoutLine(std::string_view utf8, std::vector<GlyphQuad>& out) const;
+  // The advance width of one line, in line heights.
+  float lineWidth(std::string_view utf8) const;
+  // Distance from the baseline up to the top of capitals and down to descenders, in line heights.
+  float ascent() const { return ascent_; }
+  float descent() const { return descent_; }
+  TextureId texture() const { return texture_; }
+
+ private:
+  struct Impl;
+  Impl* impl_;
+  TextureId texture_ = 0;
+  float ascent_ = 0.8f;
+  float descent_ = 0.2f;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// Builds a frame's draw list from the shown sprites, text labels and particles of a world,
+// as the camera sees them: back to front by world z (larger z is farther), then by `order`,
+// then by creation.
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class World;
+class Camera;
+class Font;
+
+void drawScene(const World& world, const Camera& camera, const Font* font, DrawList& out);
+
+}  // namespace engine

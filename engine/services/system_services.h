@@ -1,0 +1,54 @@
+// What the game asks of the phone's system: opening links and sharing text.
+//
+// Every call is also recorded, so tests and the automation protocol can see what was asked.
+// A backend says how it carries them out (the desktop opens links in the browser and copies a
+// share to the clipboard with a short notice on screen; headless only records).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct ShareRequest {
+  std::string subject;
+  std::string text;
+  std::string chooserTitle;
+};
+
+class SystemServices {
+ public:
+  // How the backend opens a link; answers whether the system could open it.
+  using LinkOpener = std::function<bool(const std::string& link)>;
+  // How the backend shares text; answers a short notice to show on screen, or "".
+  using Sharer = std::function<std::string(const ShareRequest& share)>;
+
+  SystemServices() = default;
+  SystemServices(LinkOpener opener, Sharer sharer)
+      : opener_(std::move(opener)), sharer_(std::move(sharer)) {}
+
+  // Opens a link (a web page, or the store app by its scheme); false when nothing opened it.
+  bool openLink(const std::string& link);
+  // Hands text to the system's share sheet.
+  void share(const ShareRequest& share);
+  // Records one call of the phone's intent interface (action, extras, chooser...).
+  void recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
+
+  // The notice of the last share, once, or "".
+  std::string takeNotice() { return std::exchange(notice_, {}); }
+  std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
+  std::vector<ShareRequest> takeShares() { return std::exchange(shares_, {}); }
+  const std::vector<std::string>& intentCalls() const { return intentCalls_; }
+
+ private:
+  LinkOpener opener_;
+  Sharer sharer_;
+  std::vector<std::string> links_;
+  std::vector<ShareRequest> shares_;
+  std::vector<std::string> intentCalls_;
+  std::string notice_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The one table of stored-settings keys. Nothing else in the game names a key.
+//
+//   key                              type     written by                 read by
+//   <game>_HiScore, <game>_Match3_HiScore    game over screen only      game scenes, game over,
+//     for BrickInv_12_18, Block_8_8,                                     share text
+//     Block_10_10, Block_12_12 (integer; best score of that game and variant, all difficulties)
+//   ScoreTmp                         integer  0 when a game starts,      game over screen
+//                                             final score when it ends
+//   RateCount                        integer  rate button, +1 a click    retry button
+//   AgreeCount                       integer  agree button, +1 a click   main menu start-up
+//   AgreeDate                        string   agree button               nothing (a record)
+// A key never written reads 0 (or ""). The game never deletes a key.
+#pragma once
+
+namespace game::keys {
+
+inline constexpr const char* kBrickInv_12_18_HiScore = "BrickInv_12_18_HiScore";
+inline constexpr const char* kBrickInv_12_18_Match3_HiScore = "BrickInv_12_18_Match3_HiScore";
+inline constexpr const char* kBlock_8_8_HiScore = "Block_8_8_HiScore";
+inline constexpr const char* kBlock_8_8_Match3_HiScore = "Block_8_8_Match3_HiScore";
+inline constexpr const char* kBlock_10_10_HiScore = "Block_10_10_HiScore";
+inline constexpr const char* kBlock_10_10_Match3_HiScore = "Block_10_10_Match3_HiScore";
+inline constexpr const char* kBlock_12_12_HiScore = "Block_12_12_HiScore";
+inline constexpr const char* kBlock_12_12_Match3_HiScore = "Block_12_12_Match3_HiScore";
+inline constexpr const char* kScoreTmp = "ScoreTmp";
+inline constexpr const char* kRateCount = "RateCount";
+inline constexpr const char* kAgreeCount = "AgreeCount";
+inline constexpr const char* kAgreeDate = "AgreeDate";
+
+// A best-score key is the game's scene name followed by one of these.
+inline constexpr const char* kPlainBestSuffix = "_HiScore";
+inline constexpr const char* kMatch3BestSuffix = "_Match3_HiScore";
+
+}  // namespace game::keys

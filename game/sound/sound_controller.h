@@ -1,0 +1,59 @@
+// The one player of the game's seven sound effects.
+//
+// Callers test the switch `isSound` first and ask only when it is true; the controller plays
+// whatever it is asked, one frame after the request, on its object's audio source, at the
+// effect's fixed volume scale. Effects overlap; none stops another.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+
+namespace game {
+
+enum class soundsGame {
+  Brick_move = 0,
+  Brick_rotate = 1,
+  Brick_land = 2,
+  Block_move = 3,
+  Block_badMove = 4,
+  LineDelete = 5,
+  NewBestScore = 6,
+};
+
+class SoundController : public engine::Component {
+ public:
+  // The sound switch: off at every launch, toggled by the sound buttons.
+  static inline bool isSound = false;
+  // The controller most recently created (null once its scene has gone).
+  static inline engine::Ref<SoundController> instance;
+
+  std::shared_ptr<const engine::AudioClip> Brick_soundMove;
+  std::shared_ptr<const engine::AudioClip> Brick_soundRotate;
+  std::shared_ptr<const engine::AudioClip> Brick_SoundLand;
+  std::shared_ptr<const engine::AudioClip> Block_soundMove;
+  std::shared_ptr<const engine::AudioClip> Block_soundBadMove;
+  std::shared_ptr<const engine::AudioClip> SoundLineDelete;
+  std::shared_ptr<const engine::AudioClip> SoundNewBestScore;
+
+  void awake() override;
+  void onDestroy() override;
+
+  // Plays the effect at once on the current controller; a value outside 0..6 plays nothing.
+  static void PlaySound(soundsGame currentSound);
+
+  // Each plays its effect one frame later.
+  void Play_Brick_Move();
+  void Play_Brick_Rotate();
+  void Play_Brick_Land();
+  void Play_Block_Move();
+  void Play_Block_BadMove();
+  void Play_LineDelete();
+  void Play_NewBestScore();
+
+ private:
+  void playNextFrame(soundsGame sound);
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// Hit areas, picking and the pointer events they receive.
+#include <gtest/gtest.h>
+
+#include "engine/input/hit_area.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::stepFrames;
+
+struct Listener : Component {
+  std::vector<std::string>* log;
+  void onPointerDown(const PointerEvent&) override { log->push_back(gameObject().name() + " press"); }
+  void onPointerDrag(const PointerEvent&) override { log->push_back(gameObject().name() + " drag"); }
+  void onPointerUp(const PointerEvent&) override { log->push_back(gameObject().name() + " release"); }
+  void onPointerClick(const PointerEvent&) override { log->push_back(gameObject().name() + " click"); }
+  void onPointerEnter(const PointerEvent&) override { log->push_back(gameObject().name() + " enter"); }
+  void onPointerExit(const PointerEvent&) override { log->push_back(gameObject().name() + " leave"); }
+};
+
+struct Pointer : ::testing::Test {
+  std::unique_ptr<Engine> engine = testing_support::makeEngine();
+  Camera* camera = nullptr;
+  std::vector<std::string> log;
+
+  void SetUp() override {
+    camera = &engine->world().createObject("camera").addComponent<Camera>();
+    camera->orthographicSize = 10;
+  }
+  GameObject& button(const std::string& name, Vec3 position, Vec2 size = {2, 2}) {
+    GameObject& o = engine->world().createObject(name);
+    o.setPosition(position);
+    o.addComponent<HitArea>().size = size;
+    o.addComponent<Listener>().log = &log;
+    return o;
+  }
+  void at(Vec2 world) { engine->rawInput().pointerScreen = camera->worldToScreen(world); }
+};
+
+TEST_F(Pointer, PickingChoosesTheHitAreaNearestTheViewer) {
+  button("far", {0, 0, 5});
+  GameObject& cover = button("cover", {0, 0, -3}, {20, 20});
+  button("middle", {0, 0, 0});
+  EXPECT_EQ(&pickHitArea(engine->world(), {0.5f, 0.5f})->gameObject(), &cover);
+  cover.setActive(false);
+  EXPECT_EQ(pickHitArea(engine->world(), {0.5f, 0.5f})->gameObject().name(), "middle");
+  EXPECT_EQ(pickHitArea(engine->world(), {5, 5}), nullptr);
+}
+
+TEST_F(Pointer, HitAreasTurnAndScaleWithTheirObject) {
+  GameObject& bar = button("bar", {0, 0, 0}, {6, 1});
+  EXPECT_NE(pickHitArea(engine->world(), {2.5f, 0}), nullptr);
+  bar.setLocalRotation(90);
+  EXPECT_EQ(pickHitArea(engine->world(), {2.5f, 0}), nullptr);
+  EXPECT_NE(pickHitArea(engine->world(), {0, 2.5f}), nullptr);
+  bar.setLocalScale({0.5f, 0.5f, 1});
+  EXPECT_EQ(pickHitArea(engine->world(), {0, 2.5f}), nullptr);
+}
+
+TEST_F(Pointer, PressDragReleaseAndClickFollowThePressedObject) {
+  button("a", {-4, 0, 0});
+  button("b", {4, 0, 0});
+  auto frame = [&](Vec2 where, int action) {  // action: 1 press, -1 release, 0 move
+    at(where);
+    if (action > 0) engine->rawInput().press();
+    if (action < 0) engine->rawInput().release();
+    stepFrames(*engine, 1);
+  };
+  frame({-4, 0}, 1);   // press on a
+  frame({-4, 0.5f}, 0);  // drag on a
+  frame({4, 0}, 0);    // drag off a, onto b
+  frame({4, 0}, -1);   // release over b: a gets its release, nobody a click
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a press", "a drag", "a leave", "b enter",
+                                           "a drag", "a release"}));
+  log.clear();
+  frame({4, 0}, 1);
+  frame({4, 0}, -1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b press", "b release", "b click"}));
+  log.clear();
+  // Pressed and released between two frames: still a full click.
+  at({4, 0});
+  engine->rawInput().press();
+  engine->rawInput().release();
+  stepFrames(*engine, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b press", "b release", "b click"}));
+}
+
+TEST_F(Pointer, DisabledListenersHearNothing) {
+  GameObject& a = button("a", {0, 0, 0});
+  a.getComponent<Listener>()->setEnabled(false);
+  at({0, 0});
+  engine->rawInput().press();
+  stepFrames(*engine, 1);
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Scenes and templates from files: what they create, and how a bad file is refused.
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_error.h"
+#include "engine/assets/field_codecs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::TempAssets;
+
+// A component with one field of each kind the files can set.
+struct Probe : Component {
+  static inline std::vector<std::string>* awakeLog = nullptr;
+  ObjectRef target;
+  Ref<TextLabel> label;
+  TemplateRef effect;
+  int count = 0;
+  float speed = 0;
+  std::string title;
+  Vec3 spot;
+  std::vector<Color> colors;
+  bool sawTargetAtAwake = false;
+  void awake() override {
+    sawTargetAtAwake = static_cast<bool>(target);
+    if (awakeLog) awakeLog->push_back(gameObject().name());
+  }
+};
+
+void registerProbe(ComponentRegistry& registry) {
+  registry.add<Probe>("Probe", [](FieldList<Probe>& f) {
+    f.field("target", &Probe::target);
+    f.field("label", &Probe::label);
+    f.field("effect", &Probe::effect);
+    f.field("count", &Probe::count);
+    f.field("speed", &Probe::speed);
+    f.field("title", &Probe::title);
+    f.field("spot", &Probe::spot);
+    f.field("colors", &Probe::colors);
+  });
+}
+
+struct SceneLoading : ::testing::Test {
+  TempAssets assets;
+  std::unique_ptr<Engine> engine;
+  void SetUp() override {
+    assets.write("prefab/spark.json", R"({"objects": [
+      {"name": "spark", "components": [{"type": "Probe", "target": "spark/tail"}]},
+      {"name": "tail", "parent": "spark", "position": [0, -1]}]})");
+    engine = testing_support::makeEngine(assets.root(), registerProbe);
+  }
+};
+
+TEST_F(SceneLoading, CreatesObjectsWithTheirFieldsBeforeTheirCreationCalls) {
+  assets.write("scenes/Test.json", R"({"objects": [
+    {"name": "board", "position": [1, 2, 3], "rotation": 90, "scale": [2, 2]},
+    {"name": "controller", "components": [{"type": "Probe", "target": "board/cell",
+      "label": "board/score", "effect": "prefab/spark", "count": 7, "speed": 2.5,
+      "title": "Hi", "spot": [2.85, 13.305, -9.5], "colors": ["#ff0000", "#00ff0080"]}]},
+    {"name": "cell", "parent": "board", "active": false},
+    {"name": "score", "parent": "board", "components": [{"type": "TextLabel", "text": "0"}]}]})");
+  engine->loadSceneNow("Test");
+  GameObject* controller = engine->world().find("controller");
+  ASSERT_NE(controller, nullptr);
+  Probe* probe = controller->getComponent<Probe>();
+  EXPECT_TRUE(probe->sawTargetAtAwake);  // a field pointing later in the file
+  EXPECT_EQ(probe->target->name(), "cell");
+  EXPECT_FALSE(probe->target->activeSelf());
+  EXPECT_EQ(probe->label->text, "0");
+  EXPECT_EQ(probe->effect.key(), "prefab/spark");
+  EXPECT_EQ(probe->count, 7);
+  EXPECT_EQ(probe->speed, 2.5f);
+  EXPECT_EQ(probe->title, "Hi");
+  EXPECT_EQ(probe->spot, (Vec3{2.85f, 13.305f, -9.5f}));
+  ASSERT_EQ(probe->colors.size(), 2u);
+  EXPECT_EQ(probe->colors[1], (Color{0, 1, 0, 128 / 255.0f}));
+  GameObject* board = engine->world().find("board");
+  EXPECT_EQ(board->localRotation(), 90);
+  EXPECT_EQ(board->childCount(), 2u);
+  EXPECT_EQ(engine->world().find("board/cell"), nullptr);  // hidden
+  EXPECT_NE(engine->world().find("board/cell", true), nullptr);
+}
+
+TEST_F(SceneLoading, TemplatesMakeClonesWithCreationCallsInsideTheCall) {
+  std::vector<std::string> awakened;
+  Probe::awakeLog = &awakened;
+  GameObject& parent = engine->world().createObject("parent");
+  GameObject& clone = engine->instantiate("prefab/spark", &parent, Vec3{5, 5, 0}, 180.0f);
+  Probe::awakeLog = nullptr;
+  EXPECT_EQ(awakened, (std::vector<std::string>{"spark(Clone)"}));
+  EXPECT_EQ(clone.name(), "spark(Clone)");
+  EXPECT_EQ(clone.parent(), &parent);
+  EXPECT_EQ(clone.position(), (Vec3{5, 5, 0}));
+  GameObject* tail = clone.child(0);
+  EXPECT_EQ(tail->name(), "tail");
+  EXPECT_EQ(tail->position(), (Vec3{5, 6, 0}));  // turned half round with its parent
+  // Each clone's references point into that clone.
+  EXPECT_EQ(clone.getComponent<Probe>()->target.get(), tail);
+  GameObject& second = engine->instantiate("prefab/spark");
+  EXPECT_EQ(second.getComponent<Probe>()->target.get(), second.child(0));
+}
+
+TEST_F(SceneLoading, ABadFileStopsTheLoadWithItsNameAndProblem) {
+  struct Case {
+    const char* content;  // nullptr: no file at all
+    const char* problem;
+  };
+  const Case cases[] = {
+      {nullptr, "missing file"},
+      {"{\"objects\": [", "not valid JSON"},
+      {R"({"things": []})", "\"objects\" list"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})", "unknown component \"Nope\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "colour": 1}]}]})", "no field \"colour\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "target": "ghost"}]}]})", "no object \"ghost\""},
+      {R"({"objects": [{"name": "a", "parent": "ghost"}]})", "parent \"ghost\" does not exist"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "many"}]}]})", "expected an integer"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "effect": "prefab/none"}]}]})", "prefab/none.json: missing file"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": "a"}]}]})", "lacks the component"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "sprites/none.png"}]}]})", "sprites/none.png"},
+      {R"({"objects": [{"name": "a", "colour": "#fff"}]})", "unknown key \"colour\""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string name = "Bad" + std::to_string(++n);
+    if (c.content) assets.write("scenes/" + name + ".json", c.content);
+    try {
+      engine->loadSceneNow(name);
+      ADD_FAILURE() << name << " loaded";
+    } catch (const AssetError& error) {
+      std::string message = error.what();
+      EXPECT_NE(message.find(name + ".json"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    }
+    EXPECT_EQ(engine->world().objectCount(), 0u) << name;
+  }
+}
+
+TEST_F(SceneLoading, ATemplateHasOneTopObject) {
+  assets.write("prefab/twins.json", R"({"objects": [{"name": "a"}, {"name": "b"}]})");
+  EXPECT_THROW(engine->instantiate("prefab/twins"), AssetError);
+}
+
+}  // namespace

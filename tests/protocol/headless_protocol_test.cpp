@@ -1,0 +1,144 @@
+// Drives `tilvora --headless` through scripts, as an outside program would, and checks its
+// JSON answers and exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+struct ScriptRun {
+  int status = -1;
+  std::vector<json> answers;
+};
+
+// Runs the game headless on a script given as text; extra arguments follow --headless.
+ScriptRun runScript(const std::string& script, const std::string& extraArgs = "") {
+  static int counter = 0;
+  auto file = std::filesystem::temp_directory_path() /
+              ("tilvora-protocol-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".txt");
+  std::ofstream(file) << script;
+  std::string command = std::string(TILVORA_BINARY) + " --headless --script " + file.string() +
+                        " " + extraArgs + " 2>/dev/null";
+  ScriptRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string output;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) run.answers.push_back(json::parse(line));
+  std::filesystem::remove(file);
+  return run;
+}
+
+TEST(HeadlessProtocol, StartsInTheMainMenuAndCountsFramesAndTime) {
+  ScriptRun run = runScript("dump\nstep 3\ndump\nwait 0.5\ndump\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.answers.size(), 3u);
+  const json& first = run.answers[0];
+  EXPECT_EQ(first["scene"], "MainMenu");
+  EXPECT_EQ(first["frame"], 0);
+  for (const char* field : {"flags", "settings", "labels", "sounds", "log", "links", "shares", "ads"})
+    EXPECT_TRUE(first.contains(field)) << field;
+  for (const char* field : {"board", "block", "brick"}) EXPECT_TRUE(first[field].is_null()) << field;
+  for (auto& [name, value] : first["flags"].items()) EXPECT_FALSE(value.get<bool>()) << name;
+  EXPECT_EQ(first["flags"].size(), 9u);
+  EXPECT_EQ(run.answers[1]["frame"], 3);
+  EXPECT_NEAR(run.answers[1]["realtime"].get<double>(), 3.0 / 60, 1e-9);
+  // wait runs whole frames until at least the time asked for has passed: 30 frames.
+  EXPECT_EQ(run.answers[2]["frame"], 33);
+  EXPECT_EQ(run.answers[2]["timeScale"], 1.0);
+}
+
+TEST(HeadlessProtocol, FrameLengthAndSeedComeFromTheCommandLine) {
+  ScriptRun run = runScript("step 4\ndump\n", "--dt 0.25 --seed 9");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NEAR(run.answers.at(0)["time"].get<double>(), 1.0, 1e-9);
+}
+
+TEST(HeadlessProtocol, WritesSettingsAndFlags) {
+  ScriptRun run = runScript(
+      "setting ScoreTmp 42\n"
+      "setting-string AgreeDate 12/23/2026 4:05:06 AM\n"
+      "flag Global_Match3_Bool true\n"
+      "flag isSound true\n"
+      "dump\n");
+  ASSERT_EQ(run.status, 0);
+  const json& state = run.answers.at(0);
+  EXPECT_EQ(state["settings"]["ScoreTmp"], 42);
+  EXPECT_EQ(state["settings"]["AgreeDate"], "12/23/2026 4:05:06 AM");
+  EXPECT_TRUE(state["flags"]["Global_Match3_Bool"].get<bool>());
+  EXPECT_TRUE(state["flags"]["isSound"].get<bool>());
+  EXPECT_FALSE(state["flags"]["Global_Hard_Bool"].get<bool>());
+}
+
+TEST(HeadlessProtocol, KeepsSettingsInTheGivenFileAcrossRuns) {
+  auto path = std::filesystem::temp_directory_path() / ("tilvora-protocol-store-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(path);
+  ASSERT_EQ(runScript("setting RateCount 3\n", "--settings " + path.string()).status, 0);
+  ScriptRun second = runScript("dump\n", "--settings " + path.string());
+  EXPECT_EQ(second.answers.at(0)["settings"]["RateCount"], 3);
+  std::filesystem::remove(path);
+}
+
+TEST(HeadlessProtocol, ReportsEachFailedCommandAndGoesOn) {
+  ScriptRun run = runScript(
+      "# a comment, then a blank line\n"
+      "\n"
+      "jump 3\n"
+      "step many\n"
+      "flag Global_Nothing true\n"
+      "key down sideways\n"
+      "pointer press 1 2\n"
+      "draws 1 x\n"
+      "load NoSuchScene\n"
+      "ads close\n"
+      "dump\n");
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.answers.size(), 9u);
+  std::vector<int> lines;
+  for (size_t i = 0; i + 1 < run.answers.size(); ++i) {
+    ASSERT_TRUE(run.answers[i].contains("error")) << run.answers[i];
+    lines.push_back(run.answers[i]["line"]);
+  }
+  EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_NE(run.answers[6]["error"].get<std::string>().find("NoSuchScene"), std::string::npos);
+  EXPECT_TRUE(run.answers.back().contains("frame"));
+}
+
+TEST(HeadlessProtocol, QueriesObjectsByNameAndPath) {
+  ScriptRun run = runScript("step\nquery Title\nquery NoSuchObject\n");
+  ASSERT_EQ(run.status, 0);
+  const json& title = run.answers.at(0);
+  EXPECT_TRUE(title["found"].get<bool>());
+  EXPECT_TRUE(title["active"].get<bool>());
+  for (const char* field : {"x", "y", "z", "rotation", "scaleX", "scaleY", "children"})
+    EXPECT_TRUE(title.contains(field)) << field;
+  EXPECT_FALSE(run.answers.at(1)["found"].get<bool>());
+}
+
+TEST(HeadlessProtocol, QuitStopsTheScript) {
+  ScriptRun run = runScript("quit\ndump\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.answers.empty());
+}
+
+TEST(HeadlessProtocol, BadArgumentsExitWithTwo) {
+  EXPECT_EQ(runScript("", "--dt zero").status, 2);
+  EXPECT_EQ(runScript("", "--size 12by9").status, 2);
+}
+
+}  // namespace

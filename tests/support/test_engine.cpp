@@ -1,0 +1,54 @@
+#include "support/test_engine.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "game/game_components.h"
+#include "game/modes/game_mode.h"
+#include "game/sound/sound_controller.h"
+
+namespace testing_support {
+
+std::unique_ptr<engine::Engine> makeEngine(const std::string& assetRoot,
+                                           const std::function<void(engine::ComponentRegistry&)>& extra) {
+  // Static values start as at app start for every test's engine.
+  game::GameMode::ResetAllFlags();
+  game::SoundController::isSound = false;
+  engine::SystemServices services([](const std::string&) { return true; },
+                                  [](const engine::ShareRequest&) { return std::string(); });
+  engine::EngineConfig config{assetRoot, {1080, 1920}, 1, false};
+  return std::make_unique<engine::Engine>(
+      config, engine::SettingsStore::openInMemory(),
+      std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),
+      [&extra](engine::ComponentRegistry& registry) {
+        game::registerGameComponents(registry);
+        if (extra) extra(registry);
+      });
+}
+
+void stepFrames(engine::Engine& engine, int n, double dt) {
+  for (int i = 0; i < n; ++i) engine.frame(dt);
+}
+
+TempAssets::TempAssets() {
+  static std::atomic<int> counter{0};
+  root_ = (std::filesystem::temp_directory_path() /
+           ("tilvora-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
+              .string();
+  std::filesystem::create_directories(root_);
+}
+
+TempAssets::~TempAssets() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void TempAssets::write(const std::string& relativePath, const std::string& content) const {
+  std::filesystem::path path = std::filesystem::path(root_) / relativePath;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace testing_support
