@@ -187,13 +187,14 @@ Font::Font(const std::string& path, TextureStore& textures, float pixelHeight) {
   if (!(pixelHeight > 0)) throw std::invalid_argument("Font: pixel height must be positive");
   auto impl = std::make_unique<Impl>();
   impl->bytes = readFile(path);
-  int offset = impl->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0) : -1;
+  // Finding the font reads up to 16 header bytes (a font collection's header is the longest).
+  int offset = impl->bytes.size() >= 16 ? stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0) : -1;
   if (!tableDirectoryFits(impl->bytes, offset) ||
       !stbtt_InitFont(&impl->info, impl->bytes.data(), offset))
     throw AssetError(path + ": not a TrueType font");
 
-  int ascent = 0, descent = 0, lineGap = 0;
-  stbtt_GetFontVMetrics(&impl->info, &ascent, &descent, &lineGap);
+  int ascent = 0, descent = 0;
+  stbtt_GetFontVMetrics(&impl->info, &ascent, &descent, nullptr);
   if (ascent - descent <= 0) throw AssetError(path + ": the font has no line height");
   // The line height is ascent + descent, which is what pixelHeight measures when baking.
   ascent_ = float(ascent) / float(ascent - descent);

@@ -304,6 +304,8 @@ void SdlBackend::stopAudio() {
 // ---- system services ------------------------------------------------------------------------
 
 SystemServices::LinkOpener SdlBackend::linkOpener() const {
+  // SDL hands links to the desktop's opener and, on Linux, succeeds whether or not anything
+  // could open them; a store-app link must answer false for the game to fall back to the web.
   return [](const std::string& link) {
     bool web = link.starts_with("http://") || link.starts_with("https://");
     return web && SDL_OpenURL(link.c_str()) == 0;

@@ -1,0 +1,211 @@
+// The mode flags: set operations, both fallbacks, the restart choice, best-score keys and the
+// difficulty marker.
+#include <gtest/gtest.h>
+
+#include "game/modes/game_mode.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using game::GameMode;
+
+struct Flags {
+  bool brick = false, b8 = false, b10 = false, b12 = false, match3 = false;
+  bool classic = false, easy = false, hard = false;
+  friend bool operator==(const Flags&, const Flags&) = default;
+};
+
+Flags current() {
+  return {GameMode::Global_BrickInv_Game_Bool, GameMode::Global_Block_8_8_Game_Bool,
+          GameMode::Global_Block_10_10_Game_Bool, GameMode::Global_Block_12_12_Game_Bool,
+          GameMode::Global_Match3_Bool, GameMode::Global_Classic_Bool, GameMode::Global_Easy_Bool,
+          GameMode::Global_Hard_Bool};
+}
+
+void set(const Flags& f) {
+  GameMode::Global_BrickInv_Game_Bool = f.brick;
+  GameMode::Global_Block_8_8_Game_Bool = f.b8;
+  GameMode::Global_Block_10_10_Game_Bool = f.b10;
+  GameMode::Global_Block_12_12_Game_Bool = f.b12;
+  GameMode::Global_Match3_Bool = f.match3;
+  GameMode::Global_Classic_Bool = f.classic;
+  GameMode::Global_Easy_Bool = f.easy;
+  GameMode::Global_Hard_Bool = f.hard;
+}
+
+std::ostream& operator<<(std::ostream& out, const Flags& f) {
+  return out << "type " << f.brick << f.b8 << f.b10 << f.b12 << " match3 " << f.match3
+             << " difficulty " << f.classic << f.easy << f.hard;
+}
+
+struct GameModeTest : ::testing::Test {
+  std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
+  GameMode& mode = engine->world().createObject("GameMode").addComponent<GameMode>();
+};
+
+TEST_F(GameModeTest, TypeSetOperationsSetTheirFlagAndClearTheOthersButNotTheVariant) {
+  using Op = void (GameMode::*)();
+  struct Case {
+    Op op;
+    Flags expected;
+  };
+  const Case cases[] = {
+      {&GameMode::Set_BrickInv_Game_Global_State, {true, false, false, false, true, false, true, false}},
+      {&GameMode::Set_Block_8_8_Game_Global_State, {false, true, false, false, true, false, true, false}},
+      {&GameMode::Set_Block_10_10_Game_Global_State, {false, false, true, false, true, false, true, false}},
+      {&GameMode::Set_Block_12_12_Game_Global_State, {false, false, false, true, true, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    set({true, true, true, true, true, false, true, false});
+    (mode.*c.op)();
+    EXPECT_EQ(current(), c.expected);
+  }
+}
+
+TEST_F(GameModeTest, DifficultySetOperationsLeaveExactlyOne) {
+  using Op = void (GameMode::*)();
+  struct Case {
+    Op op;
+    bool classic, easy, hard;
+  };
+  const Case cases[] = {{&GameMode::Set_Classic_State, true, false, false},
+                        {&GameMode::Set_Easy_State, false, true, false},
+                        {&GameMode::Set_Hard_State, false, false, true}};
+  for (const Case& c : cases)
+    for (const Flags& before : {Flags{}, Flags{false, true, false, false, true, true, true, true}}) {
+      set(before);
+      (mode.*c.op)();
+      Flags expected = before;
+      expected.classic = c.classic, expected.easy = c.easy, expected.hard = c.hard;
+      EXPECT_EQ(current(), expected) << before;
+    }
+}
+
+TEST_F(GameModeTest, DifficultyFallbackChoosesClassicOnlyForNoneOrAll) {
+  struct Case {
+    bool classic, easy, hard;
+    bool expectClassic, expectEasy, expectHard;
+  };
+  const Case cases[] = {
+      {false, false, false, true, false, false}, {true, true, true, true, false, false},
+      {false, true, false, false, true, false},  {false, false, true, false, false, true},
+      {true, false, false, true, false, false},  {true, true, false, true, true, false},
+      {false, true, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    set({false, false, true, false, false, c.classic, c.easy, c.hard});
+    mode.Check_Error_Game_Mode_Classic_Easy_Hard();
+    EXPECT_EQ(current(), (Flags{false, false, true, false, false, c.expectClassic, c.expectEasy, c.expectHard}));
+  }
+}
+
+TEST(GameTypeFallback, NoneOrAllMeansThePlainBlockGameOnTenByTen) {
+  struct Case {
+    Flags before, after;
+  };
+  const Case cases[] = {
+      {{false, false, false, false, true, false, true, false}, {false, false, true, false, false, false, true, false}},
+      {{true, true, true, true, true, false, false, true}, {false, false, true, false, false, false, false, true}},
+      {{true, false, false, false, true, true, false, false}, {true, false, false, false, true, true, false, false}},
+      {{false, true, false, true, true, false, true, false}, {false, true, false, true, true, false, true, false}},
+      {{true, true, true, false, false, false, false, false}, {true, true, true, false, false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    set(c.before);
+    game::Check_Error_Global_Game_Mode();
+    EXPECT_EQ(current(), c.after) << c.before;
+  }
+  GameMode::ResetAllFlags();
+}
+
+TEST(MainMenuReset, ClearsTypeAndVariantButKeepsTheDifficulty) {
+  set({false, true, false, false, true, false, false, true});
+  game::Set_Global_GameMode_To_False();
+  EXPECT_EQ(current(), (Flags{false, false, false, false, false, false, false, true}));
+  GameMode::ResetAllFlags();
+}
+
+TEST(BestScoreKey, ComesFromTheGameTypeAndVariant) {
+  struct Case {
+    Flags flags;
+    const char* key;
+  };
+  const Case cases[] = {
+      {{true, false, false, false, false}, "BrickInv_12_18_HiScore"},
+      {{true, false, false, false, true}, "BrickInv_12_18_Match3_HiScore"},
+      {{false, true, false, false, false}, "Block_8_8_HiScore"},
+      {{false, true, false, false, true}, "Block_8_8_Match3_HiScore"},
+      {{false, false, true, false, false}, "Block_10_10_HiScore"},
+      {{false, false, true, false, true}, "Block_10_10_Match3_HiScore"},
+      {{false, false, false, true, false}, "Block_12_12_HiScore"},
+      {{false, false, false, true, true}, "Block_12_12_Match3_HiScore"},
+      // A chain of tests in the order brick, 8, 10, 12: the first true flag decides.
+      {{false, true, false, true, false}, "Block_8_8_HiScore"},
+  };
+  for (const Case& c : cases)
+    for (bool hard : {false, true}) {  // the difficulty never enters the key
+      Flags f = c.flags;
+      f.hard = hard;
+      set(f);
+      EXPECT_EQ(game::BestScoreKey(), c.key) << f;
+    }
+  GameMode::ResetAllFlags();
+}
+
+TEST(RestartChoice, LoadsTheSceneOfTheGameTypeWithVariantAndDifficultyKept) {
+  struct Case {
+    Flags flags;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {{true, false, false, false, true, false, true, false}, "BrickInv_12_18"},
+      {{false, true, false, false, false, true, false, false}, "Block_8_8"},
+      {{false, false, true, false, true, false, false, true}, "Block_10_10"},
+      {{false, false, false, true, false, true, false, false}, "Block_12_12"},
+      {{false, false, false, false, true, false, true, false}, "Block_10_10"},  // after the fallback
+  };
+  for (const Case& c : cases) {
+    auto engine = testing_support::makeEngine();
+    set(c.flags);
+    game::Check_Error_Global_Game_Mode();
+    Flags afterFallback = current();
+    game::Choose_Game_For_Restart(*engine);
+    EXPECT_TRUE(engine->sceneLoadPending());
+    EXPECT_EQ(current(), afterFallback);
+    // The scene comes after the frame; these scenes may not exist yet, so look at the request.
+    try {
+      engine->frame(testing_support::kFrame);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(engine->sceneName(), c.scene);
+  }
+}
+
+TEST_F(GameModeTest, TheMarkerMovesToTheDifficultysPlaceAndIsParkedOnClose) {
+  engine::GameObject& marker = engine->world().createObject("GameMode_marker");
+  mode.GameMode_marker = marker.ref();
+  struct Case {
+    void (GameMode::*op)();
+    engine::Vec3 place;
+  };
+  const Case cases[] = {{&GameMode::Set_Classic_State, {2.85f, 13.305f, -9.5f}},
+                        {&GameMode::Set_Hard_State, {2.85f, 8.305f, -9.5f}},
+                        {&GameMode::Set_Easy_State, {2.85f, 3.305f, -9.5f}}};
+  for (const Case& c : cases) {
+    (mode.*c.op)();
+    mode.Marker_Move_to_Mode_Position();
+    EXPECT_EQ(marker.position(), c.place);
+  }
+  mode.Marker_Move_to_Spawn_Position();
+  EXPECT_EQ(marker.position(), (engine::Vec3{7, -15, -9.5f}));
+  // With two flags set, the tests run Classic, Easy, Hard: the last true one wins.
+  GameMode::Global_Classic_Bool = GameMode::Global_Hard_Bool = true;
+  mode.Marker_Move_to_Mode_Position();
+  EXPECT_EQ(marker.position(), (engine::Vec3{2.85f, 8.305f, -9.5f}));
+  // With no difficulty at all the marker stays where it is.
+  GameMode::ResetAllFlags();
+  mode.Marker_Move_to_Mode_Position();
+  EXPECT_EQ(marker.position(), (engine::Vec3{2.85f, 8.305f, -9.5f}));
+}
+
+}  // namespace
