@@ -1,0 +1,69 @@
+// The engine's frame and object churn, measured. Run with `make bench`.
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/game_components.h"
+
+namespace {
+
+using namespace engine;
+
+std::unique_ptr<Engine> makeBenchEngine() {
+  EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, false};
+  return std::make_unique<Engine>(
+      config, SettingsStore::openInMemory(), std::make_unique<LocalAdsSdk>(), SystemServices(),
+      game::registerGameComponents);
+}
+
+struct Host : Component {};
+
+Task ticking(int period) {
+  for (;;) {
+    co_await WaitSeconds{0.01 * period};
+    co_await NextFrame{};
+  }
+}
+
+// One frame of a busy scene: 500 sprites, 200 running sequences, 100 live particles.
+void BM_FrameOfABusyScene(benchmark::State& state) {
+  auto engine = makeBenchEngine();
+  World& world = engine->world();
+  world.createObject("camera").addComponent<Camera>().orthographicSize = 16;
+  Sprite cell = engine->assets().sprite("sprites/cell_3.png");
+  for (int i = 0; i < 500; ++i) {
+    GameObject& o = world.createObject("sprite");
+    o.setPosition({float(i % 25) - 12, float(i / 25) - 10, 0});
+    o.addComponent<SpriteRenderer>().sprite = cell;
+  }
+  Host& host = world.createObject("host").addComponent<Host>();
+  for (int i = 0; i < 200; ++i) host.startSequence(ticking(i % 7));
+  ParticleEmitter& emitter = world.createObject("burst").addComponent<ParticleEmitter>();
+  emitter.count = 100;
+  emitter.lifetime = 1e6f;
+  emitter.gravity = 0;
+  engine->frame(1.0 / 60);
+  for (auto _ : state) engine->frame(1.0 / 60);
+  state.counters["vertices"] = double(engine->drawList().vertices.size());
+  state.counters["particles"] = double(emitter.particles().size());
+}
+BENCHMARK(BM_FrameOfABusyScene);
+
+// Creating 1,000 objects from a template, then destroying them at the end of a frame.
+void BM_CreateAndDestroyFromTemplate(benchmark::State& state) {
+  auto engine = makeBenchEngine();
+  TemplateRef effect = engine->assets().templateByKey("prefab/particleEffect");
+  std::vector<GameObject*> made;
+  made.reserve(1000);
+  for (auto _ : state) {
+    made.clear();
+    for (int i = 0; i < 1000; ++i) made.push_back(&engine->instantiate(effect, nullptr, Vec3{0, 0, 0}));
+    for (GameObject* o : made) engine->destroy(o);
+    engine->world().destroyMarked();
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_CreateAndDestroyFromTemplate);
+
+}  // namespace
