@@ -6,6 +6,7 @@
 #include "engine/assets/instantiate.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/render/screen_drawing.h"
 
 namespace engine {
 
@@ -96,6 +97,11 @@ void Engine::deliverSystemEvents() {
 void Engine::dispatchPointer() {
   Camera* camera = mainCamera();
   if (!camera) return;
+  if (ads_->takesPointer(input_.pointerScreen(), input_.buttonDown(), screenSize_)) {
+    // A full-screen advert covers the game: a press under way ends without a click.
+    pressed_ = ObjectRef();
+    return;
+  }
   PointerEvent event{camera->screenToWorld(input_.pointerScreen())};
   HitArea* hit = pickHitArea(*world_, event.world);
   ObjectRef over = hit ? ObjectRef(&hit->gameObject()) : ObjectRef();
@@ -129,11 +135,6 @@ void Engine::dispatchPointer() {
 }
 
 void Engine::buildDrawList() {
-  Camera* camera = mainCamera();
-  if (!camera) {
-    drawList_.clear();
-    return;
-  }
   const Font* font = nullptr;
   if (!fontMissing_) try {
       font = &assets_->font();
@@ -142,7 +143,24 @@ void Engine::buildDrawList() {
       std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
       fontMissing_ = true;
     }
-  drawScene(*world_, *camera, font, drawList_);
+  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, font, drawList_);
+  else drawList_.clear();
+  ads_->drawOverlay(drawList_, screenSize_, font);
+  drawNotice(font);
+}
+
+void Engine::drawNotice(const Font* font) {
+  if (std::string notice = services_.takeNotice(); !notice.empty()) {
+    notice_ = std::move(notice);
+    noticeUntil_ = time_.realtimeSinceStartup + kNoticeSeconds;
+  }
+  if (notice_.empty() || time_.realtimeSinceStartup >= noticeUntil_ || !font) return;
+  const float line = screenSize_.y * 0.03f;
+  const float width = font->lineWidth(notice_) * line + line * 2;
+  const Vec2 centre{screenSize_.x * 0.5f, screenSize_.y * 0.16f};
+  drawScreenRect(drawList_, {centre.x - width * 0.5f, centre.y - line}, {centre.x + width * 0.5f, centre.y + line},
+                 {0.05f, 0.07f, 0.12f, 0.85f});
+  drawScreenText(drawList_, *font, notice_, centre, line, {1, 1, 1, 1});
 }
 
 }  // namespace engine

@@ -155,6 +155,9 @@ class Engine {
   void deliverSystemEvents();
   void dispatchPointer();
   void buildDrawList();
+  // A share's short notice, shown over the game for a few seconds of real time.
+  void drawNotice(const Font* font);
+  static constexpr double kNoticeSeconds = 2.5;
 
   EngineConfig config_;
   Time time_;
@@ -182,6 +185,8 @@ class Engine {
   std::function<void(const std::string&)> logSink_;
   int garbageCollections_ = 0;
   bool fontMissing_ = false;
+  std::string notice_;
+  double noticeUntil_ = 0;
   ObjectRef pressed_;
   ObjectRef hovered_;
 };

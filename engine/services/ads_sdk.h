@@ -20,7 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/draw_list.h"
+
 namespace engine {
+
+class Font;
 
 using AdHandle = uint32_t;  // 0 is no advert
 
@@ -62,6 +66,10 @@ class AdsSdk {
   virtual void destroyInterstitial(AdHandle interstitial) = 0;
   // Delivers the queued events to their handlers (main thread).
   virtual void pumpEvents() = 0;
+  // Draws the SDK's own views over the game, in screen pixels (none by default).
+  virtual void drawOverlay(DrawList& /*out*/, Vec2 /*screenSize*/, const Font* /*font*/) {}
+  // Whether a full-screen advert takes the pointer this frame (the game then gets none of it).
+  virtual bool takesPointer(Vec2 /*pointerScreen*/, bool /*pressed*/, Vec2 /*screenSize*/) { return false; }
 };
 
 class LocalAdsSdk : public AdsSdk {
@@ -106,6 +114,9 @@ class LocalAdsSdk : public AdsSdk {
   void showInterstitial(AdHandle interstitial) override;
   void destroyInterstitial(AdHandle interstitial) override;
   void pumpEvents() override;
+  // The placeholders: a banner the width of the screen, a full-screen advert with a close box.
+  void drawOverlay(DrawList& out, Vec2 screenSize, const Font* font) override;
+  bool takesPointer(Vec2 pointerScreen, bool pressed, Vec2 screenSize) override;
 
   // Closes the full-screen advert that is showing (the player's close button); false if none.
   bool closeShowing();
