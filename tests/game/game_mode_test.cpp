@@ -44,37 +44,37 @@ struct GameModeTest : ::testing::Test {
 };
 
 TEST_F(GameModeTest, TypeSetOperationsSetTheirFlagAndClearTheOthersButNotTheVariant) {
-  using Op = void (GameMode::*)();
+  using Op = void (*)(GameMode&);
   struct Case {
     Op op;
     Flags expected;
   };
   const Case cases[] = {
-      {&GameMode::Set_BrickInv_Game_Global_State, {true, false, false, false, true, false, true, false}},
-      {&GameMode::Set_Block_8_8_Game_Global_State, {false, true, false, false, true, false, true, false}},
-      {&GameMode::Set_Block_10_10_Game_Global_State, {false, false, true, false, true, false, true, false}},
-      {&GameMode::Set_Block_12_12_Game_Global_State, {false, false, false, true, true, false, true, false}},
+      {[](GameMode& m) { m.Set_BrickInv_Game_Global_State(); }, {true, false, false, false, true, false, true, false}},
+      {[](GameMode& m) { m.Set_Block_8_8_Game_Global_State(); }, {false, true, false, false, true, false, true, false}},
+      {[](GameMode& m) { m.Set_Block_10_10_Game_Global_State(); }, {false, false, true, false, true, false, true, false}},
+      {[](GameMode& m) { m.Set_Block_12_12_Game_Global_State(); }, {false, false, false, true, true, false, true, false}},
   };
   for (const Case& c : cases) {
     set({true, true, true, true, true, false, true, false});
-    (mode.*c.op)();
+    c.op(mode);
     EXPECT_EQ(current(), c.expected);
   }
 }
 
 TEST_F(GameModeTest, DifficultySetOperationsLeaveExactlyOne) {
-  using Op = void (GameMode::*)();
+  using Op = void (*)(GameMode&);
   struct Case {
     Op op;
     bool classic, easy, hard;
   };
-  const Case cases[] = {{&GameMode::Set_Classic_State, true, false, false},
-                        {&GameMode::Set_Easy_State, false, true, false},
-                        {&GameMode::Set_Hard_State, false, false, true}};
+  const Case cases[] = {{[](GameMode& m) { m.Set_Classic_State(); }, true, false, false},
+                        {[](GameMode& m) { m.Set_Easy_State(); }, false, true, false},
+                        {[](GameMode& m) { m.Set_Hard_State(); }, false, false, true}};
   for (const Case& c : cases)
     for (const Flags& before : {Flags{}, Flags{false, true, false, false, true, true, true, true}}) {
       set(before);
-      (mode.*c.op)();
+      c.op(mode);
       Flags expected = before;
       expected.classic = c.classic, expected.easy = c.easy, expected.hard = c.hard;
       EXPECT_EQ(current(), expected) << before;
@@ -185,14 +185,14 @@ TEST_F(GameModeTest, TheMarkerMovesToTheDifficultysPlaceAndIsParkedOnClose) {
   engine::GameObject& marker = engine->world().createObject("GameMode_marker");
   mode.GameMode_marker = marker.ref();
   struct Case {
-    void (GameMode::*op)();
+    void (*op)(GameMode&);
     engine::Vec3 place;
   };
-  const Case cases[] = {{&GameMode::Set_Classic_State, {2.85f, 13.305f, -9.5f}},
-                        {&GameMode::Set_Hard_State, {2.85f, 8.305f, -9.5f}},
-                        {&GameMode::Set_Easy_State, {2.85f, 3.305f, -9.5f}}};
+  const Case cases[] = {{[](GameMode& m) { m.Set_Classic_State(); }, {2.85f, 13.305f, -9.5f}},
+                        {[](GameMode& m) { m.Set_Hard_State(); }, {2.85f, 8.305f, -9.5f}},
+                        {[](GameMode& m) { m.Set_Easy_State(); }, {2.85f, 3.305f, -9.5f}}};
   for (const Case& c : cases) {
-    (mode.*c.op)();
+    c.op(mode);
     mode.Marker_Move_to_Mode_Position();
     EXPECT_EQ(marker.position(), c.place);
   }

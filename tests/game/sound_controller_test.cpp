@@ -26,22 +26,22 @@ struct SoundControllerTest : ::testing::Test {
 
 TEST_F(SoundControllerTest, EachRequestPlaysItsClipOneFrameLaterAtItsVolumeScale) {
   struct Case {
-    void (SoundController::*play)();
+    void (*play)(SoundController&);
     const char* clip;
     float scale;
   };
   const Case cases[] = {
-      {&SoundController::Play_Brick_Move, "Brick_move", 1.5f},
-      {&SoundController::Play_Brick_Rotate, "Brick_rotate", 5.0f},
-      {&SoundController::Play_Brick_Land, "Brick_land", 3.0f},
-      {&SoundController::Play_Block_Move, "Block_move", 2.0f},
-      {&SoundController::Play_Block_BadMove, "Block_badMove", 1.6f},
-      {&SoundController::Play_LineDelete, "LineDelete", 1.5f},
-      {&SoundController::Play_NewBestScore, "NewBestScore", 1.7f},
+      {[](SoundController& s) { s.Play_Brick_Move(); }, "Brick_move", 1.5f},
+      {[](SoundController& s) { s.Play_Brick_Rotate(); }, "Brick_rotate", 5.0f},
+      {[](SoundController& s) { s.Play_Brick_Land(); }, "Brick_land", 3.0f},
+      {[](SoundController& s) { s.Play_Block_Move(); }, "Block_move", 2.0f},
+      {[](SoundController& s) { s.Play_Block_BadMove(); }, "Block_badMove", 1.6f},
+      {[](SoundController& s) { s.Play_LineDelete(); }, "LineDelete", 1.5f},
+      {[](SoundController& s) { s.Play_NewBestScore(); }, "NewBestScore", 1.7f},
   };
   engine->listenerVolume = 0.25f;  // effects ignore the overall volume
   for (const Case& c : cases) {
-    (controller->*c.play)();
+    c.play(*controller);
     EXPECT_TRUE(engine->takePlayedSounds().empty()) << c.clip;
     stepFrames(*engine, 1);
     auto played = engine->takePlayedSounds();
