@@ -1,7 +1,14 @@
 #include "game/game_components.h"
 
 #include "engine/assets/field_codecs.h"
+#include "game/block/block_in_game.h"
+#include "game/block/block_tetromino.h"
+#include "game/menus/b_sound.h"
+#include "game/menus/game_over_controller.h"
+#include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/brick_inv_mino.h"
+#include "game/pieces/brick_inv_tetromino.h"
 #include "game/sound/sound_controller.h"
 #include "game/sound/timed_self_destroy.h"
 
@@ -22,6 +29,41 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<ParticleDestroy>("ParticleDestroy");
   registry.add<SelfDestroy_2>("SelfDestroy_2");
+  registry.add<BrickInvMino>("BrickInvMino", [](engine::FieldList<BrickInvMino>& f) {
+    f.field("minoIndex", &BrickInvMino::minoIndex);
+  });
+  registry.add<BrickInvTetromino>("BrickInvTetromino", [](engine::FieldList<BrickInvTetromino>& f) {
+    f.field("allowRotation", &BrickInvTetromino::allowRotation);
+    f.field("limitRotation", &BrickInvTetromino::limitRotation);
+  });
+  registry.add<BlockTetromino>("BlockTetromino");
+  registry.add<AdController>("AdController");
+  registry.add<B_Sound>("B_Sound", [](engine::FieldList<B_Sound>& f) {
+    f.field("buttonSoundOn", &B_Sound::buttonSoundOn);
+    f.field("buttonSoundOff", &B_Sound::buttonSoundOff);
+  });
+  registry.add<GameOverController>("GameOverController", [](engine::FieldList<GameOverController>& f) {
+    f.field("scoreLabel", &GameOverController::scoreLabel);
+  });
+  registry.add<BlockInGame>("BlockInGame", [](engine::FieldList<BlockInGame>& f) {
+    f.field("scoreHud", &BlockInGame::scoreHud);
+    f.field("hiScoreHud", &BlockInGame::hiScoreHud);
+    f.field("tetromino_Spawn_gr", &BlockInGame::tetromino_Spawn_gr);
+    f.field("tetromino_Pole_gr", &BlockInGame::tetromino_Pole_gr);
+    f.field("b_soundOn", &BlockInGame::b_soundOn);
+    f.field("b_soundOff", &BlockInGame::b_soundOff);
+    f.field("particleEffect", &BlockInGame::particleEffect);
+    f.field("minoSpritePool", &BlockInGame::minoSpritePool);
+    f.field("ParticleColors", &BlockInGame::ParticleColors);
+    f.field("pozdr_NewBestScore", &BlockInGame::pozdr_NewBestScore);
+    f.field("particle_pozdr", &BlockInGame::particle_pozdr);
+    f.field("zaglushka_For_UI", &BlockInGame::zaglushka_For_UI);
+    f.field("gameover_blackFade", &BlockInGame::gameover_blackFade);
+    f.field("mainCamera", &BlockInGame::mainCamera);
+    f.field("scoreUI_gr", &BlockInGame::scoreUI_gr);
+    f.field("top_button_gr", &BlockInGame::top_button_gr);
+    f.field("bottom_gr", &BlockInGame::bottom_gr);
+  });
 }
 
 }  // namespace game

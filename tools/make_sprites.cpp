@@ -1,5 +1,5 @@
-// Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot
-// and a rounded panel. Usage: make_sprites OUTDIR. Deterministic: the same files every run.
+// Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot,
+// a rounded panel and the two faces of the sound switch. Usage: make_sprites OUTDIR. Deterministic: the same files every run.
 //
 // One palette for the whole game; cells are 100 x 100 pixels (one world unit) with a rounded
 // bevel so that they read as cells at every board size.
@@ -130,6 +130,40 @@ Canvas panel() {
   return canvas;
 }
 
+// Distance from a point to the segment a-b.
+float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+  float vx = bx - ax, vy = by - ay, wx = px - ax, wy = py - ay;
+  float t = std::clamp((wx * vx + wy * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+  return std::hypot(wx - vx * t, wy - vy * t);
+}
+
+// The sound switch's two faces: a white speaker with sound waves, or crossed out.
+Canvas speaker(bool on) {
+  const int size = 128;
+  Canvas canvas(size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float px = float(x) + 0.5f, py = float(y) + 0.5f;
+      float coverage = 0;
+      // The box and the cone of the speaker.
+      bool box = px >= 20 && px <= 46 && py >= 48 && py <= 80;
+      float coneHalf = 16 + (px - 46) * (24.0f / 28.0f);
+      bool cone = px >= 46 && px <= 74 && std::fabs(py - 64) <= coneHalf;
+      if (box || cone) coverage = 1;
+      if (on) {
+        float r = std::hypot(px - 74, py - 64);
+        float angle = std::atan2(py - 64, px - 74);
+        if (std::fabs(angle) < 0.8f)
+          for (float radius : {18.0f, 34.0f}) coverage = std::max(coverage, std::clamp(4.0f - std::fabs(r - radius), 0.0f, 1.0f));
+      } else {
+        float d = std::min(segmentDistance(px, py, 86, 48, 114, 80), segmentDistance(px, py, 86, 80, 114, 48));
+        coverage = std::max(coverage, std::clamp(5.0f - d, 0.0f, 1.0f));
+      }
+      if (coverage > 0) canvas.set(x, y, {1, 1, 1}, coverage);
+    }
+  return canvas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +177,8 @@ int main(int argc, char** argv) {
   ok &= slotTile().save(out + "/cell_empty.png");
   ok &= particleDot().save(out + "/particle.png");
   ok &= panel().save(out + "/panel.png");
+  ok &= speaker(true).save(out + "/sound_on.png");
+  ok &= speaker(false).save(out + "/sound_off.png");
   if (!ok) {
     std::fprintf(stderr, "make_sprites: cannot write into %s\n", out.c_str());
     return 1;

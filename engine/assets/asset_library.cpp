@@ -165,9 +165,14 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
       std::string typeName = entry["type"].get<std::string>();
       const ComponentType* type = registry_.find(typeName);
       if (!type) fail(file, where, "unknown component \"" + typeName + "\"");
-      ComponentDesc component{type, {}};
+      ComponentDesc component{type, {}, true};
       for (const auto& [fieldName, value] : entry.items()) {
         if (fieldName == "type") continue;
+        if (fieldName == "enabled") {
+          if (!value.is_boolean()) fail(file, where, typeName + ".enabled must be true or false");
+          component.enabled = value.get<bool>();
+          continue;
+        }
         auto field = type->fields.find(fieldName);
         if (field == type->fields.end())
           fail(file, where, "component " + typeName + " has no field \"" + fieldName + "\"");

@@ -40,6 +40,8 @@ std::vector<GameObject*> instantiateTree(World& world, const ObjectTree& tree, G
     throw;
   }
 
+  for (auto& [component, desc] : made)
+    if (!desc->enabled) component->setEnabled(false);
   for (auto& [component, desc] : made) component->awake();
   return instance.objects;
 }

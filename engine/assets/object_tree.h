@@ -28,6 +28,7 @@ using FieldApplier = std::function<void(Component&, const InstanceContext&)>;
 struct ComponentDesc {
   const ComponentType* type = nullptr;
   std::vector<FieldApplier> fields;
+  bool enabled = true;  // "enabled": false in the file leaves it off until the game enables it
 };
 
 struct ObjectDesc {

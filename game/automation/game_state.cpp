@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
 #include "game/sound/sound_controller.h"
 
@@ -44,6 +45,10 @@ nlohmann::json flags() {
 nlohmann::json board(engine::Engine&) { return nullptr; }
 nlohmann::json block(engine::Engine&) { return nullptr; }
 nlohmann::json brick(engine::Engine&) { return nullptr; }
-nlohmann::json takeAdControllerCalls() { return nlohmann::json::array(); }
+nlohmann::json takeAdControllerCalls() {
+  nlohmann::json calls = nlohmann::json::array();
+  for (std::string& call : AdController::TakeCalls()) calls.push_back(std::move(call));
+  return calls;
+}
 
 }  // namespace game::automation

@@ -1,0 +1,151 @@
+// The block game's board, its set-up, and what it does on the system's pause and focus.
+#include "game/block/block_in_game.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "game/ads/ad_controller.h"
+#include "game/modes/game_mode.h"
+#include "game/modes/scene_names.h"
+#include "game/modes/settings_keys.h"
+#include "game/pieces/brick_inv_mino.h"
+#include "game/sound/sound_controller.h"
+
+namespace game {
+
+namespace {
+
+// The board sizes and where their tray sits, by board flag.
+struct BoardSetUp {
+  int size;
+  engine::Vec2 slot1, slot2, slot3;
+  float trayScale;
+  const char* plainKey;
+  const char* match3Key;
+  int match3DecreaseCount;
+};
+
+constexpr BoardSetUp kBoard_8_8{8, {0.9f, -2.98f}, {3.5f, -2.98f}, {6.1f, -2.98f}, 0.4f,
+                                keys::kBlock_8_8_HiScore, keys::kBlock_8_8_Match3_HiScore, 4};
+constexpr BoardSetUp kBoard_10_10{10, {1.25f, -3.6f}, {4.5f, -3.6f}, {7.75f, -3.6f}, 0.5f,
+                                  keys::kBlock_10_10_HiScore, keys::kBlock_10_10_Match3_HiScore, 4};
+constexpr BoardSetUp kBoard_12_12{12, {1.6f, -4.22f}, {5.5f, -4.22f}, {9.4f, -4.22f}, 0.6f,
+                                  keys::kBlock_12_12_HiScore, keys::kBlock_12_12_Match3_HiScore, 3};
+
+// Pause and focus leave the banner alone this soon after the scene was loaded.
+constexpr double kBannerCalmSeconds = 1.1;
+
+}  // namespace
+
+void BlockInGame::awake() {
+  adController = world().findObjectOfType<AdController>();
+  gameMode = world().findObjectOfType<GameMode>();
+  soundController = world().findObjectOfType<SoundController>();
+  ChooseAndSetGlobalGameMode();
+  if (gameMode) gameMode->Check_Error_Game_Mode_Classic_Easy_Hard();
+  ChangeResolution();
+}
+
+void BlockInGame::start() {
+  AssignStartGameAttributes();
+  BlockInGame_bool = true;
+  CheckSoundOnStart();
+  startSequence(LoadBannerBlock());
+  SpawnNextTetromino();
+  if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
+  startSequence(InstatiatePrefabsInStart());
+}
+
+void BlockInGame::ChooseAndSetGlobalGameMode() {
+  if (!gameMode) return;
+  const std::string& scene = engine().sceneName();
+  if (scene == scenes::kBlock_8_8) gameMode->Set_Block_8_8_Game_Global_State();
+  else if (scene == scenes::kBlock_10_10) gameMode->Set_Block_10_10_Game_Global_State();
+  else if (scene == scenes::kBlock_12_12) gameMode->Set_Block_12_12_Game_Global_State();
+}
+
+void BlockInGame::AssignStartGameAttributes() {
+  const BoardSetUp* row = GameMode::Global_Block_8_8_Game_Bool     ? &kBoard_8_8
+                          : GameMode::Global_Block_10_10_Game_Bool ? &kBoard_10_10
+                          : GameMode::Global_Block_12_12_Game_Bool ? &kBoard_12_12
+                                                                   : nullptr;
+  if (row) {
+    gridWidth = gridHeight = row->size;
+    if (!narrowScreen()) {
+      SpawnTetrominoPosition_01 = row->slot1;
+      SpawnTetrominoPosition_02 = row->slot2;
+      SpawnTetrominoPosition_03 = row->slot3;
+    }
+    SpawnTetrominoScale = {row->trayScale, row->trayScale, row->trayScale};
+    reposition_delta = row->trayScale / 2;
+    playerPrefs_HiScore_String = GameMode::Global_Match3_Bool ? row->match3Key : row->plainKey;
+    if (GameMode::Global_Match3_Bool &&
+        (GameMode::Global_Classic_Bool || GameMode::Global_Easy_Bool || GameMode::Global_Hard_Bool))
+      minoSpritePool_DecreaseCount = row->match3DecreaseCount;
+  }
+  score = 0;
+  if (scoreHud) scoreHud->text = std::to_string(score);
+  if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
+  grid.assign(static_cast<size_t>(gridWidth), std::vector<engine::ObjectRef>(static_cast<size_t>(gridHeight)));
+  engine().settings().setInt(keys::kScoreTmp, 0);
+}
+
+void BlockInGame::CheckSoundOnStart() {
+  if (b_soundOn) b_soundOn->setActive(SoundController::isSound);
+  if (b_soundOff) b_soundOff->setActive(!SoundController::isSound);
+}
+
+engine::Task BlockInGame::LoadBannerBlock() {
+  co_await engine::WaitSeconds{1};
+  if (adController) adController->LoadBannerV_Block();
+}
+
+engine::Task BlockInGame::ShowBannerBlock() {
+  co_await engine::WaitSeconds{0.3};
+  if (adController) adController->ShowBannerV();
+}
+
+void BlockInGame::onApplicationPause(bool paused) {
+  Global_Pause = paused;
+  if (paused && engine().time().timeSinceSceneLoad() > kBannerCalmSeconds && BlockInGame_bool &&
+      adController)
+    adController->HideBannerV();
+}
+
+void BlockInGame::onApplicationFocus(bool focused) {
+  if (engine().time().timeSinceSceneLoad() <= kBannerCalmSeconds || !BlockInGame_bool) return;
+  if (focused) {
+    if (movesCount > 5 && adController && adController->bannerVBool) startSequence(ShowBannerBlock());
+  } else if (!Global_Pause && adController) {
+    adController->HideBannerV();
+  }
+}
+
+engine::Vec2 BlockInGame::Round(engine::Vec2 pos) {
+  return {float(engine::roundToInt(pos.x)), float(engine::roundToInt(pos.y))};
+}
+
+bool BlockInGame::CheckIsInsideGrid(engine::Vec2 pos) const {
+  return pos.x >= 0 && pos.x < float(gridWidth) && pos.y >= 0 && pos.y < float(gridHeight);
+}
+
+engine::GameObject* BlockInGame::GetTransformAtGridPosition(engine::Vec2 pos) const {
+  if (pos.x < 0 || pos.y < 0 || pos.x > float(gridWidth - 1) || pos.y > float(gridHeight - 1)) return nullptr;
+  return grid[static_cast<size_t>(pos.x)][static_cast<size_t>(pos.y)].get();
+}
+
+bool BlockInGame::GridIsEmpty(int x, int y) const {
+  if (x <= -1 || y <= -1 || x >= gridWidth || y >= gridHeight) return false;
+  return !grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+}
+
+bool BlockInGame::CheckIsValidPosition(engine::GameObject& piece) const {
+  for (engine::GameObject* mino : piece.children()) {
+    engine::Vec2 cell = Round(mino->position().xy());
+    if (!CheckIsInsideGrid(cell)) return false;
+    if (GetTransformAtGridPosition(cell)) return false;
+  }
+  return true;
+}
+
+}  // namespace game

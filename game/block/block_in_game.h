@@ -1,0 +1,169 @@
+// The controller of one block-puzzle game: the board, the tray of three pieces, clearing,
+// score, the moves check and the game over hand-over. One object of each block scene
+// ("Block_8_8", "Block_10_10", "Block_12_12") carries it for the life of the scene.
+//
+// Coordinates are world units of one board cell: cell (x, y) is centred on the world point
+// (x, y); the tray lies below the board. Depths: a placed piece 0.5, a dragged piece -1,
+// removal effects -1, congratulations -0.9.
+//
+// The operations are spread over files by concern: board and set-up (block_in_game.cpp),
+// row and column clearing (line_clearing.cpp), colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp),
+// the tray (tray.cpp), the screen layout (block_layout.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/object_tree.h"
+#include "engine/core/component.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_label.h"
+
+namespace game {
+
+class AdController;
+class GameMode;
+class SoundController;
+
+class BlockInGame : public engine::Component {
+ public:
+  // --- collaborators, found when the object is created ------------------------------------
+  engine::Ref<AdController> adController;
+  engine::Ref<GameMode> gameMode;
+  engine::Ref<SoundController> soundController;
+
+  // --- the board ---------------------------------------------------------------------------
+  int gridWidth = 0;
+  int gridHeight = 0;
+  // grid[x][y]: the board cell object there, or null when the cell is empty.
+  std::vector<std::vector<engine::ObjectRef>> grid;
+
+  engine::Ref<engine::TextLabel> scoreHud;
+  engine::Ref<engine::TextLabel> hiScoreHud;
+  int score = 0;
+  int scoreAdd = 0;
+  const int scoreForMinoLand = 15;
+  const int scoreForOneMino_01 = 15, scoreForOneMino_02 = 20, scoreForOneMino_03 = 30,
+            scoreForOneMino_04 = 45;
+  const int scoreOneLine = 100, scoreTwoLine = 400, scoreThreeLine = 700, scoreFourLine = 1000,
+            scoreFiveLine = 1500, scoreSixLine = 2500;
+  int numberOfRowsThisTurn = 0;
+
+  // --- the tray ------------------------------------------------------------------------------
+  engine::ObjectRef SpawnTetromino_01, SpawnTetromino_02, SpawnTetromino_03;
+  engine::ObjectRef tetromino_Spawn_gr;  // parent of the tray pieces
+  engine::ObjectRef tetromino_Pole_gr;   // parent of the board cells
+  engine::Vec2 SpawnTetrominoPosition_01, SpawnTetrominoPosition_02, SpawnTetrominoPosition_03;
+  engine::Vec3 SpawnTetrominoScale;
+  float reposition_delta = 0;
+  int movesCount = 1;
+  int DelCount = 0;
+  int globalX = 0;
+  int minoSpritePool_DecreaseCount = 0;
+  int N1 = 0, N2 = 0, N3 = 0;
+
+  engine::ObjectRef b_soundOn, b_soundOff;
+  engine::TemplateRef particleEffect;
+  int spriteIndex = 0;
+  std::vector<engine::Sprite> minoSpritePool;
+  std::vector<engine::Color> ParticleColors;
+
+  bool IsFullRowAtBool = false;
+  bool IsFullStolbAtBool = false;
+  bool IsFindWhatToDelete = false;
+  bool BlockInGame_bool = true;
+  bool NewHiScoreSignBool = true;
+  bool Global_Pause = false;
+  std::string playerPrefs_HiScore_String;
+
+  engine::ObjectRef pozdr_NewBestScore;
+  engine::TemplateRef particle_pozdr;
+  engine::ObjectRef zaglushka_For_UI;
+  engine::ObjectRef gameover_blackFade;
+
+  // --- screen layout ---------------------------------------------------------------------------
+  engine::Ref<engine::Camera> mainCamera;
+  float screenWidth = 0, screenHeight = 0, aspectRatio = 0;
+  engine::ObjectRef scoreUI_gr, top_button_gr, bottom_gr;
+  engine::Vec3 tempPos_scoreUI_gr, tempPos_top_button_gr, tempPos_bottom_gr;
+  engine::Vec3 tempScale_scoreUI_gr, tempScale_top_button_gr;
+
+  // --- lifecycle -------------------------------------------------------------------------------
+  void awake() override;
+  void start() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationFocus(bool focused) override;
+
+  // --- board queries ---------------------------------------------------------------------------
+  // Each coordinate to the nearest integer, an exact half to the even one.
+  static engine::Vec2 Round(engine::Vec2 pos);
+  bool CheckIsInsideGrid(engine::Vec2 pos) const;
+  // The board cell at a position, or null off the board or where the cell is empty.
+  engine::GameObject* GetTransformAtGridPosition(engine::Vec2 pos) const;
+  // False off the board; on it, whether the cell is empty.
+  bool GridIsEmpty(int x, int y) const;
+  // Whether every mino of the piece, rounded to its cell, lies on an empty cell of the board.
+  bool CheckIsValidPosition(engine::GameObject& piece) const;
+
+  // --- row and column clearing -------------------------------------------------------------------
+  void DeleteRow();
+  bool IsFullRowAt(int y);
+  void DeleteStolb();
+  bool IsFullStolbAt(int x);
+  engine::Task DeleteMinoAtRowDelay(int y);
+  engine::Task DeleteMinoAtStolbDelay(int x);
+  // The removal effect of the board cell at (x, y), made while the cell is still there.
+  void ParticleSpawn(int x, int y);
+
+  // --- Match3 group clearing ---------------------------------------------------------------------
+  void FindWhatToDelete();
+  void FindAndAddNeighbors(engine::GameObject& currentMino, std::vector<engine::ObjectRef>& currentMinoGroup);
+  bool MinoColorMatches(int x, int y, engine::GameObject& mino) const;
+  engine::Task DeleteAllMinosInGroup_Coroutine(std::vector<engine::ObjectRef> deleteGroup);
+  void DeleteMino(engine::GameObject& mino);
+
+  // --- score, moves check and game over ----------------------------------------------------------
+  void UpdateScore();
+  engine::Task ScoreScale();
+  void ShowNewHiScoreSign();
+  engine::Task StartNewHiScoreSign();
+  engine::Task CheckSpawnInstances_Coroutine();
+  void CheckIsGameOver();
+  engine::Task GameOver_Coroutine();
+  engine::Task LoadGameOverFade();
+  engine::Task LoadGameOverScene();
+
+  // --- the tray -------------------------------------------------------------------------------
+  void ReSpawnNextTetromino();
+  void globalXSum();
+  engine::Task Check_For_Error_Minos_Coroutine();
+  // The key of the next piece to deal, or "" when the flags select no table.
+  std::string GetRandomTetromino();
+  void GetRandomMinoForTetromino(engine::GameObject& tetromino);
+
+ private:
+  void ChooseAndSetGlobalGameMode();
+  void AssignStartGameAttributes();
+  void CheckSoundOnStart();
+  void ChangeResolution();
+  engine::Task LoadBannerBlock();
+  engine::Task ShowBannerBlock();
+
+  void SpawnNextTetromino();
+  void randomRotation();
+  void RenameSpawnInstances();
+  void RePositionSpawnInstance(engine::GameObject& SpawnTetromino);
+  void ReScaleSpawnInstances();
+  void RotationEachMinoInTetrominoSpawnGr();
+  void EnableComponentsInTetrominoSpawnGr();
+  engine::Task MemoryCleanUp();
+  engine::Task InstatiatePrefabsInStart();
+
+  // Sweeps one line: `cells` in visiting order, each visited `repeats` times.
+  engine::Task sweepLine(std::vector<engine::Vec2> cells);
+  // Whether the layout pass wrote narrow-screen tray slots (below a ratio of 0.55).
+  bool narrowScreen() const { return aspectRatio < 0.55f; }
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// A piece waiting in the tray of the block game: the player presses it, drags it over the
+// board and releases it. Where it fits it turns into board cells; where it does not it goes
+// back to its slot.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game {
+
+class BlockInGame;
+class SoundController;
+
+class BlockTetromino : public engine::Component {
+ public:
+  engine::Ref<BlockInGame> blockInGame;
+  engine::Ref<SoundController> soundController;
+  engine::Vec3 spawnPosition;  // world position in the tray slot
+  engine::Vec3 spawnScale;     // local scale in the tray
+  engine::Vec3 screenPoint;    // screen position at the press
+  engine::Vec3 offset;         // piece minus pointer, in world units, at the press
+
+  void start() override;
+  void onPointerDown(const engine::PointerEvent& event) override;
+  void onPointerDrag(const engine::PointerEvent& event) override;
+  void onPointerUp(const engine::PointerEvent& event) override;
+
+  // Whether every mino, rounded to its cell, lies on an empty cell of the board.
+  bool CheckIsValidPosition() const;
+  // Snaps the piece to the cells and writes its minos into the board as board cells.
+  void MathfRoundPosition();
+  void ScaleDownEachMino();
+  void ScaleUpEachMinoToSpawnSize();
+  // Shows the congratulation for the lines this placement completed.
+  void PozdravlenieShow();
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+// Score, the new-best sign, the moves check and the game over hand-over of the block game.
+#include <string>
+
+#include "engine/engine.h"
+#include "game/ads/ad_controller.h"
+#include "game/block/block_in_game.h"
+#include "game/modes/settings_keys.h"
+#include "game/sound/sound_controller.h"
+
+namespace game {
+
+void BlockInGame::UpdateScore() {
+  score += scoreForMinoLand;
+  // Points for the placement as a whole: two lines give 400, not 2 x 100.
+  switch (numberOfRowsThisTurn) {
+    case 1: score += scoreOneLine; break;
+    case 2: score += scoreTwoLine; break;
+    case 3: score += scoreThreeLine; break;
+    case 4: score += scoreFourLine; break;
+    case 5: score += scoreFiveLine; break;
+    case 6: score += scoreSixLine; break;
+    default: break;
+  }
+  if (numberOfRowsThisTurn > 0 && SoundController::isSound && soundController)
+    soundController->Play_LineDelete();
+  if (scoreHud) scoreHud->text = std::to_string(score);
+  startSequence(ScoreScale());
+  ShowNewHiScoreSign();
+}
+
+engine::Task BlockInGame::ScoreScale() {
+  auto nudge = [this](float by) {
+    if (!scoreHud) return;
+    engine::GameObject& label = scoreHud->gameObject();
+    label.setLocalScale(label.localScale() + engine::Vec3{by, by, by});
+  };
+  for (int i = 0; i < 2; ++i) {
+    nudge(0.01f);
+    co_await engine::WaitSeconds{0.016};
+  }
+  co_await engine::WaitSeconds{0.15};
+  for (int i = 0; i < 2; ++i) {
+    nudge(-0.01f);
+    co_await engine::WaitSeconds{0.016};
+  }
+}
+
+void BlockInGame::ShowNewHiScoreSign() {
+  int best = engine().settings().getInt(playerPrefs_HiScore_String);
+  if (NewHiScoreSignBool && best != 0 && score > best) {
+    NewHiScoreSignBool = false;
+    startSequence(StartNewHiScoreSign());
+  }
+}
+
+engine::Task BlockInGame::StartNewHiScoreSign() {
+  co_await engine::WaitSeconds{0.5};
+  if (pozdr_NewBestScore) pozdr_NewBestScore->setActive(true);
+  if (SoundController::isSound && soundController) soundController->Play_NewBestScore();
+  co_await engine::WaitSeconds{4};
+  if (pozdr_NewBestScore) pozdr_NewBestScore->setActive(false);
+}
+
+engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
+  // A piece placed in the frame that started the check is gone from the tray by then.
+  co_await engine::NextFrame{};
+  movesCount = 0;
+  if (tetromino_Spawn_gr) {
+    for (engine::GameObject* piece : tetromino_Spawn_gr->children()) {
+      engine::Vec3 position = piece->position();
+      engine::Vec3 scale = piece->localScale();
+      piece->setLocalScale({1, 1, 1});
+      for (int y = 0; y < gridHeight; ++y)
+        for (int x = 0; x < gridWidth; ++x) {
+          piece->setPosition({float(x), float(y), 0});
+          if (CheckIsValidPosition(*piece)) movesCount += 1;
+        }
+      piece->setPosition({position.x, position.y, 0});
+      piece->setLocalScale(scale);
+    }
+  }
+  IsFullRowAtBool = false;
+  IsFullStolbAtBool = false;
+  CheckIsGameOver();
+}
+
+void BlockInGame::CheckIsGameOver() {
+  if (movesCount == 0 && BlockInGame_bool) {
+    if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
+    startSequence(GameOver_Coroutine());
+  } else if (movesCount > 0) {
+    if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
+  }
+}
+
+engine::Task BlockInGame::GameOver_Coroutine() {
+  BlockInGame_bool = false;
+  engine().settings().setInt(keys::kScoreTmp, score);
+  if (adController) adController->HideBannerV();
+  co_await engine::WaitSeconds{0.25};
+  if (adController) {
+    adController->DestroyBannerV_Block();
+    adController->LoadBannerGameOver();
+  }
+  startSequence(LoadGameOverFade());
+  startSequence(LoadGameOverScene());
+}
+
+engine::Task BlockInGame::LoadGameOverFade() {
+  co_await engine::WaitSeconds{3.5};
+  if (gameover_blackFade) gameover_blackFade->setActive(true);
+}
+
+engine::Task BlockInGame::LoadGameOverScene() {
+  co_await engine::WaitSeconds{9.75};
+  if (adController) adController->ShowBannerGameOver();
+}
+
+}  // namespace game

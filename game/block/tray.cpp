@@ -1,0 +1,140 @@
+// The tray of three pieces under the board: dealing, counting, and the sweep of stray cells.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/hit_area.h"
+#include "game/block/block_in_game.h"
+#include "game/block/block_tetromino.h"
+#include "game/modes/game_mode.h"
+#include "game/pieces/deal_tables.h"
+#include "game/pieces/mino_colouring.h"
+#include "game/pieces/tray_shift.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTrayMinoScale = 0.9f;
+
+std::string withoutClone(std::string name) {
+  static const std::string clone = "(Clone)";
+  for (size_t at; (at = name.find(clone)) != std::string::npos;) name.erase(at, clone.size());
+  return name;
+}
+
+}  // namespace
+
+std::string BlockInGame::GetRandomTetromino() { return ChooseBlockPieceKey(engine().random()); }
+
+void BlockInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
+  spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, engine().random());
+}
+
+void BlockInGame::randomRotation() {
+  N1 = engine().random().range(0, 3);
+  N2 = engine().random().range(0, 3);
+  N3 = engine().random().range(0, 3);
+}
+
+void BlockInGame::SpawnNextTetromino() {
+  randomRotation();
+  struct Slot {
+    engine::ObjectRef& piece;
+    engine::Vec2 position;
+    int turns;
+  };
+  Slot slots[] = {{SpawnTetromino_01, SpawnTetrominoPosition_01, N1},
+                  {SpawnTetromino_02, SpawnTetrominoPosition_02, N2},
+                  {SpawnTetromino_03, SpawnTetrominoPosition_03, N3}};
+  for (Slot& slot : slots) {
+    std::string key = GetRandomTetromino();
+    // No table for these flags: the slot stays empty rather than the game stopping.
+    slot.piece = key.empty() ? engine::ObjectRef()
+                             : engine::ObjectRef(&engine().instantiate(
+                                   key, tetromino_Spawn_gr.get(),
+                                   engine::Vec3{slot.position.x, slot.position.y, 0},
+                                   float(slot.turns * 90)));
+  }
+  for (Slot& slot : slots)
+    if (slot.piece) GetRandomMinoForTetromino(*slot.piece);
+  RenameSpawnInstances();
+  for (Slot& slot : slots)
+    if (slot.piece) RePositionSpawnInstance(*slot.piece);
+  ReScaleSpawnInstances();
+  RotationEachMinoInTetrominoSpawnGr();
+  EnableComponentsInTetrominoSpawnGr();
+  globalX = 3;
+  startSequence(MemoryCleanUp());
+  bool clearing = GameMode::Global_Match3_Bool ? IsFindWhatToDelete : (IsFullRowAtBool || IsFullStolbAtBool);
+  if (!clearing) startSequence(CheckSpawnInstances_Coroutine());
+}
+
+void BlockInGame::RenameSpawnInstances() {
+  if (!tetromino_Spawn_gr) return;
+  for (engine::GameObject* piece : tetromino_Spawn_gr->children()) piece->setName(withoutClone(piece->name()));
+}
+
+void BlockInGame::RePositionSpawnInstance(engine::GameObject& SpawnTetromino) {
+  engine::Vec2 shift = TrayShift(SpawnTetromino.name(), SpawnTetromino.rotation(), reposition_delta);
+  engine::Vec3 at = SpawnTetromino.position();
+  SpawnTetromino.setPosition({at.x + shift.x, at.y + shift.y, at.z});
+}
+
+void BlockInGame::ReScaleSpawnInstances() {
+  if (!tetromino_Spawn_gr) return;
+  for (engine::GameObject* piece : tetromino_Spawn_gr->children()) {
+    piece->setLocalScale(SpawnTetrominoScale);
+    for (engine::GameObject* mino : piece->children())
+      mino->setLocalScale({kTrayMinoScale, kTrayMinoScale, kTrayMinoScale});
+  }
+}
+
+void BlockInGame::RotationEachMinoInTetrominoSpawnGr() {
+  if (!tetromino_Spawn_gr) return;
+  // The pictures stand upright whatever the piece's turn; the shape keeps its turn.
+  for (engine::GameObject* piece : tetromino_Spawn_gr->children())
+    for (engine::GameObject* mino : piece->children()) mino->setLocalRotation(-piece->rotation());
+}
+
+void BlockInGame::EnableComponentsInTetrominoSpawnGr() {
+  if (!tetromino_Spawn_gr) return;
+  for (engine::GameObject* piece : tetromino_Spawn_gr->children()) {
+    if (auto* area = piece->getComponent<engine::HitArea>()) area->setEnabled(true);
+    if (auto* drag = piece->getComponent<BlockTetromino>()) drag->setEnabled(true);
+  }
+}
+
+void BlockInGame::ReSpawnNextTetromino() {
+  if (globalX == 0) SpawnNextTetromino();
+}
+
+void BlockInGame::globalXSum() { globalX -= 1; }
+
+engine::Task BlockInGame::MemoryCleanUp() {
+  co_await engine::WaitSeconds{0.01};
+  engine().collectGarbage();
+}
+
+engine::Task BlockInGame::Check_For_Error_Minos_Coroutine() {
+  co_await engine::WaitSeconds{0.1};
+  if (!tetromino_Pole_gr) co_return;
+  const auto width = float(gridWidth), height = float(gridHeight);
+  for (engine::GameObject* cell : tetromino_Pole_gr->children()) {
+    engine::Vec2 p = cell->position().xy();
+    engine::Vec2 c = Round(p);
+    bool offBoard = p.x <= -0.5f || p.x >= width + 0.5f || p.y <= -0.5f || p.y >= height + 0.5f;
+    bool onBoard = p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
+    // A cell that the board no longer knows at its place is a leftover: it goes. Just short of
+    // the far edge (x above width - 0.5) the rounded cell lies past the board, which holds
+    // nothing there either.
+    bool known = c.x < width && c.y < height && grid[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)];
+    if (offBoard || (onBoard && !known)) engine().destroy(cell);
+  }
+}
+
+engine::Task BlockInGame::InstatiatePrefabsInStart() {
+  co_await engine::WaitSeconds{0.1};
+  engine().instantiate(particleEffect, nullptr, engine::Vec3{0, 0, 10}, 0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes the three block scenes (Block_8_8, Block_10_10, Block_12_12), the congratulation
+templates and their sparkle burst under assets/.
+
+Usage: tools/make_block_scenes.py [ASSETS_DIR]   (default: assets beside this folder)
+
+The scenes share one design, scaled to the board: the camera's size equals the board's width
+in cells, so a cell takes the same share of the screen on every board. Screen furniture (score,
+buttons, signs, covers) lives under "Canvas", whose units are pixels of a 1080 x 1920 screen.
+"""
+import json
+import os
+import sys
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
+
+BACKGROUND = "#1d2a44"
+BOARD_FRAME = "#121c33"
+TRAY_PANEL = "#243457"
+INK = "#f4f6fb"
+GOLD = "#ffd23f"
+SOFT = "#a9c1e8"
+PALETTE = ["#ffffff", "#e63946", "#f4a261", "#ffd23f", "#8ac926", "#2ec4b6", "#3a86ff", "#8338ec", "#ff5fa2"]
+SLOT_Y = {8: -2.98, 10: -3.6, 12: -4.22}
+TRAY_SCALE = {8: 0.4, 10: 0.5, 12: 0.6}
+SOUNDS = {
+    "Brick_soundMove": "sounds/Brick_move.wav", "Brick_soundRotate": "sounds/Brick_rotate.wav",
+    "Brick_SoundLand": "sounds/Brick_land.wav", "Block_soundMove": "sounds/Block_move.wav",
+    "Block_soundBadMove": "sounds/Block_badMove.wav", "SoundLineDelete": "sounds/LineDelete.wav",
+    "SoundNewBestScore": "sounds/NewBestScore.wav",
+}
+
+
+def obj(name, parent=None, position=None, scale=None, active=True, components=()):
+    o = {"name": name}
+    if parent:
+        o["parent"] = parent
+    if position:
+        o["position"] = position
+    if scale:
+        o["scale"] = scale
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    return o
+
+
+def sprite(path, color=None, size=None, order=None):
+    c = {"type": "SpriteRenderer", "sprite": path}
+    if color:
+        c["color"] = color
+    if size:
+        c["size"] = size
+    if order is not None:
+        c["order"] = order
+    return c
+
+
+def text(value, size, color=INK, align=None):
+    c = {"type": "TextLabel", "text": value, "size": size, "color": color}
+    if align:
+        c["align"] = align
+    return c
+
+
+def block_scene(n):
+    centre = (n - 1) / 2
+    camera_y = round(0.3 * n, 3)
+    canvas_scale = round(2 * n / 1920, 6)
+    slot_y = SLOT_Y[n]
+    objs = [
+        obj("Main Camera", position=[centre, camera_y, -10],
+            components=[{"type": "Camera", "orthographicSize": n, "background": BACKGROUND}]),
+        obj("GameMode", components=[{"type": "GameMode"}]),
+        obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
+        obj("AdController", components=[{"type": "AdController"}]),
+        obj("Board_gr", components=[]),
+        obj("Board_frame", "Board_gr", [centre, centre, 3], components=[sprite("sprites/panel.png", BOARD_FRAME, [n + 0.7, n + 0.7])]),
+    ]
+    for y in range(n):
+        for x in range(n):
+            objs.append(obj(f"slot_{x}_{y}", "Board_gr", [x, y, 2], components=[sprite("sprites/cell_empty.png")]))
+    objs += [
+        obj("tetromino_Pole_gr"),
+        obj("tetromino_Spawn_gr"),
+        obj("bottom_gr", position=[centre, slot_y, 4]),
+        obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [n + 0.7, round(n * 0.3, 2)])]),
+        obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1]),
+        obj("scoreUI_gr", "Canvas", [0, 780, 0]),
+        obj("scoreHud", "Canvas/scoreUI_gr", [0, -20, 0], components=[text("0", 130)]),
+        obj("best_caption", "Canvas/scoreUI_gr", [-330, 40, 0], components=[text("BEST", 40, SOFT)]),
+        obj("hiScoreHud", "Canvas/scoreUI_gr", [-330, -25, 0], components=[text("0", 64, GOLD)]),
+        obj("top_button_gr", "Canvas", [400, 820, 0]),
+        obj("b_sound_gr", "Canvas/top_button_gr", [0, 0, 0], components=[
+            {"type": "HitArea", "size": [150, 150]},
+            {"type": "B_Sound", "buttonSoundOn": "Canvas/top_button_gr/b_sound_gr/b_soundOn",
+             "buttonSoundOff": "Canvas/top_button_gr/b_sound_gr/b_soundOff"}]),
+        obj("b_sound_bg", "Canvas/top_button_gr/b_sound_gr", [0, 0, 1], components=[sprite("sprites/panel.png", "#2f4270", [130, 130])]),
+        obj("b_soundOn", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], components=[sprite("sprites/sound_on.png", INK, [100, 100])]),
+        obj("b_soundOff", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], active=False,
+            components=[sprite("sprites/sound_off.png", SOFT, [100, 100])]),
+        obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite("sprites/panel.png", GOLD, [760, 150])]),
+        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
+        obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
+            sprite("sprites/panel.png", "#0b1220a6", [1200, 2100]), {"type": "HitArea", "size": [1200, 2100]}]),
+        obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more moves", 96, INK)]),
+        obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[sprite("sprites/panel.png", "#05080fe0", [1200, 2100])]),
+        obj("gameover_text", "Canvas/gameover_blackFade", [0, 120, -0.1], components=[text("Game over", 120, GOLD)]),
+        obj("BlockInGame", components=[{
+            "type": "BlockInGame",
+            "scoreHud": "Canvas/scoreUI_gr/scoreHud", "hiScoreHud": "Canvas/scoreUI_gr/hiScoreHud",
+            "tetromino_Spawn_gr": "tetromino_Spawn_gr", "tetromino_Pole_gr": "tetromino_Pole_gr",
+            "b_soundOn": "Canvas/top_button_gr/b_sound_gr/b_soundOn",
+            "b_soundOff": "Canvas/top_button_gr/b_sound_gr/b_soundOff",
+            "particleEffect": "prefab/particleEffect", "particle_pozdr": "prefab/particle_pozdr",
+            "minoSpritePool": ["sprites/cell_empty.png"] + [f"sprites/cell_{i}.png" for i in range(1, 9)],
+            "ParticleColors": PALETTE,
+            "pozdr_NewBestScore": "Canvas/pozdr_NewBestScore", "zaglushka_For_UI": "Canvas/zaglushka_For_UI",
+            "gameover_blackFade": "Canvas/gameover_blackFade", "mainCamera": "Main Camera",
+            "scoreUI_gr": "Canvas/scoreUI_gr", "top_button_gr": "Canvas/top_button_gr", "bottom_gr": "bottom_gr"}]),
+    ]
+    return {"objects": objs}
+
+
+CONGRATULATIONS = ["Good!", "Great!", "Excellent!", "Amazing!", "Superb!", "Unbelievable!"]
+
+
+def congratulation(lines):
+    name = f"pozdr_{lines}_line"
+    size = 1.5 + 0.1 * lines
+    return {"objects": [
+        obj(name, components=[{"type": "SelfDestroy_2"}]),
+        obj("shadow", name, [0.06, -0.06, 0.05], components=[text(CONGRATULATIONS[lines - 1], size, "#000000a0")]),
+        obj("label", name, [0, 0, 0], components=[text(CONGRATULATIONS[lines - 1], size, GOLD)]),
+    ]}
+
+
+def write(relative, document):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(document, f, indent=1)
+        f.write("\n")
+
+
+for n in (8, 10, 12):
+    write(f"scenes/Block_{n}_{n}.json", block_scene(n))
+for lines in range(1, 7):
+    write(f"prefab/pozdr_{lines}_line.json", congratulation(lines))
+write("prefab/particle_pozdr.json", {"objects": [obj("particle_pozdr", components=[
+    {"type": "ParticleEmitter", "count": 40, "lifetime": 0.8, "speed": 7, "size": 0.3, "gravity": 4,
+     "startColor": GOLD, "sprite": "sprites/particle.png"},
+    {"type": "SelfDestroy_2"}])]})
+write("scenes/GameOver.json", {"objects": [
+    obj("Main Camera", position=[0, 0, -10], components=[{"type": "Camera", "orthographicSize": 16, "background": BACKGROUND}]),
+    obj("Title", position=[0, 8, 0], components=[text("Game over", 2.6, GOLD)]),
+    obj("Score_caption", position=[0, 3, 0], components=[text("SCORE", 1.0, SOFT)]),
+    obj("ScoreTmp", position=[0, 0.8, 0], components=[text("0", 3.4, INK)]),
+    obj("GameOverController", components=[{"type": "GameOverController", "scoreLabel": "ScoreTmp"}]),
+]})
