@@ -219,6 +219,11 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     query(name);
     return std::nullopt;
   }
+  if (verb == "screenshot") {
+    std::string file = restOfLine(args);
+    if (file.empty()) return usageError;
+    return screenshot(file);
+  }
   if (verb == "quit") {
     quit_ = true;
     return std::nullopt;
@@ -293,6 +298,22 @@ void HeadlessSession::dump() {
       {"brick", game::automation::brick(engine_)},
   };
   out_ << state.dump() << std::endl;
+}
+
+std::optional<std::string> HeadlessSession::screenshot(const std::string& file) {
+  if (!window_) {
+    engine::Vec2 size = engine_.screenSize();
+    try {
+      window_ = std::make_unique<engine::SdlBackend>(
+          engine::SdlBackend::Options{static_cast<int>(size.x), static_cast<int>(size.y), "Tilvora"});
+    } catch (const std::exception& error) {
+      return std::string("no window to draw the screenshot in (") + error.what() +
+             "); set SDL_VIDEODRIVER=offscreen";
+    }
+  }
+  window_->present(engine_.drawList(), engine_.textures());
+  if (!window_->saveScreenshot(file)) return "cannot write the screenshot " + file;
+  return std::nullopt;
 }
 
 void HeadlessSession::query(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/platform/sdl/sdl_backend.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ class HeadlessSession {
   std::optional<std::string> click(const std::string& name);
   void dump();
   void query(const std::string& name);
+  std::optional<std::string> screenshot(const std::string& file);
 
   engine::Engine& engine_;
   engine::LocalAdsSdk& ads_;
@@ -38,6 +40,8 @@ class HeadlessSession {
   std::ostream& out_;
   bool failed_ = false;
   bool quit_ = false;
+  // Opened on the first screenshot only: a window (or SDL's offscreen driver) to draw into.
+  std::unique_ptr<engine::SdlBackend> window_;
 };
 
 }  // namespace app

@@ -57,6 +57,11 @@ def sprite(path, color=None, size=None, order=None):
     return c
 
 
+def plain(color, size):
+    """A flat rectangle of one colour."""
+    return {"type": "SpriteRenderer", "color": color, "size": size}
+
+
 def text(value, size, color=INK, align=None):
     c = {"type": "TextLabel", "text": value, "size": size, "color": color}
     if align:
@@ -103,9 +108,9 @@ def block_scene(n):
         obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite("sprites/panel.png", GOLD, [760, 150])]),
         obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
         obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
-            sprite("sprites/panel.png", "#0b1220a6", [1200, 2100]), {"type": "HitArea", "size": [1200, 2100]}]),
+            plain("#0b1220b0", [1200, 2100]), {"type": "HitArea", "size": [1200, 2100]}]),
         obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more moves", 96, INK)]),
-        obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[sprite("sprites/panel.png", "#05080fe0", [1200, 2100])]),
+        obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[plain("#05080ff2", [1200, 2100])]),
         obj("gameover_text", "Canvas/gameover_blackFade", [0, 120, -0.1], components=[text("Game over", 120, GOLD)]),
         obj("BlockInGame", components=[{
             "type": "BlockInGame",

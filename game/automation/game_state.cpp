@@ -41,9 +41,7 @@ nlohmann::json flags() {
   return out;
 }
 
-// The block and brick games fill these in as they come.
-nlohmann::json board(engine::Engine&) { return nullptr; }
-nlohmann::json block(engine::Engine&) { return nullptr; }
+// The brick game fills this in when it comes; the block game's parts are in block_state.cpp.
 nlohmann::json brick(engine::Engine&) { return nullptr; }
 nlohmann::json takeAdControllerCalls() {
   nlohmann::json calls = nlohmann::json::array();

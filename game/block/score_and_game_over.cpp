@@ -67,6 +67,10 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
   movesCount = 0;
   if (tetromino_Spawn_gr) {
     for (engine::GameObject* piece : tetromino_Spawn_gr->children()) {
+      // A piece placed in this very frame (a check started by a clearing may fall on the frame
+      // of a placement) still stands in the tray until the frame ends, but it is no longer one
+      // of the pieces to place: counting it could keep a lost game going for ever.
+      if (piece->markedForDestruction()) continue;
       engine::Vec3 position = piece->position();
       engine::Vec3 scale = piece->localScale();
       piece->setLocalScale({1, 1, 1});

@@ -14,8 +14,8 @@ constexpr std::string_view J = "Bl_Tet_J", L = "Bl_Tet_L", L3 = "Bl_Tet_L_3", L3
                            OL = "Bl_Tet_O_L", OJ = "Bl_Tet_O_J", Jbig = "Bl_Tet_J_big", Lbig = "Bl_Tet_L_big",
                            Sbig = "Bl_Tet_S_big", Tbig = "Bl_Tet_T_big", U = "Bl_Tet_U", Zbig = "Bl_Tet_Z_big";
 
-// Table order: block plain by difficulty, block Match3 by difficulty then board, brick by
-// difficulty. The selections below index into it.
+// The fifteen tables: block plain by difficulty (3), block Match3 by difficulty then board (9),
+// brick by difficulty (3). The selections below index into this order.
 constexpr int kBlockPlainFirst = 0, kBlockMatch3First = 3, kBrickFirst = 12;
 
 const std::vector<DealTable> kTables = {
@@ -57,8 +57,6 @@ std::string dealFrom(const DealTable* table, engine::Random& random) {
 }
 
 }  // namespace
-
-const std::vector<DealTable>& AllDealTables() { return kTables; }
 
 const DealTable* SelectedBlockTable() {
   if (!GameMode::Global_Match3_Bool) {

@@ -21,9 +21,6 @@ struct DealTable {
   std::vector<std::string_view> pieces;  // pieces[v - 1] is dealt for the value v; N = size
 };
 
-// The thirteen tables: block plain (3), block Match3 (9), brick (3).
-const std::vector<DealTable>& AllDealTables();
-
 // The block game's table for the current flags, or nullptr when they select none.
 const DealTable* SelectedBlockTable();
 // The brick game's table for the current difficulty flags, or nullptr when none is set.

@@ -30,9 +30,13 @@ struct AdControllerTest : ::testing::Test {
     AdController::TakeCalls();  // other tests share the process-wide record
   }
 
-  // One frame that is expected to load "GameOver", which has no scene file yet.
+  // One frame that is expected to end by loading "GameOver". Only the request matters here: a
+  // scene file that is missing or unfinished fails the load but still names the scene.
   void frameLoadingGameOver() {
-    EXPECT_THROW(engine->frame(testing_support::kFrame), engine::AssetError);
+    try {
+      engine->frame(testing_support::kFrame);
+    } catch (const engine::AssetError&) {
+    }
     EXPECT_EQ(engine->sceneName(), "GameOver");
   }
 };

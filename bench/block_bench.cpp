@@ -1,0 +1,107 @@
+// The block game's heavy moments, measured. Run with `make bench`.
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "game/block/block_in_game.h"
+#include "game/block/block_tetromino.h"
+#include "game/game_components.h"
+#include "game/modes/game_mode.h"
+#include "game/pieces/brick_inv_mino.h"
+
+namespace {
+
+using namespace engine;
+constexpr double kFrame = 1.0 / 60;
+
+std::unique_ptr<Engine> loadBoard(const char* scene, bool match3) {
+  game::GameMode::ResetAllFlags();
+  game::GameMode::Global_Match3_Bool = match3;
+  EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
+  auto engine = std::make_unique<Engine>(config, SettingsStore::openInMemory(),
+                                         std::make_unique<LocalAdsSdk>(), SystemServices(),
+                                         game::registerGameComponents);
+  engine->loadSceneNow(scene);
+  engine->frame(kFrame);
+  return engine;
+}
+
+// Fills every cell of the board but those `keep` says to leave empty, in colours by `colour`.
+template <class Keep, class Colour>
+void fillBoard(Engine& engine, game::BlockInGame& game, Keep keep, Colour colour) {
+  for (int x = 0; x < game.gridWidth; ++x)
+    for (int y = 0; y < game.gridHeight; ++y) {
+      if (keep(x, y)) continue;
+      GameObject& cell = engine.instantiate("prefab/BL_Tetromino/block_pole", game.tetromino_Pole_gr.get(),
+                                            Vec3{float(x), float(y), 0.5f}, 0.0f);
+      cell.getComponent<game::BrickInvMino>()->minoIndex = colour(x, y);
+      game.grid[size_t(x)][size_t(y)] = cell.ref();
+    }
+}
+
+// Puts three large pieces in the tray in place of the dealt ones.
+void largeTray(Engine& engine, game::BlockInGame& game) {
+  for (GameObject* piece : game.tetromino_Spawn_gr->children()) engine.destroy(piece);
+  engine.frame(kFrame);
+  float x = 1.6f;
+  for (const char* name : {"Bl_Tet_O_3", "Bl_Tet_X", "Bl_Tet_L_3_big"}) {
+    engine.instantiate(std::string("prefab/BL_Tetromino/") + name, game.tetromino_Spawn_gr.get(),
+                       Vec3{x, -4.22f, 0}, 0.0f);
+    x += 3.9f;
+  }
+}
+
+// One moves check on an empty 12 x 12 board with three large tray pieces.
+void BM_MovesCheck12x12(benchmark::State& state) {
+  auto engine = loadBoard("Block_12_12", false);
+  auto* game = engine->world().findObjectOfType<game::BlockInGame>();
+  largeTray(*engine, *game);
+  for (auto _ : state) {
+    game->startSequence(game->CheckSpawnInstances_Coroutine());
+    engine->frame(kFrame);  // the check runs after its one-frame wait
+  }
+  state.counters["movesCount"] = game->movesCount;
+}
+BENCHMARK(BM_MovesCheck12x12);
+
+// The frames of a six-line clear on 12 x 12: three rows and three columns swept at once, with
+// all their particles (each frame averaged over the 0.4 s the sweeps take).
+void BM_SixLineClearFrame12x12(benchmark::State& state) {
+  constexpr int kFrames = 24;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = loadBoard("Block_12_12", false);
+    auto* game = engine->world().findObjectOfType<game::BlockInGame>();
+    fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int, int) { return 3; });
+    for (GameObject* piece : game->tetromino_Spawn_gr->children()) engine->destroy(piece);
+    engine->frame(kFrame);
+    GameObject& piece = engine->instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game->tetromino_Spawn_gr.get(),
+                                            Vec3{1, 1, 0}, 0.0f);
+    piece.getComponent<game::BlockTetromino>()->setEnabled(true);
+    engine->frame(kFrame);
+    piece.setPosition({1, 1, -1});
+    piece.getComponent<game::BlockTetromino>()->onPointerUp(PointerEvent{{1, 1}});
+    state.ResumeTiming();
+    for (int i = 0; i < kFrames; ++i) engine->frame(kFrame);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(BM_SixLineClearFrame12x12)->Unit(benchmark::kMillisecond);
+
+// The Match3 scan of a full 12 x 12 board in two colours (long bands: the flood fill's worst).
+void BM_Match3ScanFull12x12(benchmark::State& state) {
+  auto engine = loadBoard("Block_12_12", true);
+  auto* game = engine->world().findObjectOfType<game::BlockInGame>();
+  fillBoard(*engine, *game, [](int, int) { return false; }, [](int x, int) { return 1 + (x / 6); });
+  for (auto _ : state) {
+    game->FindWhatToDelete();
+    state.PauseTiming();
+    game->stopAllSequences();  // keep the board full for the next scan
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Match3ScanFull12x12);
+
+}  // namespace
