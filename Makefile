@@ -37,10 +37,12 @@ endif
 bench: build
 	./$(BUILD)/bench/tilvora_bench
 
-# Remakes the generated pictures and sounds under assets/.
+# Remakes the generated pictures, sounds, piece templates and block scenes under assets/.
 assets: build
 	./$(BUILD)/tools/make_sounds assets/sounds
 	./$(BUILD)/tools/make_sprites assets/sprites
+	python3 tools/make_piece_templates.py
+	python3 tools/make_block_scenes.py
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void LocalAdsSdk::initialize(std::function<void()> done) {
-  initialized_ = true;
+void LocalAdsSdk::initialize(const std::string& appId, std::function<void()> done) {
+  appId_ = appId;
   if (done) queued_.push_back(std::move(done));
 }
 

@@ -47,8 +47,8 @@ struct InterstitialEvents {
 class AdsSdk {
  public:
   virtual ~AdsSdk() = default;
-  // Starts the SDK; `done` runs on the main thread when it is ready.
-  virtual void initialize(std::function<void()> done) = 0;
+  // Starts the SDK for the app's advertising id; `done` runs on the main thread when ready.
+  virtual void initialize(const std::string& appId, std::function<void()> done) = 0;
   // A banner the width of the screen (its height the SDK's choice) at the top or bottom.
   virtual AdHandle createBanner(const std::string& adUnit, BannerPosition position) = 0;
   // Replaces the banner's handlers; empty ones unregister.
@@ -100,7 +100,7 @@ class LocalAdsSdk : public AdsSdk {
   void setMode(Mode mode) { mode_ = mode; }
   Mode mode() const { return mode_; }
 
-  void initialize(std::function<void()> done) override;
+  void initialize(const std::string& appId, std::function<void()> done) override;
   AdHandle createBanner(const std::string& adUnit, BannerPosition position) override;
   void setBannerEvents(AdHandle banner, BannerEvents events) override;
   void loadBanner(AdHandle banner, const AdRequest& request) override;
@@ -120,7 +120,8 @@ class LocalAdsSdk : public AdsSdk {
 
   // Closes the full-screen advert that is showing (the player's close button); false if none.
   bool closeShowing();
-  bool initialized() const { return initialized_; }
+  bool initialized() const { return !appId_.empty(); }
+  const std::string& appId() const { return appId_; }
   // The banner on screen (created, loaded and not hidden), if any.
   const BannerState* visibleBanner() const;
   // The full-screen advert that is showing, if any.
@@ -132,7 +133,7 @@ class LocalAdsSdk : public AdsSdk {
   void answerLoad(std::function<void()> succeed, std::function<void(const std::string&)> fail);
 
   Mode mode_;
-  bool initialized_ = false;
+  std::string appId_;
   AdHandle nextHandle_ = 1;
   std::map<AdHandle, BannerState> banners_;
   std::map<AdHandle, InterstitialState> interstitials_;

@@ -43,7 +43,7 @@ engine::Task loadGameOverNextFrame(engine::Engine& engine) {
 
 void AdController::InitializeAppId() {
   record("InitializeAppId");
-  engine().ads().initialize([] {});
+  engine().ads().initialize(build_settings::kAdsAppId, [] {});
 }
 
 void AdController::LoadBannerV_Block() {

@@ -126,8 +126,9 @@ engine::Task BlockInGame::Check_For_Error_Minos_Coroutine() {
     bool onBoard = p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
     // A cell that the board no longer knows at its place is a leftover: it goes. Just short of
     // the far edge (x above width - 0.5) the rounded cell lies past the board, which holds
-    // nothing there either.
-    bool known = c.x < width && c.y < height && grid[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)];
+    // nothing there either. Only a cell on the board has a place in the board to look at.
+    bool known = onBoard && c.x < width && c.y < height &&
+                 grid[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)];
     if (offBoard || (onBoard && !known)) engine().destroy(cell);
   }
 }
