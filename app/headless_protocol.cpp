@@ -292,6 +292,7 @@ void HeadlessSession::dump() {
       {"log", engine_.takeLogLines()},
       {"links", engine_.system().takeLinks()},
       {"shares", shares},
+      {"intents", engine_.system().takeIntentCalls()},
       {"ads", {{"calls", game::automation::takeAdControllerCalls()}, {"requests", requests}}},
       {"board", game::automation::board(engine_)},
       {"block", game::automation::block(engine_)},

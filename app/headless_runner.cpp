@@ -14,9 +14,8 @@ int runHeadless(const Options& options) {
                                    : engine::SettingsStore::open(options.settingsPath, std::cerr);
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   engine::LocalAdsSdk& adsRef = *ads;
-  // Headless, every link counts as opened and a share needs no notice: both are recorded.
-  engine::SystemServices services([](const std::string&) { return true; },
-                                  [](const engine::ShareRequest&) { return std::string(); });
+  // Headless, every link counts as opened and a share is recorded with the phone's intent calls.
+  engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRootBesideExecutable(), options.size.value_or(engine::Vec2{1080, 1920}),
                               options.seed, options.dev};
   auto engine = makeGameEngine(config, std::move(settings), std::move(ads), std::move(services));

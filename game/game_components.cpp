@@ -3,8 +3,7 @@
 #include "engine/assets/field_codecs.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
-#include "game/menus/b_sound.h"
-#include "game/menus/game_over_controller.h"
+#include "game/menus/menu_components.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/brick_inv_mino.h"
@@ -38,13 +37,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<BlockTetromino>("BlockTetromino");
   registry.add<AdController>("AdController");
-  registry.add<B_Sound>("B_Sound", [](engine::FieldList<B_Sound>& f) {
-    f.field("buttonSoundOn", &B_Sound::buttonSoundOn);
-    f.field("buttonSoundOff", &B_Sound::buttonSoundOff);
-  });
-  registry.add<GameOverController>("GameOverController", [](engine::FieldList<GameOverController>& f) {
-    f.field("scoreLabel", &GameOverController::scoreLabel);
-  });
+
+  registerMainMenuComponents(registry);
+  registerGameOverComponents(registry);
   registry.add<BlockInGame>("BlockInGame", [](engine::FieldList<BlockInGame>& f) {
     f.field("scoreHud", &BlockInGame::scoreHud);
     f.field("hiScoreHud", &BlockInGame::hiScoreHud);

@@ -157,10 +157,3 @@ write("prefab/particle_pozdr.json", {"objects": [obj("particle_pozdr", component
     {"type": "ParticleEmitter", "count": 40, "lifetime": 0.8, "speed": 7, "size": 0.3, "gravity": 4,
      "startColor": GOLD, "sprite": "sprites/particle.png"},
     {"type": "SelfDestroy_2"}])]})
-write("scenes/GameOver.json", {"objects": [
-    obj("Main Camera", position=[0, 0, -10], components=[{"type": "Camera", "orthographicSize": 16, "background": BACKGROUND}]),
-    obj("Title", position=[0, 8, 0], components=[text("Game over", 2.6, GOLD)]),
-    obj("Score_caption", position=[0, 3, 0], components=[text("SCORE", 1.0, SOFT)]),
-    obj("ScoreTmp", position=[0, 0.8, 0], components=[text("0", 3.4, INK)]),
-    obj("GameOverController", components=[{"type": "GameOverController", "scoreLabel": "ScoreTmp"}]),
-]})

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -55,8 +56,10 @@ template <class T>
 class FieldList {
  public:
   explicit FieldList(ComponentType& type) : type_(type) {}
-  template <class V>
-  void field(const std::string& name, V T::*member) {
+  // `member` may belong to T or to one of its bases (fields every button shares, say).
+  template <class V, class Owner>
+  void field(const std::string& name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the component");
     type_.fields[name] = FieldSpec{
         name, [member](const nlohmann::json& value, ParseContext& context) -> FieldApplier {
           auto set = FieldCodec<V>::parse(value, context);

@@ -7,9 +7,28 @@ bool SystemServices::openLink(const std::string& link) {
   return opener_ ? opener_(link) : false;
 }
 
+SystemServices SystemServices::headless() {
+  SystemServices services([](const std::string&) { return true; }, {});
+  services.recordsShareIntents_ = true;
+  return services;
+}
+
 void SystemServices::share(const ShareRequest& request) {
   shares_.push_back(request);
+  if (recordsShareIntents_) recordAndroidShareIntent(request);
   if (sharer_) notice_ = sharer_(request);
+}
+
+void SystemServices::recordAndroidShareIntent(const ShareRequest& share) {
+  auto quoted = [](const std::string& text) { return '"' + text + '"'; };
+  recordIntentCall("intent = new android.content.Intent()");
+  recordIntentCall("intent.setAction(Intent.ACTION_SEND)");
+  recordIntentCall("intent.setType(\"text/plain\")");
+  recordIntentCall("intent.putExtra(Intent.EXTRA_SUBJECT, " + quoted(share.subject) + ")");
+  recordIntentCall("intent.putExtra(Intent.EXTRA_TEXT, " + quoted(share.text) + ")");
+  recordIntentCall("activity = currentActivity()");
+  recordIntentCall("chooser = Intent.createChooser(intent, " + quoted(share.chooserTitle) + ")");
+  recordIntentCall("activity.startActivity(chooser)");
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 //
 // Every call is also recorded, so tests and the automation protocol can see what was asked.
 // A backend says how it carries them out (the desktop opens links in the browser and copies a
-// share to the clipboard with a short notice on screen; headless only records).
+// share to the clipboard with a short notice on screen; headless only records, a share also as
+// the phone's intent calls).
 #pragma once
 
 #include <functional>
@@ -28,6 +29,9 @@ class SystemServices {
   SystemServices() = default;
   SystemServices(LinkOpener opener, Sharer sharer)
       : opener_(std::move(opener)), sharer_(std::move(sharer)) {}
+  // Headless: every link counts as opened, and each share is recorded as the intent calls a
+  // phone makes to hand it to its share sheet.
+  static SystemServices headless();
 
   // Opens a link (a web page, or the store app by its scheme); false when nothing opened it.
   bool openLink(const std::string& link);
@@ -35,12 +39,15 @@ class SystemServices {
   void share(const ShareRequest& share);
   // Records one call of the phone's intent interface (action, extras, chooser...).
   void recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
+  // Records the eight intent calls of a phone's share, in the order the phone makes them.
+  void recordAndroidShareIntent(const ShareRequest& share);
 
   // The notice of the last share, once, or "".
   std::string takeNotice() { return std::exchange(notice_, {}); }
   std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
   std::vector<ShareRequest> takeShares() { return std::exchange(shares_, {}); }
   const std::vector<std::string>& intentCalls() const { return intentCalls_; }
+  std::vector<std::string> takeIntentCalls() { return std::exchange(intentCalls_, {}); }
 
  private:
   LinkOpener opener_;
@@ -49,6 +56,7 @@ class SystemServices {
   std::vector<ShareRequest> shares_;
   std::vector<std::string> intentCalls_;
   std::string notice_;
+  bool recordsShareIntents_ = false;
 };
 
 }  // namespace engine

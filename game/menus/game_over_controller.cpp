@@ -1,14 +1,51 @@
 #include "game/menus/game_over_controller.h"
 
-#include <string>
-
 #include "engine/engine.h"
+#include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 
 namespace game {
 
-void GameOverController::start() {
-  if (scoreLabel) scoreLabel->text = std::to_string(engine().settings().getInt(keys::kScoreTmp));
+namespace {
+void show(const engine::ObjectRef& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+}  // namespace
+
+void GameOverController::awake() {
+  // A screen reached with no game type (a start straight into it) counts as plain 10 x 10.
+  Check_Error_Global_Game_Mode();
+  AssignAttributes();
+  Brick_Block_Mode_For_RetryButton();
+}
+
+void GameOverController::start() { UpdateGameOverScore(); }
+
+void GameOverController::AssignAttributes() { playerPrefs_HiScore_String = BestScoreKey(); }
+
+void GameOverController::Brick_Block_Mode_For_RetryButton() {
+  if (GameMode::Global_BrickInv_Game_Bool) {
+    show(brick_button_retry, true);
+    show(block_button_retry, false);
+  }
+  if (GameMode::Global_Block_8_8_Game_Bool || GameMode::Global_Block_10_10_Game_Bool ||
+      GameMode::Global_Block_12_12_Game_Bool) {
+    show(brick_button_retry, false);
+    show(block_button_retry, true);
+  }
+}
+
+void GameOverController::UpdateGameOverScore() {
+  engine::SettingsStore& settings = engine().settings();
+  const int score = settings.getInt(keys::kScoreTmp);
+  if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
+  // Only a score above the best is a new best: matching it, or a first game of 0, is not.
+  const bool newBest = score > settings.getInt(playerPrefs_HiScore_String);
+  if (newBest) settings.setInt(playerPrefs_HiScore_String, score);
+  show(score_gr, !newBest);
+  show(kubok_new_best, newBest);
+  if (hiScore_GameOver_Text)
+    hiScore_GameOver_Text->text = std::to_string(settings.getInt(playerPrefs_HiScore_String));
 }
 
 }  // namespace game

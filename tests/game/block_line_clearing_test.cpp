@@ -80,7 +80,7 @@ TEST(BlockLineScore, APlacementIsPaidForItsLinesAsAWhole) {
     SCOPED_TRACE(std::string(c.scene) + ", " + std::to_string(c.lines) + " lines");
     BlockGame play;
     start(play, c.scene, c.piece, c.before);
-    play.drop(*play.slot(0), c.target);
+    play.drop(play.piece(0), c.target);
     EXPECT_EQ(play.game->score, c.score);
     EXPECT_EQ(play.game->numberOfRowsThisTurn, 0);  // the congratulation has used the count
     EXPECT_EQ(play.game->IsFullRowAtBool || play.game->IsFullStolbAtBool, c.lines > 0);
@@ -121,7 +121,7 @@ TEST(BlockLineSweep, EachLineSweepsInItsParitysDirectionOneCellEveryTwoFrames) {
       if (!(cell == last)) before.push_back(cell);
     BlockGame play;
     start(play, "Block_8_8", "Bl_Tet_I_1", before);
-    play.dropWithPointer(*play.slot(0), {float(last.x), float(last.y)});
+    play.dropWithPointer(play.piece(0), {float(last.x), float(last.y)});
     play.game->movesCount = -1;  // marks whether a moves check has run since
 
     // The first removal falls in the frame of the release, each next one two frames later.
@@ -145,7 +145,7 @@ TEST(BlockLineSweep, EachLineSweepsInItsParitysDirectionOneCellEveryTwoFrames) {
 TEST(BlockLineSweep, CrossingSweepsStartColumnsFirstShareTheCornerAndEachStartAMovesCheck) {
   BlockGame play;
   start(play, "Block_8_8", "Bl_Tet_I_1", join({row(0, 1, 7), column(0, 1, 7)}));
-  play.dropWithPointer(*play.slot(0), {0, 0});
+  play.dropWithPointer(play.piece(0), {0, 0});
   // In the release's frame the column took its top cell and the row its first, the corner.
   EXPECT_EQ(play.removalEffects(), (Cells{{0, 7}, {0, 0}}));
 
@@ -169,11 +169,13 @@ TEST(BlockLineSweep, ClearedCellsLeaveHolesAndNothingMoves) {
   BlockGame play;
   const Cells others{{0, 3}, {5, 1}, {7, 7}};
   start(play, "Block_8_8", "Bl_Tet_I_1", join({row(2, 1, 7), others}));
-  play.drop(*play.slot(0), {0, 2});
+  play.drop(play.piece(0), {0, 2});
   play.frames(20);
   EXPECT_EQ(play.filledCells(), (Cells{{5, 1}, {0, 3}, {7, 7}}));
-  for (Cell cell : others)
+  for (Cell cell : others) {
+    ASSERT_TRUE(play.filled(cell)) << cell;
     EXPECT_EQ(play.game->grid[size_t(cell.x)][size_t(cell.y)]->position().xy(), (Vec2{float(cell.x), float(cell.y)}));
+  }
 }
 
 }  // namespace

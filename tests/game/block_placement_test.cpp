@@ -8,7 +8,6 @@
 
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/modes/game_mode.h"
 #include "game/pieces/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 #include "support/block_fixture.h"
@@ -68,7 +67,7 @@ TEST(BlockPlacementDrops, EachMinoIsTestedOnItsOwnCellAndOnlyFreeSnappedCellsAre
     for (Cell cell : c.before) play.fill(cell, 5);
     std::vector<GameObject*> old;
     for (Cell cell : c.before) old.push_back(play.game->grid[size_t(cell.x)][size_t(cell.y)].get());
-    GameObject& piece = *play.slot(0);
+    GameObject& piece = play.piece(0);
     const Vec3 spawn = play.dragOf(piece).spawnPosition;
 
     play.drop(piece, c.target);
@@ -84,7 +83,9 @@ TEST(BlockPlacementDrops, EachMinoIsTestedOnItsOwnCellAndOnlyFreeSnappedCellsAre
 
     if (!c.written.empty()) {
       for (Cell cell : c.written) {
-        GameObject& made = *play.game->grid[size_t(cell.x)][size_t(cell.y)];
+        GameObject* cellObject = play.game->grid[size_t(cell.x)][size_t(cell.y)].get();
+        ASSERT_NE(cellObject, nullptr) << cell;
+        GameObject& made = *cellObject;
         EXPECT_EQ(made.name(), "block_pole");
         EXPECT_EQ(made.parent(), play.game->tetromino_Pole_gr.get());
         EXPECT_EQ(made.position().xy(), (Vec2{float(cell.x), float(cell.y)}));
@@ -110,7 +111,7 @@ TEST(BlockPlacementDrops, EachMinoIsTestedOnItsOwnCellAndOnlyFreeSnappedCellsAre
 
 TEST_F(BlockPlacement, WhileDraggedThePieceIsFullSizeInFrontWithSmallerMinos) {
   start("Bl_Tet_I_3");
-  GameObject& piece = *play.slot(0);
+  GameObject& piece = play.piece(0);
   game::BlockTetromino& drag = play.dragOf(piece);
   drag.onPointerDown(engine::PointerEvent{{0, -3}});
   EXPECT_EQ(piece.position(), (Vec3{drag.spawnPosition.x, drag.spawnPosition.y + 3.5f, -1}));
@@ -126,7 +127,7 @@ TEST_F(BlockPlacement, WhileDraggedThePieceIsFullSizeInFrontWithSmallerMinos) {
 TEST_F(BlockPlacement, ATapIsJudgedAtTheLiftedPositionAboveTheSlot) {
   start("Bl_Tet_I_1");
   // The middle slot is at x = 3.5: lifted 3.5 cells from y = -2.98 the piece lies over cell (4, 1).
-  GameObject& piece = *play.slot(1);
+  GameObject& piece = play.piece(1);
   ASSERT_EQ(piece.position().xy(), (Vec2{3.5f, -2.98f}));
   GameObject& blocker = play.fill({4, 1});
   play.tapWithPointer(piece);
@@ -146,10 +147,10 @@ TEST_F(BlockPlacement, ATapIsJudgedAtTheLiftedPositionAboveTheSlot) {
 
 TEST_F(BlockPlacement, TheTraysLastPieceDealsTheNextTrayInsideItsRelease) {
   start("Bl_Tet_I_1");
-  play.drop(*play.slot(0), {0, 0});
-  play.drop(*play.slot(1), {2, 0});
+  play.drop(play.piece(0), {0, 0});
+  play.drop(play.piece(1), {2, 0});
   play.frames(1);
-  GameObject& last = *play.slot(2);
+  GameObject& last = play.piece(2);
   play.queueDeal({1, 0, 2}, {"Bl_Tet_O", "Bl_Tet_L", "Bl_Tet_J"}, {2, 3, 4});
 
   play.drop(last, {4, 0});
@@ -158,9 +159,9 @@ TEST_F(BlockPlacement, TheTraysLastPieceDealsTheNextTrayInsideItsRelease) {
   EXPECT_EQ(play.engine->random().queued(), 0u);
   EXPECT_TRUE(last.markedForDestruction());
   ASSERT_NE(play.slot(0), nullptr);
-  EXPECT_EQ(play.slot(0)->name(), "Bl_Tet_O");
-  EXPECT_EQ(play.slot(1)->name(), "Bl_Tet_L");
-  EXPECT_EQ(play.slot(2)->name(), "Bl_Tet_J");
+  EXPECT_EQ(play.piece(0).name(), "Bl_Tet_O");
+  EXPECT_EQ(play.piece(1).name(), "Bl_Tet_L");
+  EXPECT_EQ(play.piece(2).name(), "Bl_Tet_J");
 
   play.frames(1);
   EXPECT_EQ(play.game->tetromino_Spawn_gr->childCount(), 3u);

@@ -117,7 +117,7 @@ TEST(BlockDeal, Match3TraysOnTheClassicBoardsUseOnlyTheFirstFourColours) {
   play.queueDeal({0, 0, 0}, {"Bl_Tet_I_1", "Bl_Tet_I_1", "Bl_Tet_I_1"}, {4, 5, 4});
   play.load("Block_8_8", 1);
   EXPECT_NE(play.engine->random().takeError(), std::nullopt);
-  EXPECT_LE(play.slot(1)->child(0)->getComponent<game::BrickInvMino>()->minoIndex, 4);
+  EXPECT_LE(play.piece(1).child(0)->getComponent<game::BrickInvMino>()->minoIndex, 4);
 }
 
 TEST(BlockStrayCells, TheSweepRemovesCellsOffTheBoardOrUnknownToItAndLeavesTheRest) {

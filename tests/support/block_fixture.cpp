@@ -89,6 +89,12 @@ engine::GameObject* BlockGame::slot(int index) const {
   return piece && !piece->markedForDestruction() ? piece : nullptr;
 }
 
+engine::GameObject& BlockGame::piece(int index) const {
+  engine::GameObject* found = slot(index);
+  if (!found) throw std::logic_error("no piece in tray slot " + std::to_string(index));
+  return *found;
+}
+
 game::BlockTetromino& BlockGame::dragOf(engine::GameObject& piece) const {
   auto* drag = piece.getComponent<game::BlockTetromino>();
   if (!drag || !drag->started()) throw std::logic_error("the piece cannot be dragged yet");

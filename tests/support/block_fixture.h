@@ -53,6 +53,8 @@ class BlockGame {
 
   // The piece dealt into slot 0, 1 or 2 by the latest deal (null once placed).
   engine::GameObject* slot(int index) const;
+  // The same, for a piece that must be there (throws when it is not).
+  engine::GameObject& piece(int index) const;
   game::BlockTetromino& dragOf(engine::GameObject& piece) const;
   // Press, drag and release through the piece's handlers, between frames: the piece is lifted,
   // then dragged so that its position is exactly `target`, then released.

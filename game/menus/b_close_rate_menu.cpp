@@ -1,0 +1,13 @@
+#include "game/menus/b_close_rate_menu.h"
+
+#include "engine/engine.h"
+#include "game/modes/game_mode.h"
+
+namespace game {
+
+void B_Close_RateMenu::onButtonClick() {
+  Check_Error_Global_Game_Mode();
+  Choose_Game_For_Restart(engine());
+}
+
+}  // namespace game

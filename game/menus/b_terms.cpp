@@ -1,0 +1,57 @@
+#include "game/menus/b_terms.h"
+
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "game/modes/settings_keys.h"
+
+namespace game {
+
+namespace {
+
+// The player's own locale; a system without it (or with a broken LANG) gets the classic one.
+std::locale userLocale() {
+  try {
+    return std::locale("");
+  } catch (const std::runtime_error&) {
+    return std::locale::classic();
+  }
+}
+
+// Now, as local date and time in the locale's usual form; only a record, never parsed.
+std::string localDateTimeNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::ostringstream text;
+  text.imbue(userLocale());
+  text << std::put_time(&local, "%c");
+  return text.str();
+}
+
+}  // namespace
+
+void B_Terms::awake() { startGameController = world().findObjectOfType<StartGameController>(); }
+
+void B_Terms::onButtonClick() {
+  const std::string& name = gameObject().name();
+  if (name == "b_privacy_app_gr" || name == "b_privacy_gr") engine().system().openLink(POLICY_APP_URL);
+  if (name == "b_privacy_google_gr") engine().system().openLink(POLICY_GOOGLE_URL);
+  if (name == "b_agree_gr") Agree();
+}
+
+void B_Terms::Agree() {
+  engine::SettingsStore& settings = engine().settings();
+  settings.setInt(keys::kAgreeCount, settings.getInt(keys::kAgreeCount) + 1);
+  settings.setString(keys::kAgreeDate, localDateTimeNow());
+  if (!startGameController) return;
+  if (startGameController->Start_Game_Terms_Menu)
+    startGameController->Start_Game_Terms_Menu->setActive(false);
+  startGameController->Initialize_AppId_InAgreement();
+}
+
+}  // namespace game

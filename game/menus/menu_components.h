@@ -1,0 +1,22 @@
+// Registration of the menus' component types, one function per screen.
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// The main menu: mode buttons, mode menu, terms menu, start-up, sound button.
+void registerMainMenuComponents(engine::ComponentRegistry& registry);
+// The game over screen and the rate menu: retry, main menu, rate, share.
+void registerGameOverComponents(engine::ComponentRegistry& registry);
+
+// The fields every push button declares (for the registration functions above).
+template <class Button, class Fields>
+void addPushButtonFields(Fields& f) {
+  f.field("buttonIdle", &Button::buttonIdle);
+  f.field("buttonPush", &Button::buttonPush);
+}
+
+}  // namespace game

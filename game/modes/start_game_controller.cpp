@@ -1,0 +1,67 @@
+#include "game/modes/start_game_controller.h"
+
+#include "engine/engine.h"
+#include "game/menus/b_sound.h"
+#include "game/modes/settings_keys.h"
+#include "game/sound/sound_controller.h"
+
+namespace game {
+
+namespace {
+
+// The SDK starts after the scene's other start-up work of the frame.
+engine::Task initializeAppIdAtEndOfFrame(engine::Ref<AdController> adController) {
+  co_await engine::EndOfFrame{};
+  if (adController) adController->InitializeAppId();
+}
+
+}  // namespace
+
+void StartGameController::awake() {
+  adController = world().findObjectOfType<AdController>();
+  gameMode = world().findObjectOfType<GameMode>();
+  Check_Agreement_On_Start();
+}
+
+void StartGameController::start() {
+  Initialize_AppId_InStart();
+  Initialize_Sound_InStart();
+  Set_Global_GameMode_To_False();
+  Initialize_GameMode_Classic_Easy_Hard_InStart();
+  Show_Sound_Button_State();
+}
+
+void StartGameController::Initialize_AppId_InAgreement() {
+  startSequence(initializeAppIdAtEndOfFrame(adController));
+}
+
+void StartGameController::Check_Agreement_On_Start() {
+  if (engine().settings().getInt(keys::kAgreeCount) == 0 && Start_Game_Terms_Menu)
+    Start_Game_Terms_Menu->setActive(true);
+}
+
+void StartGameController::Initialize_AppId_InStart() {
+  if (withinStartUp() && engine().settings().getInt(keys::kAgreeCount) != 0)
+    Initialize_AppId_InAgreement();
+}
+
+void StartGameController::Initialize_Sound_InStart() {
+  if (withinStartUp()) SoundController::isSound = false;
+}
+
+void StartGameController::Initialize_GameMode_Classic_Easy_Hard_InStart() {
+  if (withinStartUp() && gameMode) gameMode->Set_Classic_State();
+}
+
+void StartGameController::Show_Sound_Button_State() {
+  B_Sound* button = world().findObjectOfType<B_Sound>();
+  if (!button) return;
+  if (button->buttonSoundOn) button->buttonSoundOn->setActive(SoundController::isSound);
+  if (button->buttonSoundOff) button->buttonSoundOff->setActive(!SoundController::isSound);
+}
+
+bool StartGameController::withinStartUp() const {
+  return engine().time().realtimeSinceStartup < kStartUpSeconds;
+}
+
+}  // namespace game

@@ -1,0 +1,179 @@
+// Rate and share: the rate count and the store links, the share text of every game, what is
+// handed to the phone, the development environment, and one share for two quick clicks.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "build_settings.h"
+#include "game/game_components.h"
+#include "game/menus/b_go_share.h"
+#include "game/modes/game_mode.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using game::B_GO_Share;
+using game::GameMode;
+using testing_support::stepFrames;
+
+const std::string kMarketLink = std::string("market://details?id=") + build_settings::kStoreAppId;
+const std::string kCommon =
+    std::string(".\nGet the Tilvora app from the link below. \nCheers\n\n") + build_settings::kStoreWebUrl;
+
+// An engine with the system services given, as a backend would make it.
+std::unique_ptr<engine::Engine> engineWith(engine::SystemServices services, bool dev = false) {
+  GameMode::ResetAllFlags();
+  engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, dev};
+  return std::make_unique<engine::Engine>(
+      config, engine::SettingsStore::openInMemory(),
+      std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),
+      game::registerGameComponents);
+}
+
+// Loads a scene, runs its first frame, then presses and releases on an object of it.
+void openAndClick(engine::Engine& engine, const std::string& scene, const std::string& button) {
+  engine.loadSceneNow(scene);
+  stepFrames(engine, 1);
+  engine::GameObject* object = engine.world().find(button);
+  ASSERT_NE(object, nullptr) << button;
+  engine.rawInput().pointerScreen = engine.mainCamera()->worldToScreen(object->position().xy());
+  engine.rawInput().press();
+  stepFrames(engine, 1);
+  engine.rawInput().release();
+  stepFrames(engine, 1);
+}
+
+TEST(RateButton, EachClickCountsAndOpensTheStoreAppOnBothScreens) {
+  for (const char* scene : {"GameOver", "RateMenu"}) {
+    SCOPED_TRACE(scene);
+    auto engine = testing_support::makeEngine();  // its system opens every link
+    GameMode::Global_Block_8_8_Game_Bool = true;
+    openAndClick(*engine, scene, "b_rate_gr");
+    EXPECT_EQ(engine->settings().getInt("RateCount"), 1);
+    openAndClick(*engine, scene, "b_rate_gr");
+    EXPECT_EQ(engine->settings().getInt("RateCount"), 2);
+    EXPECT_EQ(engine->system().takeLinks(), (std::vector<std::string>{kMarketLink, kMarketLink}));
+    EXPECT_EQ(engine->sceneName(), scene);  // rating leaves the screen up
+  }
+}
+
+TEST(RateButton, WithoutAStoreAppTheStoresWebPageOpens) {
+  auto webOnly = [](const std::string& link) { return link.starts_with("https://"); };
+  auto engine = engineWith(engine::SystemServices(webOnly, {}));
+  openAndClick(*engine, "GameOver", "b_rate_gr");
+  EXPECT_EQ(engine->settings().getInt("RateCount"), 1);
+  EXPECT_EQ(engine->system().takeLinks(), (std::vector<std::string>{kMarketLink, build_settings::kStoreWebUrl}));
+}
+
+TEST(ShareButton, SharesTheBestOfTheCurrentGameWithItsOwnMessage) {
+  struct Case {
+    void (*set)();
+    const char* key;
+    std::optional<int> best;  // none: never stored
+    const char* message;
+  };
+  const Case cases[] = {
+      {[] { GameMode::Global_BrickInv_Game_Bool = true; }, "BrickInv_12_18_HiScore", 120,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Ascendo is "},
+      {[] { GameMode::Global_BrickInv_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       "BrickInv_12_18_Match3_HiScore", 7,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Ascendo Match3 is "},
+      {[] { GameMode::Global_Block_8_8_Game_Bool = true; }, "Block_8_8_HiScore", std::nullopt,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Block 8x8 is "},
+      {[] { GameMode::Global_Block_8_8_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       "Block_8_8_Match3_HiScore", 88,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Block 8x8 Match3 is "},
+      {[] { GameMode::Global_Block_10_10_Game_Bool = true; }, "Block_10_10_HiScore", 1010,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Block 10x10 is "},
+      {[] { GameMode::Global_Block_10_10_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       "Block_10_10_Match3_HiScore", 3,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Block 10x10 Match3 is "},
+      {[] { GameMode::Global_Block_12_12_Game_Bool = true; }, "Block_12_12_HiScore", 1212,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Block 12x12 is "},
+      {[] { GameMode::Global_Block_12_12_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       "Block_12_12_Match3_HiScore", 99999,
+       "I challenge you to beat my high score in Tilvora. My HiScore in Block 12x12 Match3 is "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto engine = testing_support::makeEngine();
+    c.set();
+    if (c.best) engine->settings().setInt(c.key, *c.best);
+    openAndClick(*engine, "GameOver", "b_share_gr");
+    const std::vector<engine::ShareRequest> shares = engine->system().takeShares();
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].text, c.message + std::to_string(c.best.value_or(0)) + kCommon);
+    EXPECT_EQ(shares[0].subject, "I challenge you to beat my high score in Tilvora");
+    EXPECT_EQ(shares[0].chooserTitle, "Share your high score");
+  }
+}
+
+TEST(ShareButton, WithNoGameTypeTheLastTextStays) {
+  auto engine = testing_support::makeEngine();
+  GameMode::Global_Block_8_8_Game_Bool = true;
+  engine->settings().setInt("Block_8_8_HiScore", 64);
+  engine->loadSceneNow("GameOver");
+  auto* share = engine->world().findObjectOfType<B_GO_Share>();
+  ASSERT_NE(share, nullptr);
+  GameMode::Global_Block_8_8_Game_Bool = false;
+  share->ChangeMessage();
+  EXPECT_EQ(share->shareMessageAll, "");
+  GameMode::Global_Block_8_8_Game_Bool = true;
+  share->ChangeMessage();
+  const std::string built = share->shareMessageAll;
+  EXPECT_EQ(built, share->shareMessage_Block_8_8 + "64" + kCommon);
+  GameMode::Global_Block_8_8_Game_Bool = false;
+  share->ChangeMessage();
+  EXPECT_EQ(share->shareMessageAll, built);
+}
+
+TEST(ShareButton, HandsThePhoneTheIntentCallsInOrder) {
+  auto engine = engineWith(engine::SystemServices::headless());
+  GameMode::Global_BrickInv_Game_Bool = true;
+  engine->settings().setInt("BrickInv_12_18_HiScore", 120);
+  openAndClick(*engine, "GameOver", "b_share_gr");
+  const std::string text =
+      "I challenge you to beat my high score in Tilvora. My HiScore in Ascendo is 120" + kCommon;
+  EXPECT_EQ(engine->system().takeIntentCalls(),
+            (std::vector<std::string>{
+                "intent = new android.content.Intent()",
+                "intent.setAction(Intent.ACTION_SEND)",
+                "intent.setType(\"text/plain\")",
+                "intent.putExtra(Intent.EXTRA_SUBJECT, \"I challenge you to beat my high score in Tilvora\")",
+                "intent.putExtra(Intent.EXTRA_TEXT, \"" + text + "\")",
+                "activity = currentActivity()",
+                "chooser = Intent.createChooser(intent, \"Share your high score\")",
+                "activity.startActivity(chooser)",
+            }));
+}
+
+TEST(ShareButton, InTheDevelopmentEnvironmentNothingIsShared) {
+  auto engine = engineWith(engine::SystemServices::headless(), true);
+  GameMode::Global_Block_10_10_Game_Bool = true;
+  openAndClick(*engine, "GameOver", "b_share_gr");
+  auto* share = engine->world().findObjectOfType<B_GO_Share>();
+  EXPECT_TRUE(engine->system().takeShares().empty());
+  EXPECT_TRUE(engine->system().takeIntentCalls().empty());
+  EXPECT_EQ(share->shareMessageAll, share->shareMessage_Block_10_10 + "0" + kCommon);  // built all the same
+  EXPECT_FALSE(share->isProcessing);
+}
+
+TEST(ShareButton, TwoClicksInOneFrameShareOnceAndTheNextFrameMayShareAgain) {
+  auto engine = testing_support::makeEngine();
+  GameMode::Global_Block_12_12_Game_Bool = true;
+  engine->loadSceneNow("GameOver");
+  stepFrames(*engine, 1);
+  auto* share = engine->world().findObjectOfType<B_GO_Share>();
+  ASSERT_NE(share, nullptr);
+  share->onPointerClick({});
+  EXPECT_TRUE(share->isProcessing);  // until the end of the frame
+  share->onPointerClick({});
+  stepFrames(*engine, 1);
+  EXPECT_EQ(engine->system().takeShares().size(), 1u);
+  EXPECT_FALSE(share->isProcessing);
+  share->onPointerClick({});
+  stepFrames(*engine, 1);
+  EXPECT_EQ(engine->system().takeShares().size(), 1u);
+}
+
+}  // namespace
