@@ -43,6 +43,7 @@ assets: build
 	./$(BUILD)/tools/make_sprites assets/sprites
 	python3 tools/make_piece_templates.py
 	python3 tools/make_block_scenes.py
+	python3 tools/make_menu_scenes.py
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
