@@ -44,6 +44,7 @@ assets: build
 	python3 tools/make_piece_templates.py
 	python3 tools/make_block_scenes.py
 	python3 tools/make_menu_scenes.py
+	python3 tools/make_game_over_scenes.py
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
