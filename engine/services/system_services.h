@@ -37,8 +37,6 @@ class SystemServices {
   bool openLink(const std::string& link);
   // Hands text to the system's share sheet.
   void share(const ShareRequest& share);
-  // Records one call of the phone's intent interface (action, extras, chooser...).
-  void recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
   // Records the eight intent calls of a phone's share, in the order the phone makes them.
   void recordAndroidShareIntent(const ShareRequest& share);
 
@@ -46,10 +44,11 @@ class SystemServices {
   std::string takeNotice() { return std::exchange(notice_, {}); }
   std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
   std::vector<ShareRequest> takeShares() { return std::exchange(shares_, {}); }
-  const std::vector<std::string>& intentCalls() const { return intentCalls_; }
   std::vector<std::string> takeIntentCalls() { return std::exchange(intentCalls_, {}); }
 
  private:
+  void recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
+
   LinkOpener opener_;
   Sharer sharer_;
   std::vector<std::string> links_;

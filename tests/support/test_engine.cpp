@@ -16,8 +16,7 @@ std::unique_ptr<engine::Engine> makeEngine(const std::string& assetRoot,
   // Static values start as at app start for every test's engine.
   game::GameMode::ResetAllFlags();
   game::SoundController::isSound = false;
-  engine::SystemServices services([](const std::string&) { return true; },
-                                  [](const engine::ShareRequest&) { return std::string(); });
+  engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRoot, {1080, 1920}, 1, false};
   return std::make_unique<engine::Engine>(
       config, engine::SettingsStore::openInMemory(),
