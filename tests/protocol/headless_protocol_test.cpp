@@ -130,6 +130,43 @@ TEST(HeadlessProtocol, QueriesObjectsByNameAndPath) {
   EXPECT_FALSE(run.answers.at(1)["found"].get<bool>());
 }
 
+TEST(HeadlessProtocol, DrivesABlockGameWithScriptedDrawsAndThePointer) {
+  // Three unturned one-cell pieces in colours 2, 3, 4; the first is dragged to cell (0, 0).
+  ScriptRun run = runScript(
+      "flag isSound true\n"
+      "load Block_8_8\n"
+      "draws 0 0 0 6 6 6 2 3 4\n"
+      "step 2\n"
+      "dump\n"
+      "pointer down 0.9 -2.98\n"
+      "step\n"
+      "pointer move 0 -3.5\n"
+      "step\n"
+      "pointer up 0 -3.5\n"
+      "step 2\n"
+      "dump\n"
+      "draws 9\n"
+      "load Block_8_8\n"
+      "step\n");
+  EXPECT_EQ(run.status, 1);  // the last draw (a turn of 9) is outside 0 to 3
+  ASSERT_EQ(run.answers.size(), 3u);
+  const json& dealt = run.answers[0];
+  EXPECT_EQ(dealt["board"]["width"], 8);
+  ASSERT_EQ(dealt["block"]["tray"].size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(dealt["block"]["tray"][i]["name"], "Bl_Tet_I_1");
+    EXPECT_EQ(dealt["block"]["tray"][i]["minos"][0][2], i + 2);
+  }
+  EXPECT_EQ(dealt["block"]["movesCount"], 3 * 64);
+  const json& placed = run.answers[1];
+  EXPECT_EQ(placed["board"]["cells"][0][0], 2);
+  EXPECT_EQ(placed["block"]["score"], 15);
+  EXPECT_EQ(placed["block"]["globalX"], 2);
+  EXPECT_EQ(placed["sounds"], json::array({"Block_move"}));
+  EXPECT_EQ(placed["settings"]["ScoreTmp"], 0);
+  EXPECT_NE(run.answers[2]["error"].get<std::string>().find("outside"), std::string::npos);
+}
+
 TEST(HeadlessProtocol, QuitStopsTheScript) {
   ScriptRun run = runScript("quit\ndump\n");
   EXPECT_EQ(run.status, 0);
