@@ -40,14 +40,16 @@ void fillBoard(Engine& engine, game::BlockInGame& game, Keep keep, Colour colour
 
 // Puts three large pieces in the tray in place of the dealt ones.
 void largeTray(Engine& engine, game::BlockInGame& game) {
+  // The dealt pieces go only once the large ones stand in the tray, so that no moves check
+  // ever sees an empty tray and ends the game.
   for (GameObject* piece : game.tetromino_Spawn_gr->children()) engine.destroy(piece);
-  engine.frame(kFrame);
   float x = 1.6f;
   for (const char* name : {"Bl_Tet_O_3", "Bl_Tet_X", "Bl_Tet_L_3_big"}) {
     engine.instantiate(std::string("prefab/BL_Tetromino/") + name, game.tetromino_Spawn_gr.get(),
                        Vec3{x, -4.22f, 0}, 0.0f);
     x += 3.9f;
   }
+  engine.frame(kFrame);
 }
 
 // One moves check on an empty 12 x 12 board with three large tray pieces.
@@ -73,7 +75,6 @@ void BM_SixLineClearFrame12x12(benchmark::State& state) {
     auto* game = engine->world().findObjectOfType<game::BlockInGame>();
     fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int, int) { return 3; });
     for (GameObject* piece : game->tetromino_Spawn_gr->children()) engine->destroy(piece);
-    engine->frame(kFrame);
     GameObject& piece = engine->instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game->tetromino_Spawn_gr.get(),
                                             Vec3{1, 1, 0}, 0.0f);
     piece.getComponent<game::BlockTetromino>()->setEnabled(true);
