@@ -8,42 +8,14 @@ The scenes share one design, scaled to the board: the camera's size equals the b
 in cells, so a cell takes the same share of the screen on every board. Screen furniture (score,
 buttons, signs, covers) lives under "Canvas", whose units are pixels of a 1080 x 1920 screen.
 """
-import json
-import os
-import sys
+from scene_files import *  # noqa: F403 (the palette and the builders)
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 
-BACKGROUND = "#1d2a44"
 BOARD_FRAME = "#121c33"
 TRAY_PANEL = "#243457"
-INK = "#f4f6fb"
-GOLD = "#ffd23f"
-SOFT = "#a9c1e8"
 PALETTE = ["#ffffff", "#e63946", "#f4a261", "#ffd23f", "#8ac926", "#2ec4b6", "#3a86ff", "#8338ec", "#ff5fa2"]
 SLOT_Y = {8: -2.98, 10: -3.6, 12: -4.22}
 TRAY_SCALE = {8: 0.4, 10: 0.5, 12: 0.6}
-SOUNDS = {
-    "Brick_soundMove": "sounds/Brick_move.wav", "Brick_soundRotate": "sounds/Brick_rotate.wav",
-    "Brick_SoundLand": "sounds/Brick_land.wav", "Block_soundMove": "sounds/Block_move.wav",
-    "Block_soundBadMove": "sounds/Block_badMove.wav", "SoundLineDelete": "sounds/LineDelete.wav",
-    "SoundNewBestScore": "sounds/NewBestScore.wav",
-}
-
-
-def obj(name, parent=None, position=None, scale=None, active=True, components=()):
-    o = {"name": name}
-    if parent:
-        o["parent"] = parent
-    if position:
-        o["position"] = position
-    if scale:
-        o["scale"] = scale
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    return o
 
 
 def sprite(path, color=None, size=None, order=None):
@@ -54,18 +26,6 @@ def sprite(path, color=None, size=None, order=None):
         c["size"] = size
     if order is not None:
         c["order"] = order
-    return c
-
-
-def plain(color, size):
-    """A flat rectangle of one colour."""
-    return {"type": "SpriteRenderer", "color": color, "size": size}
-
-
-def text(value, size, color=INK, align=None):
-    c = {"type": "TextLabel", "text": value, "size": size, "color": color}
-    if align:
-        c["align"] = align
     return c
 
 
@@ -139,14 +99,6 @@ def congratulation(lines):
         obj("shadow", name, [0.06, -0.06, 0.05], components=[text(CONGRATULATIONS[lines - 1], size, "#000000a0")]),
         obj("label", name, [0, 0, 0], components=[text(CONGRATULATIONS[lines - 1], size, GOLD)]),
     ]}
-
-
-def write(relative, document):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
 
 
 for n in (8, 10, 12):

@@ -13,48 +13,15 @@ retry button of the game family just played, the main menu, and rate and share s
 Every push button is an object with a hit area and its button component, and two pictures:
 "<name>_idle" (a panel tinted "#2f4270" over a soft shadow, with its label) and "<name>_push"
 (a darker panel, slightly smaller and lowered onto the shadow's place, hidden at load).
-The output depends on nothing but this file.
+The output depends on nothing but this file and scene_files.py.
 """
-import json
-import os
-import sys
+from scene_files import *  # noqa: F403 (the palette and the builders)
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 
-BACKGROUND = "#1d2a44"
-PANEL = "#243457"
-BUTTON = "#2f4270"
 BUTTON_PUSHED = PANEL
 SHADOW = "#0b122080"
-INK = "#f4f6fb"
-GOLD = "#ffd23f"
-SOFT = "#a9c1e8"
-PANEL_SPRITE = "sprites/panel.png"
 SHADOW_DROP = 0.2   # how far the shadow sits below a button at rest
 PUSHED_SCALE = 0.95
-
-
-def obj(name, parent=None, position=None, scale=None, active=True, components=()):
-    o = {"name": name}
-    if parent:
-        o["parent"] = parent
-    if position:
-        o["position"] = position
-    if scale:
-        o["scale"] = scale
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def panel(color, size):
-    return {"type": "SpriteRenderer", "sprite": PANEL_SPRITE, "color": color, "size": size}
-
-
-def text(value, size, color=INK):
-    return {"type": "TextLabel", "text": value, "size": size, "color": color}
 
 
 def camera():
@@ -122,14 +89,6 @@ def rate_menu_scene():
     objs += push_button("b_rate_gr", "B_GO_Rate", [0, -3.4, 0], [12, 3.2], "★ Rate Tilvora", 1.35, GOLD)
     objs += push_button("b_close_ratemenu_gr", "B_Close_RateMenu", [0, -7.5, 0], [12, 2.7], "Not now — play")
     return {"objects": objs}
-
-
-def write(relative, document):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
 
 
 write("scenes/GameOver.json", game_over_scene())

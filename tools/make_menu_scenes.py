@@ -16,50 +16,16 @@ Every push button is an object with a hit area and its component, and two pictur
 (a raised panel with its label) and "pushed" (darker, a little smaller and lower, hidden at
 load).
 """
-import json
-import os
-import sys
+from scene_files import *  # noqa: F403 (the palette and the builders)
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 
-BACKGROUND = "#1d2a44"
-PANEL = "#243457"
-BUTTON = "#2f4270"
 BUTTON_PUSHED = "#26375e"
 BUTTON_SHADOW = "#131b30"
-INK = "#f4f6fb"
 INK_PUSHED = "#d5ddeb"
-GOLD = "#ffd23f"
-SOFT = "#a9c1e8"
 COVER = "#0b1220"
-SOUNDS = {
-    "Brick_soundMove": "sounds/Brick_move.wav", "Brick_soundRotate": "sounds/Brick_rotate.wav",
-    "Brick_SoundLand": "sounds/Brick_land.wav", "Block_soundMove": "sounds/Block_move.wav",
-    "Block_soundBadMove": "sounds/Block_badMove.wav", "SoundLineDelete": "sounds/LineDelete.wav",
-    "SoundNewBestScore": "sounds/NewBestScore.wav",
-}
 CAMERA_Y = 2.5
 MARKER_PARKED = [7, -15, -9.5]
 MARKER_Y = {"classic": 13.305, "hard": 8.305, "easy": 3.305}
-
-
-def obj(name, parent=None, position=None, scale=None, active=True, components=()):
-    o = {"name": name}
-    if parent:
-        o["parent"] = parent
-    if position:
-        o["position"] = position
-    if scale:
-        o["scale"] = scale
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def panel(color, size):
-    return {"type": "SpriteRenderer", "sprite": "sprites/panel.png", "color": color, "size": size}
 
 
 def sprite(path, size, color=None):
@@ -67,11 +33,6 @@ def sprite(path, size, color=None):
     if color:
         c["color"] = color
     return c
-
-
-def plain(color, size):
-    """A flat rectangle of one colour."""
-    return {"type": "SpriteRenderer", "color": color, "size": size}
 
 
 def big_panel(name, parent, position, size, color, radius=0.9):
@@ -92,10 +53,6 @@ def big_panel(name, parent, position, size, color, radius=0.9):
         obj("band_down", path, [0, 0, 0], components=[plain(color, [round(width - corner, 3), height])]),
     ]
     return objs
-
-
-def text(value, size, color=INK):
-    return {"type": "TextLabel", "text": value, "size": size, "color": color}
 
 
 def child(parent, name):
@@ -277,14 +234,6 @@ def mode_menu():
     objs += push_button("b_close_mode_menu_gr", root, [0, -0.3, -0.2], [6, 2.1], "Close",
                         {"type": "B_Close_Mode_Menu", "Mode_Menu": root}, label_size=1.0, label_color=SOFT)
     return {"objects": objs}
-
-
-def write(relative, document):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 write("scenes/MainMenu.json", main_menu())
