@@ -5,42 +5,19 @@
 #include "engine/assets/asset_error.h"
 #include "game/menus/b_go_retry.h"
 #include "game/modes/game_mode.h"
+#include "support/mode_flags.h"
 #include "support/test_engine.h"
 
 namespace {
 
+using Flags = testing_support::ModeFlags;
+using testing_support::operator<<;
+constexpr auto set = testing_support::setModeFlags;
+constexpr auto current = testing_support::currentModeFlags;
+
 using game::B_GO_Retry;
 using game::GameMode;
 using testing_support::stepFrames;
-
-struct Flags {
-  bool brick = false, b8 = false, b10 = false, b12 = false, match3 = false;
-  bool classic = false, easy = false, hard = false;
-  friend bool operator==(const Flags&, const Flags&) = default;
-};
-
-void set(const Flags& f) {
-  GameMode::Global_BrickInv_Game_Bool = f.brick;
-  GameMode::Global_Block_8_8_Game_Bool = f.b8;
-  GameMode::Global_Block_10_10_Game_Bool = f.b10;
-  GameMode::Global_Block_12_12_Game_Bool = f.b12;
-  GameMode::Global_Match3_Bool = f.match3;
-  GameMode::Global_Classic_Bool = f.classic;
-  GameMode::Global_Easy_Bool = f.easy;
-  GameMode::Global_Hard_Bool = f.hard;
-}
-
-Flags current() {
-  return {GameMode::Global_BrickInv_Game_Bool, GameMode::Global_Block_8_8_Game_Bool,
-          GameMode::Global_Block_10_10_Game_Bool, GameMode::Global_Block_12_12_Game_Bool,
-          GameMode::Global_Match3_Bool, GameMode::Global_Classic_Bool, GameMode::Global_Easy_Bool,
-          GameMode::Global_Hard_Bool};
-}
-
-std::ostream& operator<<(std::ostream& out, const Flags& f) {
-  return out << "type " << f.brick << f.b8 << f.b10 << f.b12 << " match3 " << f.match3
-             << " difficulty " << f.classic << f.easy << f.hard;
-}
 
 struct RetryFixture : ::testing::Test {
   std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
