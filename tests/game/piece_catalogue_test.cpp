@@ -13,27 +13,15 @@
 #include "game/pieces/brick_inv_mino.h"
 #include "game/pieces/deal_tables.h"
 #include "game/pieces/mino_colouring.h"
+#include "support/mode_flags.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using game::GameMode;
 
-struct Flags {
-  bool match3 = false, b8 = false, b10 = false, b12 = false;
-  bool classic = false, easy = false, hard = false;
-};
-
-void setFlags(const Flags& f) {
-  GameMode::ResetAllFlags();
-  GameMode::Global_Match3_Bool = f.match3;
-  GameMode::Global_Block_8_8_Game_Bool = f.b8;
-  GameMode::Global_Block_10_10_Game_Bool = f.b10;
-  GameMode::Global_Block_12_12_Game_Bool = f.b12;
-  GameMode::Global_Classic_Bool = f.classic;
-  GameMode::Global_Easy_Bool = f.easy;
-  GameMode::Global_Hard_Bool = f.hard;
-}
+using Flags = testing_support::ModeFlags;
+constexpr auto setFlags = testing_support::setModeFlags;
 
 struct PieceCatalogueTest : ::testing::Test {
   std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
@@ -101,50 +89,50 @@ const std::vector<ExpectedTable>& expectedTables() {
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3", {3}}, {"Bl_Tet_O", {4}},
         {"Bl_Tet_I_1", {6, 10, 18, 19, 21}}, {"Bl_Tet_I_2", {5, 7, 11, 15, 17, 22}}, {"Bl_Tet_I_3", {8}},
         {"Bl_Tet_I_4", {9}}, {"Bl_Tet_J_small", {12, 13, 14, 16, 20}}},
-       {{.match3 = true, .b8 = true, .classic = true}}},
+       {{.b8 = true, .match3 = true, .classic = true}}},
       {"block Match3 Classic 10x10", Game::Block, 17,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3", {3}}, {"Bl_Tet_O", {4}}, {"Bl_Tet_I_1", {6, 10}},
         {"Bl_Tet_I_2", {5, 7, 11}}, {"Bl_Tet_I_3", {8, 14, 17}}, {"Bl_Tet_I_4", {9}},
         {"Bl_Tet_J_small", {12, 13, 15, 16}}},
-       {{.match3 = true, .b10 = true, .classic = true}}},
+       {{.b10 = true, .match3 = true, .classic = true}}},
       {"block Match3 Classic 12x12", Game::Block, 17,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3", {3}}, {"Bl_Tet_O", {4}}, {"Bl_Tet_I_1", {6, 10}},
         {"Bl_Tet_I_2", {5, 7, 11, 17}}, {"Bl_Tet_I_3", {8, 14}}, {"Bl_Tet_I_4", {9}},
         {"Bl_Tet_J_small", {12, 13, 15, 16}}},
-       {{.match3 = true, .b12 = true, .classic = true}}},
+       {{.b12 = true, .match3 = true, .classic = true}}},
       {"block Match3 Easy 8x8", Game::Block, 22,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_O", {3}}, {"Bl_Tet_I_1", {4, 11, 17, 19}},
         {"Bl_Tet_I_2", {5, 12, 14, 16, 18, 20}}, {"Bl_Tet_I_3", {6}}, {"Bl_Tet_J_small", {7, 13, 15, 21, 22}},
         {"Bl_Tet_S", {8}}, {"Bl_Tet_Z", {9}}, {"Bl_Tet_T", {10}}},
-       {{.match3 = true, .b8 = true, .easy = true}}},
+       {{.b8 = true, .match3 = true, .easy = true}}},
       {"block Match3 Easy 10x10", Game::Block, 21,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_O", {3}}, {"Bl_Tet_I_1", {4, 11}},
         {"Bl_Tet_I_2", {5, 12, 20}}, {"Bl_Tet_I_3", {6, 14, 17, 21}},
         {"Bl_Tet_J_small", {7, 13, 15, 16, 18, 19}}, {"Bl_Tet_S", {8}}, {"Bl_Tet_Z", {9}}, {"Bl_Tet_T", {10}}},
-       {{.match3 = true, .b10 = true, .easy = true}}},
+       {{.b10 = true, .match3 = true, .easy = true}}},
       {"block Match3 Easy 12x12", Game::Block, 16,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_O", {3}}, {"Bl_Tet_I_1", {4, 11}},
         {"Bl_Tet_I_2", {5, 12, 14, 16}}, {"Bl_Tet_I_3", {6}}, {"Bl_Tet_J_small", {7, 13, 15}},
         {"Bl_Tet_S", {8}}, {"Bl_Tet_Z", {9}}, {"Bl_Tet_T", {10}}},
-       {{.match3 = true, .b12 = true, .easy = true}}},
+       {{.b12 = true, .match3 = true, .easy = true}}},
       {"block Match3 Hard 8x8", Game::Block, 30,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3_big", {3}}, {"Bl_Tet_O", {4}},
         {"Bl_Tet_I_1", {5, 13, 17, 20, 21, 24, 25, 27, 28}}, {"Bl_Tet_I_2", {6, 14, 16, 23, 26, 30}},
         {"Bl_Tet_I_3", {7}}, {"Bl_Tet_J_small", {8, 15, 18, 19, 22, 29}}, {"Bl_Tet_S", {9}},
         {"Bl_Tet_Z", {10}}, {"Bl_Tet_T", {11}}, {"Bl_Tet_X", {12}}},
-       {{.match3 = true, .b8 = true, .hard = true}}},
+       {{.b8 = true, .match3 = true, .hard = true}}},
       {"block Match3 Hard 10x10", Game::Block, 21,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3_big", {3}}, {"Bl_Tet_O", {4}},
         {"Bl_Tet_I_1", {5, 13, 16, 17, 20}}, {"Bl_Tet_I_2", {6, 14, 21}}, {"Bl_Tet_I_3", {7}},
         {"Bl_Tet_J_small", {8, 15, 18, 19}}, {"Bl_Tet_S", {9}}, {"Bl_Tet_Z", {10}}, {"Bl_Tet_T", {11}},
         {"Bl_Tet_X", {12}}},
-       {{.match3 = true, .b10 = true, .hard = true}}},
+       {{.b10 = true, .match3 = true, .hard = true}}},
       {"block Match3 Hard 12x12", Game::Block, 22,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3_big", {3}}, {"Bl_Tet_O", {4}},
         {"Bl_Tet_I_1", {5, 13, 18, 21}}, {"Bl_Tet_I_2", {6, 14, 17, 22}}, {"Bl_Tet_I_3", {7}},
         {"Bl_Tet_J_small", {8, 15, 16, 19, 20}}, {"Bl_Tet_S", {9}}, {"Bl_Tet_Z", {10}}, {"Bl_Tet_T", {11}},
         {"Bl_Tet_X", {12}}},
-       {{.match3 = true, .b12 = true, .hard = true}}},
+       {{.b12 = true, .match3 = true, .hard = true}}},
       {"brick Classic", Game::Brick, 10,
        {{"Bl_Tet_J", {1}}, {"Bl_Tet_L", {2}}, {"Bl_Tet_L_3", {3}}, {"Bl_Tet_O", {4}}, {"Bl_Tet_O_3", {5}},
         {"Bl_Tet_I_1", {6}}, {"Bl_Tet_I_2", {7}}, {"Bl_Tet_I_3", {8}}, {"Bl_Tet_I_4", {9}},
@@ -216,14 +204,14 @@ TEST_F(PieceCatalogueTest, FlagsChooseTheFirstMatchingTableOrNone) {
       {"plain: two difficulties, the earlier wins", {.b8 = true, .classic = true, .hard = true},
        "block plain Classic", "brick Classic"},
       {"plain: Easy before Hard", {.b12 = true, .easy = true, .hard = true}, "block plain Easy", "brick Easy"},
-      {"Match3: Classic before Easy", {.match3 = true, .b10 = true, .classic = true, .easy = true},
+      {"Match3: Classic before Easy", {.b10 = true, .match3 = true, .classic = true, .easy = true},
        "block Match3 Classic 10x10", "brick Classic"},
-      {"Match3: two boards, the smaller first", {.match3 = true, .b8 = true, .b12 = true, .hard = true},
+      {"Match3: two boards, the smaller first", {.b8 = true, .b12 = true, .match3 = true, .hard = true},
        "block Match3 Hard 8x8", "brick Hard"},
       {"Match3: Classic without a board flag", {.match3 = true, .classic = true}, "", "brick Classic"},
       {"Match3: every difficulty, no board flag", {.match3 = true, .classic = true, .easy = true, .hard = true},
        "", "brick Classic"},
-      {"Match3: a board but no difficulty", {.match3 = true, .b8 = true}, "", ""},
+      {"Match3: a board but no difficulty", {.b8 = true, .match3 = true}, "", ""},
       {"plain: no difficulty", {.b10 = true}, "", ""},
   };
   for (const Case& c : cases) {
@@ -300,7 +288,7 @@ TEST_F(PieceColouringTest, PlainGivesTheWholePieceOneColourFromOneDraw) {
 }
 
 TEST_F(PieceColouringTest, Match3DrawsEachMinoFromTheShortenedPool) {
-  setFlags({.match3 = true, .b8 = true, .classic = true});
+  setFlags({.b8 = true, .match3 = true, .classic = true});
   for (int v : {1, 4, 2, 3}) random.queue(v);
   random.queue(1);  // left over: one draw per mino
   EXPECT_EQ(game::ColourPieceMinos(piece, pool, 4, random), 3);
@@ -325,7 +313,7 @@ TEST_F(PieceColouringTest, SeededDrawsStayInsideEachVariantsColours) {
     int highest;
   };
   for (const Case& c : {Case{false, 8}, Case{true, 4}}) {
-    setFlags({.match3 = c.match3, .b10 = true, .easy = true});
+    setFlags({.b10 = true, .match3 = c.match3, .easy = true});
     std::vector<bool> seen(9, false);
     for (int round = 0; round < 100; ++round) {
       game::ColourPieceMinos(piece, pool, 4, random);
