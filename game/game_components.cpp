@@ -6,8 +6,8 @@
 #include "game/menus/menu_components.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/brick_inv_mino.h"
-#include "game/pieces/brick_inv_tetromino.h"
+#include "game/brick/brick_inv_mino.h"
+#include "game/brick/brick_inv_tetromino.h"
 #include "game/sound/sound_controller.h"
 #include "game/sound/timed_self_destroy.h"
 

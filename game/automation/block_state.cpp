@@ -2,7 +2,7 @@
 #include "engine/engine.h"
 #include "game/automation/game_state.h"
 #include "game/block/block_in_game.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 
 namespace game::automation {
 

@@ -8,7 +8,7 @@
 #include "game/modes/game_mode.h"
 #include "game/modes/scene_names.h"
 #include "game/modes/settings_keys.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/sound/sound_buttons.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -90,10 +90,7 @@ void BlockInGame::AssignStartGameAttributes() {
   engine().settings().setInt(keys::kScoreTmp, 0);
 }
 
-void BlockInGame::CheckSoundOnStart() {
-  if (b_soundOn) b_soundOn->setActive(SoundController::isSound);
-  if (b_soundOff) b_soundOff->setActive(!SoundController::isSound);
-}
+void BlockInGame::CheckSoundOnStart() { ShowSoundButtonFace(b_soundOn, b_soundOff); }
 
 engine::Task BlockInGame::LoadBannerBlock() {
   co_await engine::WaitSeconds{1};

@@ -8,7 +8,7 @@
 //
 // The operations are spread over files by concern: board and set-up (block_in_game.cpp),
 // row and column clearing (line_clearing.cpp), colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp),
-// the tray (tray.cpp), the screen layout (block_layout.cpp).
+// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp).
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
+#include "game/layout/screen_band.h"
 
 namespace game {
 
@@ -163,7 +164,7 @@ class BlockInGame : public engine::Component {
   // Sweeps one line: `cells` in visiting order, each visited `repeats` times.
   engine::Task sweepLine(std::vector<engine::Vec2> cells);
   // Whether the layout pass wrote narrow-screen tray slots (below a ratio of 0.55).
-  bool narrowScreen() const { return aspectRatio < 0.55f; }
+  bool narrowScreen() const { return ScreenBandOf(aspectRatio) <= ScreenBand::Tall; }
 };
 
 }  // namespace game

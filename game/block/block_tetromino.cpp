@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/block/block_in_game.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {

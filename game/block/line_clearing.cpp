@@ -2,9 +2,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/render/particle_emitter.h"
 #include "game/block/block_in_game.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/pieces/removal_effect.h"
 
 namespace game {
 
@@ -85,13 +84,8 @@ engine::Task BlockInGame::sweepLine(std::vector<engine::Vec2> cells) {
 }
 
 void BlockInGame::ParticleSpawn(int x, int y) {
-  engine::GameObject& effect =
-      engine().instantiate(particleEffect, nullptr, engine::Vec3{float(x), float(y), -1}, 0.0f);
-  engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
-  auto* emitter = effect.getComponentInChildren<engine::ParticleEmitter>();
-  auto* mino = cell ? cell->getComponent<BrickInvMino>() : nullptr;
-  if (emitter && mino && mino->minoIndex >= 0 && size_t(mino->minoIndex) < ParticleColors.size())
-    emitter->startColor = ParticleColors[static_cast<size_t>(mino->minoIndex)];
+  SpawnRemovalEffect(engine(), particleEffect, {float(x), float(y), -1},
+                     grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get(), ParticleColors);
 }
 
 }  // namespace game

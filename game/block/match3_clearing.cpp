@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {

@@ -3,8 +3,9 @@
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
+#include "game/ads/game_over_hand_over.h"
 #include "game/block/block_in_game.h"
-#include "game/modes/settings_keys.h"
+#include "game/hud/score_feedback.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -28,38 +29,15 @@ void BlockInGame::UpdateScore() {
   ShowNewHiScoreSign();
 }
 
-engine::Task BlockInGame::ScoreScale() {
-  auto nudge = [this](float by) {
-    if (!scoreHud) return;
-    engine::GameObject& label = scoreHud->gameObject();
-    label.setLocalScale(label.localScale() + engine::Vec3{by, by, by});
-  };
-  for (int i = 0; i < 2; ++i) {
-    nudge(0.01f);
-    co_await engine::WaitSeconds{0.016};
-  }
-  co_await engine::WaitSeconds{0.15};
-  for (int i = 0; i < 2; ++i) {
-    nudge(-0.01f);
-    co_await engine::WaitSeconds{0.016};
-  }
-}
+engine::Task BlockInGame::ScoreScale() { return PulseScoreLabel(scoreHud); }
 
 void BlockInGame::ShowNewHiScoreSign() {
-  int best = engine().settings().getInt(playerPrefs_HiScore_String);
-  if (NewHiScoreSignBool && best != 0 && score > best) {
-    NewHiScoreSignBool = false;
-    startSequence(StartNewHiScoreSign());
-  }
+  if (!NewBestSignDue(NewHiScoreSignBool, engine().settings().getInt(playerPrefs_HiScore_String), score)) return;
+  NewHiScoreSignBool = false;
+  startSequence(StartNewHiScoreSign());
 }
 
-engine::Task BlockInGame::StartNewHiScoreSign() {
-  co_await engine::WaitSeconds{0.5};
-  if (pozdr_NewBestScore) pozdr_NewBestScore->setActive(true);
-  if (SoundController::isSound && soundController) soundController->Play_NewBestScore();
-  co_await engine::WaitSeconds{4};
-  if (pozdr_NewBestScore) pozdr_NewBestScore->setActive(false);
-}
+engine::Task BlockInGame::StartNewHiScoreSign() { return ShowNewBestSign(pozdr_NewBestScore, soundController); }
 
 engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
   // A piece placed in the frame that started the check is gone from the tray by then.
@@ -90,7 +68,7 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
 
 void BlockInGame::CheckIsGameOver() {
   if (movesCount == 0 && BlockInGame_bool) {
-    if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
+    CoverAndStoreScore(engine(), zaglushka_For_UI, score);
     startSequence(GameOver_Coroutine());
   } else if (movesCount > 0) {
     if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
@@ -99,25 +77,16 @@ void BlockInGame::CheckIsGameOver() {
 
 engine::Task BlockInGame::GameOver_Coroutine() {
   BlockInGame_bool = false;
-  engine().settings().setInt(keys::kScoreTmp, score);
   if (adController) adController->HideBannerV();
-  co_await engine::WaitSeconds{0.25};
-  if (adController) {
-    adController->DestroyBannerV_Block();
-    adController->LoadBannerGameOver();
-  }
-  startSequence(LoadGameOverFade());
-  startSequence(LoadGameOverScene());
+  auto dropBanner = [this] {
+    if (adController) adController->DestroyBannerV_Block();
+  };
+  return RequestAdvertThenLeave(*this, adController, dropBanner, [this] { return LoadGameOverFade(); },
+                                [this] { return LoadGameOverScene(); });
 }
 
-engine::Task BlockInGame::LoadGameOverFade() {
-  co_await engine::WaitSeconds{3.5};
-  if (gameover_blackFade) gameover_blackFade->setActive(true);
-}
+engine::Task BlockInGame::LoadGameOverFade() { return ShowFadeLater(gameover_blackFade); }
 
-engine::Task BlockInGame::LoadGameOverScene() {
-  co_await engine::WaitSeconds{9.75};
-  if (adController) adController->ShowBannerGameOver();
-}
+engine::Task BlockInGame::LoadGameOverScene() { return ShowGameOverLater(adController); }
 
 }  // namespace game

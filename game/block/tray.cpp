@@ -8,6 +8,7 @@
 #include "game/modes/game_mode.h"
 #include "game/pieces/deal_tables.h"
 #include "game/pieces/mino_colouring.h"
+#include "game/pieces/piece_names.h"
 #include "game/pieces/tray_shift.h"
 
 namespace game {
@@ -15,12 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kTrayMinoScale = 0.9f;
-
-std::string withoutClone(std::string name) {
-  static const std::string clone = "(Clone)";
-  for (size_t at; (at = name.find(clone)) != std::string::npos;) name.erase(at, clone.size());
-  return name;
-}
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void BlockInGame::SpawnNextTetromino() {
 
 void BlockInGame::RenameSpawnInstances() {
   if (!tetromino_Spawn_gr) return;
-  for (engine::GameObject* piece : tetromino_Spawn_gr->children()) piece->setName(withoutClone(piece->name()));
+  for (engine::GameObject* piece : tetromino_Spawn_gr->children()) piece->setName(WithoutClone(piece->name()));
 }
 
 void BlockInGame::RePositionSpawnInstance(engine::GameObject& SpawnTetromino) {

@@ -1,6 +1,7 @@
 // Fitting a block scene once to the screen's shape, by four bands of width / height.
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
+#include "game/layout/screen_band.h"
 #include "game/modes/game_mode.h"
 
 namespace game {
@@ -38,7 +39,8 @@ void BlockInGame::ChangeResolution() {
   screenHeight = screen.y;
   aspectRatio = screenWidth / screenHeight;
 
-  if (aspectRatio >= 0.65f) {
+  const ScreenBand band = ScreenBandOf(aspectRatio);
+  if (band == ScreenBand::Wide) {
     if (top_button_gr) {
       engine::Vec3 p = top_button_gr->localPosition();
       tempPos_top_button_gr = {p.x - kWideButtonsLeft, p.y, p.z};
@@ -46,22 +48,22 @@ void BlockInGame::ChangeResolution() {
     }
     return;
   }
-  if (aspectRatio >= 0.55f) return;  // the scenes are made for this shape
+  if (band == ScreenBand::Standard) return;  // the scenes are made for this shape
 
-  const bool veryTall = aspectRatio < 0.5f;
+  const bool veryTall = band == ScreenBand::VeryTall;
   const BoardLayouts* board = GameMode::Global_Block_8_8_Game_Bool     ? &kLayout_8_8
                               : GameMode::Global_Block_10_10_Game_Bool ? &kLayout_10_10
                               : GameMode::Global_Block_12_12_Game_Bool ? &kLayout_12_12
                                                                        : nullptr;
   if (board) {
-    const TallLayout& band = veryTall ? board->veryTall : board->tall;
-    if (mainCamera) mainCamera->orthographicSize = band.cameraSize;
-    SpawnTetrominoPosition_01 = {board->slotX.x, band.slotY};
-    SpawnTetrominoPosition_02 = {board->slot2X, band.slotY};
-    SpawnTetrominoPosition_03 = {board->slotX.y, band.slotY};
+    const TallLayout& tall = veryTall ? board->veryTall : board->tall;
+    if (mainCamera) mainCamera->orthographicSize = tall.cameraSize;
+    SpawnTetrominoPosition_01 = {board->slotX.x, tall.slotY};
+    SpawnTetrominoPosition_02 = {board->slot2X, tall.slotY};
+    SpawnTetrominoPosition_03 = {board->slotX.y, tall.slotY};
     if (bottom_gr) {
       engine::Vec3 p = bottom_gr->position();
-      tempPos_bottom_gr = {p.x, p.y - band.bottomDrop, p.z};
+      tempPos_bottom_gr = {p.x, p.y - tall.bottomDrop, p.z};
       bottom_gr->setPosition(tempPos_bottom_gr);
     }
   }

@@ -1,0 +1,33 @@
+// The way from the end of a game to the game over screen, the same in both games: the cover
+// over the scene's buttons and the score under "ScoreTmp" at once; 0.25 s later the
+// full-screen advert is requested; 3.5 s after that the fade; 9.75 s after the request the
+// advert, or the game over screen at once when none has loaded (10 s after the end in all).
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+#include "engine/core/sequence.h"
+
+namespace game {
+
+class AdController;
+
+// Shows the cover (it takes the presses over the buttons from now on) and stores the score
+// for the game over screen.
+void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score);
+
+// Waits 0.25 s, runs `beforeRequest` (the block game drops its banner there), requests the
+// full-screen advert, then starts `fade` and `scene` as sequences of `owner`, which owns this
+// sequence too.
+engine::Task RequestAdvertThenLeave(engine::Component& owner, engine::Ref<AdController> adController,
+                                    std::function<void()> beforeRequest,
+                                    std::function<engine::Task()> fade, std::function<engine::Task()> scene);
+
+// 3.5 s, then the fade is shown.
+engine::Task ShowFadeLater(engine::ObjectRef gameover_blackFade);
+// 9.75 s, then the advert or the game over screen.
+engine::Task ShowGameOverLater(engine::Ref<AdController> adController);
+
+}  // namespace game
