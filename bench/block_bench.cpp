@@ -6,7 +6,7 @@
 #include "game/block/block_tetromino.h"
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 #include "support/block_fixture.h"
 
 namespace {

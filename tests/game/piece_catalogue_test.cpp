@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 #include "game/pieces/deal_tables.h"
 #include "game/pieces/mino_colouring.h"
 #include "support/mode_flags.h"

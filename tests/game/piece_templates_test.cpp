@@ -15,8 +15,8 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/block/block_tetromino.h"
-#include "game/pieces/brick_inv_mino.h"
-#include "game/pieces/brick_inv_tetromino.h"
+#include "game/brick/brick_inv_mino.h"
+#include "game/brick/brick_inv_tetromino.h"
 #include "game/pieces/tray_shift.h"
 #include "support/test_engine.h"
 

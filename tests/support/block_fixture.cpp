@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/brick_inv_mino.h"
+#include "game/brick/brick_inv_mino.h"
 #include "game/pieces/deal_tables.h"
 #include "support/test_engine.h"
 
