@@ -92,7 +92,12 @@ class Engine {
   bool sceneLoadPending() const { return pendingScene_.has_value(); }
   // The system's notifications, delivered at the start of the next frame.
   void notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused}); }
-  void notifyFocus(bool focused) { systemEvents_.push_back({SystemEvent::Focus, focused}); }
+  // Losing focus also lets go of the pointer and every held key, so nothing stays "held"
+  // after the player comes back.
+  void notifyFocus(bool focused) {
+    if (!focused) rawInput_.releaseAll();
+    systemEvents_.push_back({SystemEvent::Focus, focused});
+  }
   // Receives each frame's draw list (the backend draws it).
   void setPresenter(std::function<void(const DrawList&)> presenter) {
     presenter_ = std::move(presenter);

@@ -6,8 +6,7 @@
 #include "game/menus/menu_components.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
-#include "game/brick/brick_inv_tetromino.h"
+#include "game/brick/brick_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/sound/timed_self_destroy.h"
 
@@ -28,16 +27,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<ParticleDestroy>("ParticleDestroy");
   registry.add<SelfDestroy_2>("SelfDestroy_2");
-  registry.add<BrickInvMino>("BrickInvMino", [](engine::FieldList<BrickInvMino>& f) {
-    f.field("minoIndex", &BrickInvMino::minoIndex);
-  });
-  registry.add<BrickInvTetromino>("BrickInvTetromino", [](engine::FieldList<BrickInvTetromino>& f) {
-    f.field("allowRotation", &BrickInvTetromino::allowRotation);
-    f.field("limitRotation", &BrickInvTetromino::limitRotation);
-  });
   registry.add<BlockTetromino>("BlockTetromino");
   registry.add<AdController>("AdController");
 
+  registerBrickComponents(registry);
   registerMainMenuComponents(registry);
   registerGameOverComponents(registry);
   registry.add<BlockInGame>("BlockInGame", [](engine::FieldList<BlockInGame>& f) {

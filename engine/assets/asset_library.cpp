@@ -1,6 +1,5 @@
 #include "engine/assets/asset_library.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -52,10 +51,6 @@ AssetLibrary::AssetLibrary(std::string root, ComponentRegistry& registry, Textur
     : root_(std::move(root)), registry_(registry), textures_(textures) {}
 
 AssetLibrary::~AssetLibrary() = default;
-
-bool AssetLibrary::sceneExists(const std::string& name) const {
-  return std::filesystem::is_regular_file(root_ + "/scenes/" + name + ".json");
-}
 
 const ObjectTree& AssetLibrary::scene(const std::string& name) {
   if (auto found = scenes_.find(name); found != scenes_.end()) return *found->second;
@@ -185,6 +180,11 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
           fail(file, context.location, error.what());
         }
       }
+      for (const auto& [fieldName, field] : type->fields)
+        if (field.required && !entry.contains(fieldName))
+          fail(file, where, "component " + typeName + " needs the field \"" + fieldName + "\"");
+      for (const ComponentCheck& rule : type->checks)
+        if (std::string problem = rule(entry); !problem.empty()) fail(file, where, typeName + ": " + problem);
       desc.components.push_back(std::move(component));
     }
   }

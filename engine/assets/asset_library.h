@@ -28,8 +28,6 @@ class AssetLibrary {
   ~AssetLibrary();
 
   const std::string& root() const { return root_; }
-  // Whether a scene file of that name exists.
-  bool sceneExists(const std::string& name) const;
   const ObjectTree& scene(const std::string& name);
   TemplateRef templateByKey(const std::string& key);
   Sprite sprite(const std::string& path);

@@ -6,6 +6,10 @@
 //     f.field("GameMode_marker", &GameMode::GameMode_marker);
 //   });
 //
+// `f.required(...)` declares a field the file must set, and `f.check(...)` a rule over the
+// entry as a whole; a file that breaks either stops the load with the file, the object and
+// the problem.
+//
 // A field's C++ type chooses how its file value is read (see field_codecs.h): numbers, bools,
 // strings, vectors [x, y, z], colours "#rrggbb[aa]", references to objects and components in
 // the same file by path, templates by resource key, sprites and sounds by asset path, and
@@ -41,12 +45,18 @@ struct FieldSpec {
   std::string name;
   // Checks the file value (throws AssetError naming the problem) and returns its applier.
   std::function<FieldApplier(const nlohmann::json& value, ParseContext& context)> parse;
+  bool required = false;  // the file must set it (the component cannot work without it)
 };
+
+// A rule over a component's entry in a file as a whole; answers the problem, or "" when the
+// entry keeps it.
+using ComponentCheck = std::function<std::string(const nlohmann::json& entry)>;
 
 struct ComponentType {
   std::string name;
   std::function<Component&(GameObject&)> create;
   std::map<std::string, FieldSpec> fields;
+  std::vector<ComponentCheck> checks;
 };
 
 template <class T>
@@ -68,6 +78,14 @@ class FieldList {
           };
         }};
   }
+  // A field the file must set: a file without it stops the load, naming the field.
+  template <class V, class Owner>
+  void required(const std::string& name, V Owner::*member) {
+    field(name, member);
+    type_.fields[name].required = true;
+  }
+  // A rule the component's entry must keep (a list long enough, two lists matching).
+  void check(ComponentCheck rule) { type_.checks.push_back(std::move(rule)); }
 
  private:
   ComponentType& type_;

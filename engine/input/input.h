@@ -27,6 +27,12 @@ struct RawInput {
 
   void press() { buttonHeld = true, pressedSinceLastFrame = true; }
   void release() { buttonHeld = false, releasedSinceLastFrame = true; }
+  // Lets go of everything held: the window lost focus, and the releases would never arrive.
+  void releaseAll() {
+    if (buttonHeld) release();
+    touchCount = 0;
+    for (int k = 0; k < kKeyCount; ++k) keyEvent(static_cast<Key>(k), false);
+  }
   void keyEvent(Key key, bool down) {
     auto i = static_cast<size_t>(key);
     if (down && !keyHeld[i]) keyPressed[i] = true;

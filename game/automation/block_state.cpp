@@ -1,44 +1,28 @@
-// The block game's parts of the automation protocol's state dump.
+// The block game's parts of the automation protocol's state dump, and the board of either game.
 #include "engine/engine.h"
+#include "game/automation/board_state.h"
 #include "game/automation/game_state.h"
 #include "game/block/block_in_game.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/brick/brick_inv_in_game.h"
 
 namespace game::automation {
 
 namespace {
 
-int colourOf(const engine::GameObject& cell) {
-  const auto* mino = cell.getComponent<BrickInvMino>();
-  return mino ? mino->minoIndex : 0;
-}
-
 nlohmann::json pieceJson(const engine::GameObject& piece) {
-  nlohmann::json minos = nlohmann::json::array();
-  for (engine::GameObject* mino : piece.children()) {
-    engine::Vec3 at = mino->position();
-    minos.push_back({at.x, at.y, colourOf(*mino)});
-  }
   engine::Vec3 at = piece.position();
   return {{"name", piece.name()}, {"x", at.x}, {"y", at.y}, {"rotation", piece.rotation()},
-          {"scale", piece.localScale().x}, {"minos", minos}};
+          {"scale", piece.localScale().x}, {"minos", minosJson(piece)}};
 }
 
 }  // namespace
 
 nlohmann::json board(engine::Engine& engine) {
-  const auto* game = engine.world().findObjectOfType<BlockInGame>();
-  if (!game || game->grid.empty()) return nullptr;
-  nlohmann::json rows = nlohmann::json::array();
-  for (int y = 0; y < game->gridHeight; ++y) {
-    nlohmann::json row = nlohmann::json::array();
-    for (int x = 0; x < game->gridWidth; ++x) {
-      const engine::GameObject* cell = game->grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
-      row.push_back(cell ? colourOf(*cell) : 0);
-    }
-    rows.push_back(row);
-  }
-  return {{"width", game->gridWidth}, {"height", game->gridHeight}, {"cells", rows}};
+  if (const auto* game = engine.world().findObjectOfType<BlockInGame>(); game && !game->grid.empty())
+    return boardJson(game->grid, game->gridWidth, game->gridHeight);
+  if (const auto* game = engine.world().findObjectOfType<BrickInvInGame>(); game && !game->grid.empty())
+    return boardJson(game->grid, game->gridWidth, game->gridHeight);
+  return nullptr;
 }
 
 nlohmann::json block(engine::Engine& engine) {

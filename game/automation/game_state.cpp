@@ -41,8 +41,6 @@ nlohmann::json flags() {
   return out;
 }
 
-// The brick game fills this in when it comes; the block game's parts are in block_state.cpp.
-nlohmann::json brick(engine::Engine&) { return nullptr; }
 nlohmann::json takeAdControllerCalls() {
   nlohmann::json calls = nlohmann::json::array();
   for (std::string& call : AdController::TakeCalls()) calls.push_back(std::move(call));

@@ -1,6 +1,5 @@
 #include "game/menus/b_play.h"
 
-#include <iostream>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -34,11 +33,6 @@ constexpr ModeButton kModeButtons[] = {
 void B_Play::onButtonClick() {
   for (const ModeButton& button : kModeButtons) {
     if (gameObject().name() != button.name) continue;
-    // Without the scene no game starts, so the variant is left as the main menu set it.
-    if (!engine().assets().sceneExists(button.scene)) {
-      std::cerr << "tilvora: the scene " << button.scene << " is not in this build yet\n";
-      continue;
-    }
     GameMode::Global_Match3_Bool = button.match3;
     engine().loadScene(button.scene);
   }

@@ -1,13 +1,11 @@
 // The main menu's own buttons: the eight mode buttons and the sound switch.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "game/modes/game_mode.h"
 #include "game/sound/sound_controller.h"
 #include "support/main_menu_fixture.h"
-#include "support/test_engine.h"
 
 namespace {
 
@@ -27,6 +25,8 @@ TEST(MainMenu, ModeButtonsSetTheVariantAndOpenTheirGame) {
       {"b_play_block_8_8_match3_gr", true, "Block_8_8"},
       {"b_play_block_10_10_match3_gr", true, "Block_10_10"},
       {"b_play_block_12_12_match3_gr", true, "Block_12_12"},
+      {"b_play_brickInv_gr", false, "BrickInv_12_18"},
+      {"b_play_brickInv_match3_gr", true, "BrickInv_12_18"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -36,39 +36,6 @@ TEST(MainMenu, ModeButtonsSetTheVariantAndOpenTheirGame) {
     menu.click(c.button);
     EXPECT_EQ(menu.engine->sceneName(), c.scene);
     EXPECT_EQ(GameMode::Global_Match3_Bool, c.match3);
-  }
-}
-
-// The main menu on a copy of the game's assets without the brick game's scene.
-struct MainMenuWithoutBrickGame : ::testing::Test {
-  testing_support::TempAssets assets;
-  std::unique_ptr<MainMenuScene> menu;
-
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    fs::copy(TILVORA_ASSET_DIR, assets.root(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove(fs::path(assets.root()) / "scenes/BrickInv_12_18.json");
-    menu = std::make_unique<MainMenuScene>(assets.root());
-    menu->load();
-  }
-};
-
-TEST_F(MainMenuWithoutBrickGame, ABrickButtonSaysSoOnceAndLeavesTheMenuAndTheFlagsAlone) {
-  for (const char* button : {"b_play_brickInv_gr", "b_play_brickInv_match3_gr"}) {
-    SCOPED_TRACE(button);
-    for (bool match3 : {false, true}) {
-      GameMode::Global_Match3_Bool = match3;
-      testing::internal::CaptureStderr();
-      menu->click(button);
-      menu->frames(2);
-      EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                "tilvora: the scene BrickInv_12_18 is not in this build yet\n");
-      EXPECT_EQ(menu->engine->sceneName(), "MainMenu");
-      EXPECT_FALSE(menu->engine->sceneLoadPending());
-      EXPECT_EQ(GameMode::Global_Match3_Bool, match3);
-      EXPECT_FALSE(GameMode::Global_BrickInv_Game_Bool);
-      EXPECT_TRUE(menu->shown(std::string(button) + "/idle"));
-    }
   }
 }
 

@@ -1,0 +1,71 @@
+#include "game/brick/brick_components.h"
+
+#include <string>
+
+#include "engine/assets/field_codecs.h"
+#include "game/brick/b_pause.h"
+#include "game/brick/brick_inv_in_game.h"
+#include "game/brick/brick_inv_mino.h"
+#include "game/brick/brick_inv_tetromino.h"
+
+namespace game {
+
+namespace {
+
+// The pictures the colour draws need: index 0 (never dealt) and at least one colour after the
+// largest Match3 shortening of the pool (4 colours at Classic and Easy).
+constexpr size_t kLargestDecreaseCount = 4;
+constexpr size_t kShortestSpritePool = kLargestDecreaseCount + 2;
+
+size_t listLength(const nlohmann::json& entry, const char* field) {
+  return entry.contains(field) && entry[field].is_array() ? entry[field].size() : 0;
+}
+
+std::string colourListsProblem(const nlohmann::json& entry) {
+  const size_t pictures = listLength(entry, "minoSpritePool"), colours = listLength(entry, "ParticleColors");
+  if (pictures < kShortestSpritePool)
+    return "minoSpritePool lists " + std::to_string(pictures) + " pictures; the colour draws need at least " +
+           std::to_string(kShortestSpritePool);
+  if (colours < pictures)
+    return "ParticleColors lists " + std::to_string(colours) + " colours, fewer than the " +
+           std::to_string(pictures) + " pictures of minoSpritePool";
+  return "";
+}
+
+}  // namespace
+
+void registerBrickComponents(engine::ComponentRegistry& registry) {
+  registry.add<BrickInvMino>("BrickInvMino", [](engine::FieldList<BrickInvMino>& f) {
+    f.field("minoIndex", &BrickInvMino::minoIndex);
+  });
+  registry.add<BrickInvTetromino>("BrickInvTetromino", [](engine::FieldList<BrickInvTetromino>& f) {
+    f.field("allowRotation", &BrickInvTetromino::allowRotation);
+    f.field("limitRotation", &BrickInvTetromino::limitRotation);
+  });
+  registry.add<B_Pause>("B_Pause");
+  registry.add<BrickInvInGame>("BrickInvInGame", [](engine::FieldList<BrickInvInGame>& f) {
+    f.required("scoreHud", &BrickInvInGame::scoreHud);
+    f.required("hiScoreHud", &BrickInvInGame::hiScoreHud);
+    f.required("tetromino_Preview_gr", &BrickInvInGame::tetromino_Preview_gr);
+    f.required("tetromino_Falling_gr", &BrickInvInGame::tetromino_Falling_gr);
+    f.required("tetromino_Pole_gr", &BrickInvInGame::tetromino_Pole_gr);
+    f.required("b_pause", &BrickInvInGame::b_pause);
+    f.required("b_resume", &BrickInvInGame::b_resume);
+    f.required("b_soundOn", &BrickInvInGame::b_soundOn);
+    f.required("b_soundOff", &BrickInvInGame::b_soundOff);
+    f.required("particleEffect", &BrickInvInGame::particleEffect);
+    f.required("minoSpritePool", &BrickInvInGame::minoSpritePool);
+    f.required("ParticleColors", &BrickInvInGame::ParticleColors);
+    f.required("pozdr_NewBestScore", &BrickInvInGame::pozdr_NewBestScore);
+    f.required("zaglushka_For_UI", &BrickInvInGame::zaglushka_For_UI);
+    f.required("gameover_blackFade", &BrickInvInGame::gameover_blackFade);
+    f.required("mainCamera", &BrickInvInGame::mainCamera);
+    f.required("scoreUI_gr", &BrickInvInGame::scoreUI_gr);
+    f.required("b_sound_gr", &BrickInvInGame::b_sound_gr);
+    f.required("b_pause_gr", &BrickInvInGame::b_pause_gr);
+    f.required("bottom_gr", &BrickInvInGame::bottom_gr);
+    f.check(colourListsProblem);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The brick game's board, its set-up and the speed levels.
+#include "game/brick/brick_inv_in_game.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "game/ads/ad_controller.h"
+#include "game/modes/game_mode.h"
+#include "game/modes/settings_keys.h"
+#include "game/pieces/deal_tables.h"
+#include "game/pieces/mino_colouring.h"
+#include "game/sound/sound_buttons.h"
+#include "game/sound/sound_controller.h"
+
+namespace game {
+
+namespace {
+
+// Seconds between two timer steps by speed level 1..10. Match3 slows less at the top levels:
+// its rising cells take their own time after every landing.
+constexpr float kPlainFallSpeed[10] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.23f, 0.17f, 0.13f};
+constexpr float kMatch3FallSpeed[10] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f};
+constexpr int kTopSpeedLevel = 10;
+
+}  // namespace
+
+void BrickInvInGame::awake() {
+  adController = world().findObjectOfType<AdController>();
+  gameMode = world().findObjectOfType<GameMode>();
+  soundController = world().findObjectOfType<SoundController>();
+  if (gameMode) {
+    gameMode->Set_BrickInv_Game_Global_State();
+    gameMode->Check_Error_Game_Mode_Classic_Easy_Hard();
+  }
+  ChangeResolution();
+}
+
+void BrickInvInGame::start() {
+  AssignStartGameAttributes();
+  brickInvInGame_bool = true;
+  CheckSoundOnStart();
+  startSequence(SpawnNextTetromino());
+  if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
+  startSequence(InstatiatePrefabsInStart());
+}
+
+void BrickInvInGame::AssignStartGameAttributes() {
+  grid.assign(static_cast<size_t>(gridWidth), std::vector<engine::ObjectRef>(static_cast<size_t>(gridHeight)));
+  score = 0;
+  scoreCount = 0;
+  if (scoreHud) scoreHud->text = std::to_string(score);
+  speed = 1;
+  AssignSpeedAttributes();
+  if (GameMode::Global_Match3_Bool) {
+    playerPrefs_HiScore_String = keys::kBrickInv_12_18_Match3_HiScore;
+    // Tested in this order, so a later true flag wins.
+    if (GameMode::Global_Classic_Bool) minoSpritePool_DecreaseCount = 4;
+    if (GameMode::Global_Easy_Bool) minoSpritePool_DecreaseCount = 4;
+    if (GameMode::Global_Hard_Bool) minoSpritePool_DecreaseCount = 3;
+  } else {
+    playerPrefs_HiScore_String = keys::kBrickInv_12_18_HiScore;
+  }
+  if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
+  engine().settings().setInt(keys::kScoreTmp, 0);
+}
+
+void BrickInvInGame::CheckSoundOnStart() { ShowSoundButtonFace(b_soundOn, b_soundOff); }
+
+engine::Vec2 BrickInvInGame::Round(engine::Vec2 pos) {
+  return {float(engine::roundToInt(pos.x)), float(engine::roundToInt(pos.y))};
+}
+
+bool BrickInvInGame::CheckIsInsideGrid(engine::Vec2 pos) const {
+  return pos.x >= 0 && pos.x < float(gridWidth) && pos.y >= 0 && pos.y < float(gridHeight);
+}
+
+engine::GameObject* BrickInvInGame::GetTransformAtGridPosition(engine::Vec2 pos) const {
+  if (pos.y < 0) return nullptr;
+  // Callers ask only on the board; a position past it holds nothing rather than reading
+  // outside the array.
+  const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
+  if (x < 0 || x >= gridWidth || y >= gridHeight) return nullptr;
+  return grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
+}
+
+bool BrickInvInGame::WithinBorders(engine::Vec3 target) const {
+  return target.x > -1 && target.x < float(gridWidth) && target.y > -1 && target.y < float(gridHeight);
+}
+
+bool BrickInvInGame::GridIsEmpty(int x, int y) const {
+  if (!WithinBorders({float(x), float(y), 0})) return false;
+  return !grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+}
+
+void BrickInvInGame::GridClear(float x, float y) {
+  grid[static_cast<size_t>(x)][static_cast<size_t>(y)] = {};
+}
+
+void BrickInvInGame::GridAdd(float x, float y, engine::GameObject& mino) {
+  grid[static_cast<size_t>(x)][static_cast<size_t>(y)] = mino.ref();
+}
+
+void BrickInvInGame::UpdateGrid(engine::GameObject& tetromino) {
+  for (int y = 0; y < gridHeight; ++y)
+    for (int x = 0; x < gridWidth; ++x) {
+      engine::ObjectRef& entry = grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+      if (entry && entry->parent() == &tetromino) entry = {};
+    }
+  for (engine::GameObject* mino : tetromino.children()) {
+    engine::Vec2 cell = Round(mino->position().xy());
+    // A cell below the entry row is not on the board yet; the moves enter only valid places.
+    if (cell.y >= 0 && CheckIsInsideGrid(cell)) GridAdd(cell.x, cell.y, *mino);
+  }
+}
+
+void BrickInvInGame::AssignSpeedAttributes() {
+  if (speed < 1 || speed > kTopSpeedLevel) return;
+  const float* table = GameMode::Global_Match3_Bool ? kMatch3FallSpeed : kPlainFallSpeed;
+  fallSpeed = table[speed - 1];
+}
+
+void BrickInvInGame::Update_Level_Speed() {
+  if (scoreCount < scoreCountMax) return;
+  speed += 1;
+  if (speed > kTopSpeedLevel) speed = 1;
+  AssignSpeedAttributes();
+  scoreCount -= scoreCountMax;
+}
+
+std::string BrickInvInGame::GetRandomTetromino() { return ChooseBrickPieceKey(engine().random()); }
+
+void BrickInvInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
+  spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, engine().random());
+}
+
+}  // namespace game

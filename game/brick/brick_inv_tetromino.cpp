@@ -1,0 +1,196 @@
+#include "game/brick/brick_inv_tetromino.h"
+
+#include "engine/engine.h"
+#include "engine/input/hit_area.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/brick/brick_inv_in_game.h"
+#include "game/brick/brick_inv_mino.h"
+#include "game/modes/game_mode.h"
+#include "game/sound/sound_controller.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSettledCell = "prefab/BL_Tetromino/block_pole";
+constexpr const char* kButtonLeft = "button_left";
+constexpr const char* kButtonRight = "button_right";
+constexpr const char* kButtonUp = "button_up";
+constexpr const char* kButtonRotate = "button_rotate";
+}  // namespace
+
+void BrickInvTetromino::start() {
+  brickInvInGame = world().findObjectOfType<BrickInvInGame>();
+  soundController = world().findObjectOfType<SoundController>();
+  if (GameMode::Global_Match3_Bool) {
+    allowRotation = true;
+    limitRotation = false;
+  }
+  fall = static_cast<float>(engine().time().time);
+  // A piece that does not fit where it entered ends the game; it never moves, since the game
+  // is no longer running.
+  if (!CheckIsValidPosition() && brickInvInGame) brickInvInGame->GameOver();
+}
+
+void BrickInvTetromino::update() {
+  if (!brickInvInGame || !brickInvInGame->brickInvInGame_bool || brickInvInGame->isPaused || landed) return;
+  CheckUserInput();
+}
+
+std::string BrickInvTetromino::ControlUnderPointer() const {
+  engine::Camera* camera = engine().mainCamera();
+  if (!camera) return "";
+  engine::HitArea* hit = engine::pickHitArea(world(), camera->screenToWorld(engine().input().pointerScreen()));
+  return hit ? hit->gameObject().name() : "";
+}
+
+void BrickInvTetromino::CheckUserInput() {
+  const engine::Input& input = engine().input();
+  if (input.touchCount() == 1) {
+    if (input.button()) {
+      const std::string control = ControlUnderPointer();
+      if (control == kButtonUp) MoveUp();
+      else if (control == kButtonLeft) MoveLeft();
+      else if (control == kButtonRight) MoveRight();
+    }
+    if (input.buttonDown() && ControlUnderPointer() == kButtonRotate) Rotate();
+  }
+  if (static_cast<float>(engine().time().time) - fall >= brickInvInGame->fallSpeed) MoveUp();
+  if (input.buttonUp()) {
+    const std::string control = ControlUnderPointer();
+    if (control == kButtonLeft || control == kButtonRight) ResetSideHold();
+    else if (control == kButtonUp) ResetVerticalHold();
+  }
+  if (input.keyUp(engine::Key::Right) || input.keyUp(engine::Key::Left)) ResetSideHold();
+  if (input.keyUp(engine::Key::Up)) ResetVerticalHold();
+  if (input.key(engine::Key::Left)) MoveLeft();
+  else if (input.key(engine::Key::Right)) MoveRight();
+  if (input.key(engine::Key::Up)) MoveUp();
+  if (input.keyDown(engine::Key::Down)) Rotate();
+}
+
+void BrickInvTetromino::ResetSideHold() {
+  horizontalTimer = 0;
+  movedImmediateHorizontal = false;
+  buttonDownWaitTimerHorizontal = 0;
+}
+
+void BrickInvTetromino::ResetVerticalHold() {
+  verticalTimer = 0;
+  movedImmediateVertical = false;
+  buttonDownWaitTimerVertical = 0;
+}
+
+bool BrickInvTetromino::PassesGate(bool& movedImmediate, float& waitTimer, float& repeatTimer,
+                                   float repeatInterval) const {
+  const auto frameTime = static_cast<float>(engine().time().deltaTime);
+  if (!movedImmediate) {
+    movedImmediate = true;
+    return true;
+  }
+  if (waitTimer < buttonDownWaitMax) {
+    waitTimer += frameTime;
+    return false;
+  }
+  if (repeatTimer < repeatInterval) {
+    repeatTimer += frameTime;
+    return false;
+  }
+  return true;
+}
+
+void BrickInvTetromino::MoveLeft() { MoveSideways(-1); }
+
+void BrickInvTetromino::MoveRight() { MoveSideways(+1); }
+
+void BrickInvTetromino::MoveSideways(float dx) {
+  if (!PassesGate(movedImmediateHorizontal, buttonDownWaitTimerHorizontal, horizontalTimer, continuousHorizontalSpeed))
+    return;
+  horizontalTimer = 0;
+  engine::GameObject& piece = gameObject();
+  engine::Vec3 at = piece.localPosition();
+  piece.setLocalPosition({at.x + dx, at.y, at.z});
+  if (CheckIsValidPosition()) {
+    brickInvInGame->UpdateGrid(piece);
+    PlayMoveSound();
+  } else {
+    piece.setLocalPosition(at);
+  }
+}
+
+void BrickInvTetromino::MoveUp() {
+  if (!PassesGate(movedImmediateVertical, buttonDownWaitTimerVertical, verticalTimer, continuiusVerticalSpeed)) return;
+  verticalTimer = 0;
+  engine::GameObject& piece = gameObject();
+  engine::Vec3 at = piece.localPosition();
+  piece.setLocalPosition({at.x, at.y + 1, at.z});
+  if (CheckIsValidPosition()) {
+    brickInvInGame->UpdateGrid(piece);
+    // A step the player asked for sounds; a step of the timer alone is silent.
+    const engine::Input& input = engine().input();
+    if (input.button() && ControlUnderPointer() == kButtonUp) PlayMoveSound();
+    if (input.key(engine::Key::Up)) PlayMoveSound();
+  } else {
+    piece.setLocalPosition(at);
+    landed = true;
+    if (SoundController::isSound && soundController) soundController->Play_Brick_Land();
+    startSequence(DestroyTetromino_Coroutine());
+  }
+  fall = static_cast<float>(engine().time().time);
+}
+
+void BrickInvTetromino::TurnBy(float degrees) {
+  engine::GameObject& piece = gameObject();
+  piece.setLocalRotation(piece.localRotation() + degrees);
+}
+
+void BrickInvTetromino::Rotate() {
+  if (!allowRotation) return;
+  // A limited piece alternates between its start and a quarter turn counter-clockwise.
+  TurnBy(limitRotation && gameObject().rotation() >= 90 ? -90.0f : 90.0f);
+  if (CheckIsValidPosition()) {
+    brickInvInGame->UpdateGrid(gameObject());
+    if (SoundController::isSound && soundController) soundController->Play_Brick_Rotate();
+    return;
+  }
+  // No shifting to make a turn fit: it is undone.
+  if (limitRotation) TurnBy(gameObject().rotation() >= 90 ? -90.0f : 90.0f);
+  else TurnBy(-90.0f);
+}
+
+bool BrickInvTetromino::CheckIsValidPosition() const {
+  if (!brickInvInGame) return false;
+  for (engine::GameObject* mino : gameObject().children()) {
+    engine::Vec2 cell = BrickInvInGame::Round(mino->position().xy());
+    if (!brickInvInGame->CheckIsInsideGrid(cell)) return false;
+    engine::GameObject* there = brickInvInGame->GetTransformAtGridPosition(cell);
+    if (there && there->parent() != &gameObject()) return false;
+  }
+  return true;
+}
+
+void BrickInvTetromino::PlayMoveSound() const {
+  if (SoundController::isSound && soundController) soundController->Play_Brick_Move();
+}
+
+engine::Task BrickInvTetromino::DestroyTetromino_Coroutine() {
+  co_await engine::NextFrame{};
+  if (!brickInvInGame) co_return;
+  BrickInvInGame& game = *brickInvInGame;
+  for (engine::GameObject* mino : gameObject().children()) {
+    engine::GameObject& cell =
+        engine().instantiate(kSettledCell, game.tetromino_Pole_gr.get(), mino->position(), 0.0f);
+    cell.setName("block_pole");  // it bears the template's name
+    const auto* own = mino->getComponent<BrickInvMino>();
+    const int colour = own ? own->minoIndex : 0;
+    if (auto* settled = cell.getComponent<BrickInvMino>()) settled->minoIndex = colour;
+    if (auto* picture = cell.getComponent<engine::SpriteRenderer>();
+        picture && colour >= 0 && size_t(colour) < game.minoSpritePool.size())
+      picture->sprite = game.minoSpritePool[static_cast<size_t>(colour)];
+    engine::Vec2 at = BrickInvInGame::Round(mino->position().xy());
+    if (game.CheckIsInsideGrid(at)) game.GridAdd(at.x, at.y, cell);
+  }
+  game.CheckPoleAfterLanded();
+  engine().destroy(&gameObject());
+}
+
+}  // namespace game

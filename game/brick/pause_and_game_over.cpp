@@ -1,0 +1,59 @@
+// Pause (the player's button, the system's pause, the loss of focus), the feedback when points
+// are scored, and the end of the game with its hand-over to the game over screen.
+#include "engine/engine.h"
+#include "game/ads/game_over_hand_over.h"
+#include "game/brick/brick_inv_in_game.h"
+#include "game/hud/score_feedback.h"
+
+namespace game {
+
+void BrickInvInGame::PauseGame() {
+  engine().time().timeScale = 0;
+  if (b_pause) b_pause->setActive(false);
+  if (b_resume) b_resume->setActive(true);
+  isPaused = true;
+}
+
+void BrickInvInGame::ResumeGame() {
+  engine().time().timeScale = 1;
+  if (b_pause) b_pause->setActive(true);
+  if (b_resume) b_resume->setActive(false);
+  isPaused = false;
+}
+
+void BrickInvInGame::onApplicationPause(bool paused) {
+  Global_Pause = paused;
+  // Coming back resumes nothing: the player sees the resume button and presses it.
+  if (paused && brickInvInGame_bool && !isPaused) PauseGame();
+}
+
+void BrickInvInGame::onApplicationFocus(bool focused) {
+  if (!focused && brickInvInGame_bool && !Global_Pause && !isPaused) PauseGame();
+}
+
+engine::Task BrickInvInGame::ScoreScale() { return PulseScoreLabel(scoreHud); }
+
+void BrickInvInGame::ShowNewHiScoreSign() {
+  if (!NewBestSignDue(NewHiScoreSignBool, engine().settings().getInt(playerPrefs_HiScore_String), score)) return;
+  NewHiScoreSignBool = false;
+  startSequence(StartNewHiScoreSign());
+}
+
+engine::Task BrickInvInGame::StartNewHiScoreSign() { return ShowNewBestSign(pozdr_NewBestScore, soundController); }
+
+void BrickInvInGame::GameOver() {
+  brickInvInGame_bool = false;
+  CoverAndStoreScore(engine(), zaglushka_For_UI, score);
+  startSequence(GameOver_Coroutine());
+}
+
+engine::Task BrickInvInGame::GameOver_Coroutine() {
+  return RequestAdvertThenLeave(*this, adController, {}, [this] { return LoadGameOverFade(); },
+                                [this] { return LoadGameOverScene(); });
+}
+
+engine::Task BrickInvInGame::LoadGameOverFade() { return ShowFadeLater(gameover_blackFade); }
+
+engine::Task BrickInvInGame::LoadGameOverScene() { return ShowGameOverLater(adController); }
+
+}  // namespace game
