@@ -37,12 +37,14 @@ endif
 bench: build
 	./$(BUILD)/bench/tilvora_bench
 
-# Remakes the generated pictures, sounds, piece templates and block scenes under assets/.
+# Remakes the generated pictures, sounds, piece templates and the block, brick, menu and game
+# over scenes under assets/.
 assets: build
 	./$(BUILD)/tools/make_sounds assets/sounds
 	./$(BUILD)/tools/make_sprites assets/sprites
 	python3 tools/make_piece_templates.py
 	python3 tools/make_block_scenes.py
+	python3 tools/make_brick_scene.py
 	python3 tools/make_menu_scenes.py
 	python3 tools/make_game_over_scenes.py
 

@@ -1,5 +1,7 @@
 // Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot,
-// a rounded panel and the two faces of the sound switch. Usage: make_sprites OUTDIR. Deterministic: the same files every run.
+// a rounded panel, the two faces of the sound switch and the symbols of the brick game's
+// controls (arrow, turn, pause, resume). Usage: make_sprites OUTDIR. Deterministic: the same
+// files every run.
 //
 // One palette for the whole game; cells are 100 x 100 pixels (one world unit) with a rounded
 // bevel so that they read as cells at every board size.
@@ -164,6 +166,91 @@ Canvas speaker(bool on) {
   return canvas;
 }
 
+// The symbols below are white on transparent, 128 x 128 like the speaker, so that a button
+// tints them. Each is a shape given by its signed distance (negative inside, in pixels),
+// drawn with a one-pixel soft edge.
+template <typename Distance>
+Canvas symbol(Distance distance) {
+  const int size = 128;
+  Canvas canvas(size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float coverage = std::clamp(0.5f - distance(float(x) + 0.5f, float(y) + 0.5f), 0.0f, 1.0f);
+      if (coverage > 0) canvas.set(x, y, {1, 1, 1}, coverage);
+    }
+  return canvas;
+}
+
+struct Point {
+  float x, y;
+};
+
+// Signed distance from a point to a simple polygon (corners in order either way round).
+template <size_t N>
+float polygonDistance(float px, float py, const Point (&corner)[N]) {
+  float best = std::hypot(px - corner[0].x, py - corner[0].y);
+  bool inside = false;
+  for (size_t i = 0, j = N - 1; i < N; j = i++) {
+    const Point a = corner[j], b = corner[i];
+    best = std::min(best, segmentDistance(px, py, a.x, a.y, b.x, b.y));
+    // Crossings of a ray to the right tell inside from outside.
+    if ((b.y > py) != (a.y > py) && px < a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside ? -best : best;
+}
+
+// A bold arrow pointing right: the scene turns it for left and up.
+Canvas arrow() {
+  // Corners 4 pixels inside the outline, which the rounding then grows back to.
+  static constexpr Point kOutline[] = {{18, 51}, {62, 51}, {62, 24}, {106, 64},
+                                       {62, 104}, {62, 77}, {18, 77}};
+  return symbol([](float px, float py) { return polygonDistance(px, py, kOutline) - 4; });
+}
+
+// The turn symbol: three quarters of a thick ring, from the left round the bottom and the
+// right to the top, where the arrowhead points left (the piece turns the way the arrow goes).
+// The ring sits a little low so that ring and arrowhead together are centred.
+Canvas turn() {
+  constexpr float kPi = 3.14159265f;
+  constexpr float cx = 64, cy = 70, radius = 34, halfWidth = 9;
+  // In y-up angles: the tail at 180 degrees, then 270 degrees counter-clockwise to the head.
+  constexpr float tail = 180 * kPi / 180, span = 270 * kPi / 180;
+  const float head = tail + span;
+  const float tx = cx + radius * std::cos(tail), ty = cy - radius * std::sin(tail);
+  const float hx = cx + radius * std::cos(head), hy = cy - radius * std::sin(head);
+  // The arrowhead: its base across the ring at the head, its tip along the way of turning.
+  const float nx = std::cos(head), ny = -std::sin(head);   // outward, in pixel axes
+  const float gx = -std::sin(head), gy = -std::cos(head);  // counter-clockwise, in pixel axes
+  const float barb = halfWidth + 13, reach = 27;
+  const Point tip[] = {{hx + nx * barb - gx * 3, hy + ny * barb - gy * 3},
+                       {hx + gx * reach, hy + gy * reach},
+                       {hx - nx * barb - gx * 3, hy - ny * barb - gy * 3}};
+  return symbol([=](float px, float py) {
+    float angle = std::atan2(cy - py, px - cx);
+    float along = std::fmod(angle - tail + 4 * kPi, 2 * kPi);
+    float ring = along <= span ? std::fabs(std::hypot(px - cx, py - cy) - radius) - halfWidth
+                               : std::min(std::hypot(px - tx, py - ty), std::hypot(px - hx, py - hy)) - halfWidth;
+    return std::min(ring, polygonDistance(px, py, tip) - 2);
+  });
+}
+
+// Pause: two upright bars with softly rounded corners.
+Canvas pauseBars() {
+  return symbol([](float px, float py) {
+    auto bar = [&](float left) {
+      float qx = std::fabs(px - (left + 11)) - (11 - 5), qy = std::fabs(py - 64) - (36 - 5);
+      return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - 5;
+    };
+    return std::min(bar(33), bar(73));
+  });
+}
+
+// Resume: a play triangle, set a little right of centre so that it looks centred.
+Canvas playTriangle() {
+  static constexpr Point kOutline[] = {{45, 30}, {101, 64}, {45, 98}};
+  return symbol([](float px, float py) { return polygonDistance(px, py, kOutline) - 6; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +266,10 @@ int main(int argc, char** argv) {
   ok &= panel().save(out + "/panel.png");
   ok &= speaker(true).save(out + "/sound_on.png");
   ok &= speaker(false).save(out + "/sound_off.png");
+  ok &= arrow().save(out + "/arrow.png");
+  ok &= turn().save(out + "/rotate.png");
+  ok &= pauseBars().save(out + "/pause.png");
+  ok &= playTriangle().save(out + "/resume.png");
   if (!ok) {
     std::fprintf(stderr, "make_sprites: cannot write into %s\n", out.c_str());
     return 1;

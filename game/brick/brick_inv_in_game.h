@@ -1,13 +1,15 @@
 // The controller of one brick game ("BrickInv_12_18"): a board 12 cells wide and 18 high, one
 // piece at a time entering at the bottom and travelling up, settled cells piling from the top
-// row down, full rows clearing (plain) and a new line fed in at the top after every fifth
-// landing without a clear, the speed levels, pause, score and the game over hand-over.
+// row down, full rows clearing and a new line fed in at the top after every fifth landing
+// without a clear (plain), or the cells rising and groups of four or more of one colour
+// clearing (Match3), the speed levels, pause, score and the game over hand-over.
 //
 // Coordinates are world units of one cell: cell (x, y) is centred on the world point (x, y);
 // x = 0 is the left column, y = 0 the entry row at the bottom, y = 17 the top row.
 //
 // The operations are spread over files by concern: board, set-up and speed (brick_inv_in_game.cpp),
-// rows and the line feed (rows_and_line_feed.cpp), pause, score and game over
+// rows and the line feed (rows_and_line_feed.cpp), the Match3 rise and colour groups
+// (match3_rising.cpp), pause, score and game over
 // (pause_and_game_over.cpp), the preview and the spawn (spawn.cpp), the screen layout
 // (game/layout/brick_layout.cpp).
 #pragma once
@@ -133,6 +135,20 @@ class BrickInvInGame : public engine::Component {
   void AddMinos_TopLine_RandomPositions();
   // The removal effect of the cell at (x, y), made while the cell is still there.
   void ParticleSpawn(int x, int y);
+
+  // --- Match3: rising cells and colour groups ---------------------------------------------------
+  // Starts the rise of every cell on the board, from the top row down, left to right.
+  void DropAllMinosDown();
+  bool AnyFallingMinos() const;
+  // Removes and scores every group of four or more; true when anything was removed.
+  bool FindWhatToDelete();
+  void FindAndAddNeighbors(engine::GameObject& currentMino, std::vector<engine::ObjectRef>& currentMinoGroup);
+  bool MinoColorMatches(int x, int y, engine::GameObject& mino) const;
+  void DeleteAllMinosInGroup(const std::vector<engine::ObjectRef>& deleteGroup);
+  void DeleteMino(engine::GameObject& mino);
+  engine::Task CheckWhatToDo();
+  engine::Task DelayDelete();
+  engine::Task DelaySpawn();
 
   // --- pause, score display and game over ----------------------------------------------------------
   void PauseGame();

@@ -25,6 +25,12 @@ void BrickInvInGame::CheckPoleAfterLanded() { startSequence(AfterLanding()); }
 engine::Task BrickInvInGame::AfterLanding() {
   co_await engine::WaitSeconds{kAfterLandingSeconds};
   if (!brickInvInGame_bool) co_return;
+  if (GameMode::Global_Match3_Bool) {
+    // The rise-and-clear passes bring the next piece themselves.
+    DropAllMinosDown();
+    startSequence(CheckWhatToDo());
+    co_return;
+  }
   DeleteRow();
   if (brickInvInGame_bool) startSequence(SpawnNextTetromino());
 }

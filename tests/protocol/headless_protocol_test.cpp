@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,6 +166,99 @@ TEST(HeadlessProtocol, DrivesABlockGameWithScriptedDrawsAndThePointer) {
   EXPECT_EQ(placed["sounds"], json::array({"Block_move"}));
   EXPECT_EQ(placed["settings"]["ScoreTmp"], 0);
   EXPECT_NE(run.answers[2]["error"].get<std::string>().find("outside"), std::string::npos);
+}
+
+// The moves of one brick piece: `left` (negative) or right taps, then up held until it settles
+// at the top and the next piece has come in.
+std::string brickPiece(int sideways) {
+  std::string script;
+  const char* key = sideways < 0 ? "left" : "right";
+  for (int i = 0; i < std::abs(sideways); ++i)
+    script += std::string("key down ") + key + "\nstep\nkey up " + key + "\nstep\n";
+  return script + "key down up\nwait 1.5\nkey up up\nwait 1\n";
+}
+
+// From the main menu (agreeing to the terms first) into the brick game by one of its buttons.
+const std::string kIntoBrickGame = "step 2\nclick b_agree_gr\nstep 2\n";
+
+TEST(HeadlessProtocol, PlaysAPlainBrickGameFromTheMenuToTheGameOverScreenAndRetries) {
+  // Classic deals "Bl_Tet_I_4" for 9: three of them side by side fill the top row.
+  ScriptRun run = runScript(kIntoBrickGame +
+                            "draws 9 1 9 2\n"
+                            "click b_play_brickInv_gr\n"
+                            "step 10\n"
+                            "dump\n"
+                            "draws 9 3 9 4\n" +
+                            brickPiece(-4) + brickPiece(0) + brickPiece(+4) +
+                            "dump\n"
+                            "key down up\n"
+                            "wait 60\n"
+                            "key up up\n"
+                            "dump\n"
+                            "click brick_button_retry\n"
+                            "step 2\n"
+                            "dump\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.answers.size(), 4u);
+  const json& start = run.answers[0];
+  EXPECT_EQ(start["scene"], "BrickInv_12_18");
+  EXPECT_TRUE(start["flags"]["Global_BrickInv_Game_Bool"].get<bool>());
+  EXPECT_FALSE(start["flags"]["Global_Match3_Bool"].get<bool>());
+  EXPECT_EQ(start["board"]["width"], 12);
+  EXPECT_EQ(start["board"]["height"], 18);
+  EXPECT_EQ(start["brick"]["piece"]["name"], "Bl_Tet_I_4");
+  EXPECT_EQ(start["brick"]["piece"]["minos"][0], json::array({4, 0, 1}));
+  EXPECT_EQ(start["brick"]["preview"]["name"], "Bl_Tet_I_4");
+  EXPECT_EQ(start["brick"]["preview"]["minos"][0][2], 2);
+  EXPECT_EQ(start["brick"]["speed"], 1);
+  EXPECT_EQ(start["brick"]["fallSpeed"], 1.0);
+  EXPECT_TRUE(start["ads"]["requests"].empty());  // no banner in the brick game
+
+  const json& cleared = run.answers[1];
+  EXPECT_EQ(cleared["brick"]["score"], 100);
+  EXPECT_EQ(cleared["labels"]["scoreHud"], "100");
+  EXPECT_EQ(cleared["brick"]["tetrominoLandCount"], 0);
+  EXPECT_EQ(cleared["board"]["cells"][17], json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+  const json& over = run.answers[2];
+  EXPECT_EQ(over["scene"], "GameOver");
+  EXPECT_GE(over["settings"]["ScoreTmp"].get<int>(), 100);
+  EXPECT_EQ(over["settings"]["BrickInv_12_18_HiScore"], over["settings"]["ScoreTmp"]);
+  EXPECT_EQ(over["ads"]["requests"].back()["unit"], "tilvora/gameover-brick");
+  EXPECT_TRUE(over["labels"].contains("brick_button_retry_label"));
+  EXPECT_FALSE(over["labels"].contains("block_button_retry_label"));
+
+  const json& again = run.answers[3];
+  EXPECT_EQ(again["scene"], "BrickInv_12_18");
+  EXPECT_TRUE(again["brick"]["running"].get<bool>());
+  EXPECT_EQ(again["brick"]["score"], 0);
+  EXPECT_EQ(again["labels"]["hiScoreHud"], std::to_string(over["settings"]["ScoreTmp"].get<int>()));
+}
+
+TEST(HeadlessProtocol, PlaysAMatch3BrickGameFromTheMenuToTheGameOverScreen) {
+  // A "Bl_Tet_I_4" whose four cells share colour 1 is a group of four once it has settled.
+  ScriptRun run = runScript(kIntoBrickGame +
+                            "draws 9 1 1 1 1 9 2 3 4 1\n"
+                            "click b_play_brickInv_match3_gr\n"
+                            "step 10\n" +
+                            brickPiece(0) +
+                            "dump\n"
+                            "key down up\n"
+                            "wait 90\n"
+                            "key up up\n"
+                            "dump\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.answers.size(), 2u);
+  const json& cleared = run.answers[0];
+  EXPECT_TRUE(cleared["flags"]["Global_Match3_Bool"].get<bool>());
+  EXPECT_EQ(cleared["brick"]["score"], 60);
+  EXPECT_EQ(cleared["brick"]["tetrominoLandCount"], 0);  // no row clears, no line feed
+  for (const json& row : cleared["board"]["cells"])
+    for (const json& cell : row) EXPECT_LE(cell.get<int>(), 4);  // Classic's four colours
+  const json& over = run.answers[1];
+  EXPECT_EQ(over["scene"], "GameOver");
+  EXPECT_EQ(over["settings"]["BrickInv_12_18_Match3_HiScore"], over["settings"]["ScoreTmp"]);
+  EXPECT_EQ(over["ads"]["requests"].back()["unit"], "tilvora/gameover-brick-match3");
 }
 
 TEST(HeadlessProtocol, QuitStopsTheScript) {

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the brick scene (scenes/BrickInv_12_18.json) under assets/.
+
+Usage: tools/make_brick_scene.py [ASSETS_DIR]   (default: assets beside this folder)
+
+Deterministic: the same file every run (python3 standard library only).
+
+The board is 12 cells wide and 18 high, one cell a world unit, cell (x, y) centred on the
+world point (x, y). Pieces come in at the bottom row and travel up; settled cells pile down
+from the top row. The camera (size 12) stands over the board, so a 1080 x 1920
+screen shows x -1.25..12.25 and y -3.4..20.6: the score, the switches and the next piece
+in the band above the board, the four controls under it, within x -1..12.
+
+Depth (smaller z is nearer): board slots 2 over their frame at 3, cells and the next piece
+at 0, the screen furniture on the Canvas at -5, the full-screen cover at -8 and the game
+over fade at -9 in front of everything. Canvas units are pixels of a 1080 x 1920 screen.
+"""
+from scene_files import *  # noqa: F403 (the palette and the builders)
+
+
+WIDTH, HEIGHT = 12, 18
+CENTRE_X = (WIDTH - 1) / 2                   # 5.5
+CAMERA = [CENTRE_X, 8.6, -10]
+CAMERA_SIZE = 12
+CANVAS_SCALE = round(2 * CAMERA_SIZE / 1920, 6)  # one Canvas unit is one pixel of 1080 x 1920
+FRAME_MARGIN = 0.35                          # the frame shows this much around the outer slots
+
+BUTTON_SHADOW = "#131b30"
+WELL = "#1a2744"                             # the next piece's window: the slots' dark rim
+
+# The next piece: the game builds it at local scale 7, its box centred on the group, so one
+# of its cells is 7 x PREVIEW_SCALE world units (0.455). The window under the caption is
+# 2.14 x 1.89: four in a row fit it lying or standing, three by three with room to spare.
+PREVIEW_AT = [8.45, 19.1, 0]
+PREVIEW_SCALE = 0.065
+PREVIEW_FRAME = {"centre": [8.45, 19.25], "size": [2.3, 2.35]}
+PREVIEW_RIM = 0.08           # the frame around the window, caption row aside
+PREVIEW_CAPTION_ROW = 0.38
+
+# The controls under the board: the move pair for the left thumb, climb and turn for the right.
+CONTROLS_Y = -2.15
+CONTROL_HIT = [2.75, 2.4]    # neighbours' hit areas meet, so a press between faces still counts
+CONTROL_FACE = [2.6, 2.0]    # the outer faces line up with the board frame's sides
+SHADOW_DROP = 0.14
+SYMBOL_SIZE = 1.35
+CONTROLS = [  # name, x from the board's middle, symbol, turn of the symbol (degrees)
+    ("button_left", -5.05, "sprites/arrow.png", 180),
+    ("button_right", -2.3, "sprites/arrow.png", 0),
+    ("button_up", 2.3, "sprites/arrow.png", 90),
+    ("button_rotate", 5.05, "sprites/rotate.png", 0),
+]
+
+# The Canvas's top band, above the board frame's top edge (Canvas y 740).
+TOP_Y = 850
+SOUND_X, PAUSE_X = -440, 440
+SCORE_AT = [-105, TOP_Y, 0]
+SWITCH_HIT, SWITCH_FACE = [150, 150], [130, 130]
+COVER_SIZE = [1500, 2700]    # past the screen's edges, with room for taller and wider phones
+
+
+def sprite(path, color=None, size=None):
+    c = {"type": "SpriteRenderer", "sprite": path}
+    if color:
+        c["color"] = color
+    if size:
+        c["size"] = size
+    return c
+
+
+def board():
+    frame_size = [round(WIDTH + 2 * FRAME_MARGIN, 3), round(HEIGHT + 2 * FRAME_MARGIN, 3)]
+    objs = [obj("Board_gr")]
+    objs += big_panel("Board_frame", "Board_gr", [CENTRE_X, (HEIGHT - 1) / 2, 3], frame_size, BOARD_FRAME, 0.5)
+    for y in range(HEIGHT):
+        for x in range(WIDTH):
+            objs.append(obj(f"slot_{x}_{y}", "Board_gr", [x, y, 2], components=[sprite("sprites/cell_empty.png")]))
+    return objs
+
+
+def preview():
+    (cx, cy), (w, h) = PREVIEW_FRAME["centre"], PREVIEW_FRAME["size"]
+    well = [round(w - 2 * PREVIEW_RIM, 3), round(h - PREVIEW_RIM - PREVIEW_CAPTION_ROW, 3)]
+    well_y = round(-h / 2 + PREVIEW_RIM + well[1] / 2, 3)
+    assert abs(cy + well_y - PREVIEW_AT[1]) < 1e-6, "the next piece is centred in its window"
+    return [
+        obj("preview_frame", position=[cx, cy, 3], components=[panel(BOARD_FRAME, [w, h])]),
+        obj("preview_well", "preview_frame", [0, well_y, -0.2], components=[panel(WELL, well)]),
+        obj("preview_caption", "preview_frame", [0, round(h / 2 - PREVIEW_CAPTION_ROW / 2, 3), -0.4],
+            components=[text("NEXT", 0.32, SOFT)]),
+        # The game puts the next piece in this group; nothing else lives in it.
+        obj("tetromino_Preview_gr", position=PREVIEW_AT, scale=[PREVIEW_SCALE, PREVIEW_SCALE, 1]),
+    ]
+
+
+def controls():
+    objs = [obj("bottom_gr", position=[CENTRE_X, CONTROLS_Y, 0])]
+    for name, x, symbol, turn in CONTROLS:
+        path = f"bottom_gr/{name}"
+        # Only the button itself takes presses: the game tells the controls apart by name.
+        objs.append(obj(name, "bottom_gr", [x, 0, 0], components=[{"type": "HitArea", "size": CONTROL_HIT}]))
+        objs.append(obj("shadow", path, [0, -SHADOW_DROP, 0.2], components=[panel(BUTTON_SHADOW, CONTROL_FACE)]))
+        objs.append(obj("face", path, [0, 0, 0.1], components=[panel(BUTTON, CONTROL_FACE)]))
+        symbol_obj = obj("symbol", path, [0, 0, 0], components=[sprite(symbol, INK, [SYMBOL_SIZE, SYMBOL_SIZE])])
+        if turn:
+            symbol_obj["rotation"] = turn
+        objs.append(symbol_obj)
+    return objs
+
+
+def sound_switch():
+    path = "Canvas/b_sound_gr"
+    return [
+        obj("b_sound_gr", "Canvas", [SOUND_X, TOP_Y, 0], components=[
+            {"type": "HitArea", "size": SWITCH_HIT},
+            {"type": "B_Sound", "buttonSoundOn": f"{path}/b_soundOn", "buttonSoundOff": f"{path}/b_soundOff"}]),
+        obj("b_sound_bg", path, [0, 0, 1], components=[sprite(PANEL_SPRITE, BUTTON, SWITCH_FACE)]),
+        obj("b_soundOn", path, [0, 0, 0], scale=[0.85, 0.85, 1], components=[sprite("sprites/sound_on.png", INK, [100, 100])]),
+        obj("b_soundOff", path, [0, 0, 0], scale=[0.85, 0.85, 1], active=False,
+            components=[sprite("sprites/sound_off.png", SOFT, [100, 100])]),
+    ]
+
+
+def pause_switch():
+    """Pause and resume share one place; each is a button of its own, one of them shown."""
+    objs = [obj("b_pause_gr", "Canvas", [PAUSE_X, TOP_Y, 0])]
+    # Paused, the button turns gold so that the way back into the game stands out.
+    for name, active, face, ink, symbol in (("b_pause", True, BUTTON, INK, "sprites/pause.png"),
+                                            ("b_resume", False, GOLD, BACKGROUND, "sprites/resume.png")):
+        path = f"Canvas/b_pause_gr/{name}"
+        objs += [
+            obj(name, "Canvas/b_pause_gr", [0, 0, 0], active=active,
+                components=[{"type": "HitArea", "size": SWITCH_HIT}, {"type": "B_Pause"}]),
+            obj(f"{name}_bg", path, [0, 0, 1], components=[sprite(PANEL_SPRITE, face, SWITCH_FACE)]),
+            obj(f"{name}_icon", path, [0, 0, 0], components=[sprite(symbol, ink, [88, 88])]),
+        ]
+    return objs
+
+
+def canvas():
+    objs = [
+        obj("Canvas", position=[CENTRE_X, CAMERA[1], -5], scale=[CANVAS_SCALE, CANVAS_SCALE, 1]),
+        obj("scoreUI_gr", "Canvas", SCORE_AT),
+        obj("scoreHud", "Canvas/scoreUI_gr", [0, 22, 0], components=[text("0", 120)]),
+        obj("best_caption", "Canvas/scoreUI_gr", [-14, -62, 0], components=[text("BEST", 40, SOFT, "right")]),
+        obj("hiScoreHud", "Canvas/scoreUI_gr", [0, -62, 0], components=[text("0", 52, GOLD, "left")]),
+    ]
+    objs += sound_switch()
+    objs += pause_switch()
+    objs += [
+        obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite(PANEL_SPRITE, GOLD, [760, 150])]),
+        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
+        # While shown it takes every press, so nothing under it (switches, controls) reacts.
+        obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
+            plain("#0b1220b0", COVER_SIZE), {"type": "HitArea", "size": COVER_SIZE}]),
+        obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more room", 96, INK)]),
+        obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[plain("#05080ff2", COVER_SIZE)]),
+        obj("gameover_text", "Canvas/gameover_blackFade", [0, 120, -0.1], components=[text("Game over", 120, GOLD)]),
+    ]
+    return objs
+
+
+def brick_scene():
+    objs = [
+        obj("Main Camera", position=CAMERA,
+            components=[{"type": "Camera", "orthographicSize": CAMERA_SIZE, "background": BACKGROUND}]),
+        obj("GameMode", components=[{"type": "GameMode"}]),
+        obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
+        obj("AdController", components=[{"type": "AdController"}]),
+    ]
+    objs += board()
+    objs += [
+        obj("tetromino_Pole_gr"),      # the settled cells
+        obj("tetromino_Falling_gr"),   # the piece in play
+    ]
+    objs += preview()
+    objs += controls()
+    objs += canvas()
+    objs.append(obj("BrickInvInGame", components=[{
+        "type": "BrickInvInGame",
+        "scoreHud": "Canvas/scoreUI_gr/scoreHud", "hiScoreHud": "Canvas/scoreUI_gr/hiScoreHud",
+        "tetromino_Preview_gr": "tetromino_Preview_gr", "tetromino_Falling_gr": "tetromino_Falling_gr",
+        "tetromino_Pole_gr": "tetromino_Pole_gr",
+        "b_pause": "Canvas/b_pause_gr/b_pause", "b_resume": "Canvas/b_pause_gr/b_resume",
+        "b_soundOn": "Canvas/b_sound_gr/b_soundOn", "b_soundOff": "Canvas/b_sound_gr/b_soundOff",
+        "particleEffect": "prefab/particleEffect",
+        "minoSpritePool": MINO_SPRITES, "ParticleColors": PALETTE,
+        "pozdr_NewBestScore": "Canvas/pozdr_NewBestScore", "zaglushka_For_UI": "Canvas/zaglushka_For_UI",
+        "gameover_blackFade": "Canvas/gameover_blackFade", "mainCamera": "Main Camera",
+        "scoreUI_gr": "Canvas/scoreUI_gr", "b_sound_gr": "Canvas/b_sound_gr", "b_pause_gr": "Canvas/b_pause_gr",
+        "bottom_gr": "bottom_gr"}]))
+    return {"objects": objs}
+
+
+write(f"scenes/BrickInv_{WIDTH}_{HEIGHT}.json", brick_scene())
