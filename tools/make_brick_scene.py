@@ -58,6 +58,12 @@ SWITCH_HIT, SWITCH_FACE = [150, 150], [130, 130]
 COVER_SIZE = [1500, 2700]    # past the screen's edges, with room for taller and wider phones
 
 
+
+# The pool's order for this scene: Match3 deals only its first colours (four at Classic and
+# Easy, five at Hard), so those are the five that differ most at a glance on a 12 x 18 board
+# (red, yellow, green, blue, purple); peach, teal and pink follow for the plain game.
+BRICK_COLOUR_ORDER = [0, 1, 3, 4, 6, 7, 2, 5, 8]
+
 def sprite(path, color=None, size=None):
     c = {"type": "SpriteRenderer", "sprite": path}
     if color:
@@ -183,7 +189,8 @@ def brick_scene():
         "b_pause": "Canvas/b_pause_gr/b_pause", "b_resume": "Canvas/b_pause_gr/b_resume",
         "b_soundOn": "Canvas/b_sound_gr/b_soundOn", "b_soundOff": "Canvas/b_sound_gr/b_soundOff",
         "particleEffect": "prefab/particleEffect",
-        "minoSpritePool": MINO_SPRITES, "ParticleColors": PALETTE,
+        "minoSpritePool": [MINO_SPRITES[i] for i in BRICK_COLOUR_ORDER],
+        "ParticleColors": [PALETTE[i] for i in BRICK_COLOUR_ORDER],
         "pozdr_NewBestScore": "Canvas/pozdr_NewBestScore", "zaglushka_For_UI": "Canvas/zaglushka_For_UI",
         "gameover_blackFade": "Canvas/gameover_blackFade", "mainCamera": "Main Camera",
         "scoreUI_gr": "Canvas/scoreUI_gr", "b_sound_gr": "Canvas/b_sound_gr", "b_pause_gr": "Canvas/b_pause_gr",
