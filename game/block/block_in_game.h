@@ -30,64 +30,66 @@ class SoundController;
 class BlockInGame : public engine::Component {
  public:
   // --- collaborators, found when the object is created ------------------------------------
-  engine::Ref<AdController> adController;
-  engine::Ref<GameMode> gameMode;
-  engine::Ref<SoundController> soundController;
+  engine::Ref<AdController> adController;        // the banner and the full-screen advert
+  engine::Ref<GameMode> gameMode;                // the mode flags' component
+  engine::Ref<SoundController> soundController;  // the sound effects
 
   // --- the board ---------------------------------------------------------------------------
-  int gridWidth = 0;
-  int gridHeight = 0;
+  int gridWidth = 0;   // columns: 8, 10 or 12 by the board flag
+  int gridHeight = 0;  // rows, the same
   // grid[x][y]: the board cell object there, or null when the cell is empty.
   std::vector<std::vector<engine::ObjectRef>> grid;
 
-  engine::Ref<engine::TextLabel> scoreHud;
-  engine::Ref<engine::TextLabel> hiScoreHud;
-  int score = 0;
-  int scoreAdd = 0;
-  const int scoreForMinoLand = 15;
+  engine::Ref<engine::TextLabel> scoreHud;    // shows score
+  engine::Ref<engine::TextLabel> hiScoreHud;  // shows the mode's stored best, read once at start
+  int score = 0;                              // points of this game
+  int scoreAdd = 0;                           // points per cell of the colour-group removal under way
+  const int scoreForMinoLand = 15;            // points for every placement
   const int scoreForOneMino_01 = 15, scoreForOneMino_02 = 20, scoreForOneMino_03 = 30,
-            scoreForOneMino_04 = 45;
+            scoreForOneMino_04 = 45;          // points per removed cell of a group, by its size
   const int scoreOneLine = 100, scoreTwoLine = 400, scoreThreeLine = 700, scoreFourLine = 1000,
-            scoreFiveLine = 1500, scoreSixLine = 2500;
-  int numberOfRowsThisTurn = 0;
+            scoreFiveLine = 1500, scoreSixLine = 2500;  // points for one to six lines of a placement
+  int numberOfRowsThisTurn = 0;  // rows plus columns completed by the current placement
 
   // --- the tray ------------------------------------------------------------------------------
-  engine::ObjectRef SpawnTetromino_01, SpawnTetromino_02, SpawnTetromino_03;
+  engine::ObjectRef SpawnTetromino_01, SpawnTetromino_02, SpawnTetromino_03;  // the latest deal
   engine::ObjectRef tetromino_Spawn_gr;  // parent of the tray pieces
   engine::ObjectRef tetromino_Pole_gr;   // parent of the board cells
-  engine::Vec2 SpawnTetrominoPosition_01, SpawnTetrominoPosition_02, SpawnTetrominoPosition_03;
-  engine::Vec3 SpawnTetrominoScale;
-  float reposition_delta = 0;
-  int movesCount = 1;
-  int DelCount = 0;
-  int globalX = 0;
-  int minoSpritePool_DecreaseCount = 0;
-  int N1 = 0, N2 = 0, N3 = 0;
+  engine::Vec2 SpawnTetrominoPosition_01, SpawnTetrominoPosition_02,
+      SpawnTetrominoPosition_03;         // the tray's three slots, world units
+  engine::Vec3 SpawnTetrominoScale;      // a tray piece's scale (a placed piece has scale 1)
+  float reposition_delta = 0;            // half a tray cell: the shift that centres a piece on its slot
+  int movesCount = 1;                    // places where the tray pieces fit, from the last moves check
+  int DelCount = 0;                      // cells removed by the line sweep under way
+  int globalX = 0;                       // pieces still waiting in the tray (3 after a deal)
+  int minoSpritePool_DecreaseCount = 0;  // colours at the end of the pool that Match3 leaves out
+  int N1 = 0, N2 = 0, N3 = 0;            // quarter turns of the three pieces of the latest deal
 
-  engine::ObjectRef b_soundOn, b_soundOff;
-  engine::TemplateRef particleEffect;
-  int spriteIndex = 0;
-  std::vector<engine::Sprite> minoSpritePool;
-  std::vector<engine::Color> ParticleColors;
+  engine::ObjectRef b_soundOn, b_soundOff;     // the sound switch's faces; one of the two is shown
+  engine::TemplateRef particleEffect;          // the burst made where a cell is removed
+  int spriteIndex = 0;                         // the colour index drawn last
+  std::vector<engine::Sprite> minoSpritePool;  // cell picture by colour index (0 is never dealt)
+  std::vector<engine::Color> ParticleColors;   // removal-effect colour by colour index
 
-  bool IsFullRowAtBool = false;
-  bool IsFullStolbAtBool = false;
-  bool IsFindWhatToDelete = false;
-  bool BlockInGame_bool = true;
-  bool NewHiScoreSignBool = true;
-  bool Global_Pause = false;
-  std::string playerPrefs_HiScore_String;
+  bool IsFullRowAtBool = false;     // the current placement completed a row
+  bool IsFullStolbAtBool = false;   // the current placement completed a column
+  bool IsFindWhatToDelete = false;  // a colour-group removal is under way
+  bool BlockInGame_bool = true;     // the game is running; false from game over on
+  bool NewHiScoreSignBool = true;   // the new-best sign may still be shown in this game
+  bool Global_Pause = false;        // the system has paused the app
+  std::string playerPrefs_HiScore_String;  // the stored key of this mode's best score
 
-  engine::ObjectRef pozdr_NewBestScore;
-  engine::TemplateRef particle_pozdr;
-  engine::ObjectRef zaglushka_For_UI;
-  engine::ObjectRef gameover_blackFade;
+  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign
+  engine::TemplateRef particle_pozdr;    // the sparkle under a congratulation for two lines or more
+  engine::ObjectRef zaglushka_For_UI;    // the cover over the buttons, shown when no piece fits
+  engine::ObjectRef gameover_blackFade;  // the fade before the game over screen
 
   // --- screen layout ---------------------------------------------------------------------------
   engine::Ref<engine::Camera> mainCamera;
-  float screenWidth = 0, screenHeight = 0, aspectRatio = 0;
-  engine::ObjectRef scoreUI_gr, top_button_gr, bottom_gr;
-  engine::Vec3 tempPos_scoreUI_gr, tempPos_top_button_gr, tempPos_bottom_gr;
+  float screenWidth = 0, screenHeight = 0, aspectRatio = 0;  // as the layout pass measured them
+  engine::ObjectRef scoreUI_gr, top_button_gr;  // placed in their parents' units
+  engine::ObjectRef bottom_gr;                  // the tray's panel, placed in world units
+  engine::Vec3 tempPos_scoreUI_gr, tempPos_top_button_gr, tempPos_bottom_gr;  // what the pass wrote last
   engine::Vec3 tempScale_scoreUI_gr, tempScale_top_button_gr;
 
   // --- lifecycle -------------------------------------------------------------------------------

@@ -92,7 +92,8 @@ class BrickInvInGame : public engine::Component {
   float screenWidth = 0, screenHeight = 0, aspectRatio = 0;  // as the layout pass measured them
   engine::ObjectRef scoreUI_gr, b_sound_gr, b_pause_gr;      // placed in their parents' units
   engine::ObjectRef bottom_gr;                                // the controls, placed in world units
-  engine::Vec3 tempPos_scoreUI_gr, tempPos_b_sound_gr, tempPos_b_pause_gr, tempPos_bottom_gr;
+  engine::Vec3 tempPos_scoreUI_gr, tempPos_b_sound_gr, tempPos_b_pause_gr,
+      tempPos_bottom_gr;  // what the pass wrote last
   engine::Vec3 tempScale_scoreUI_gr, tempScale_b_sound_gr, tempScale_b_pause_gr;
 
   // --- lifecycle -------------------------------------------------------------------------------
