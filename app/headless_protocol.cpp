@@ -214,8 +214,10 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     return std::nullopt;
   }
   if (verb == "query") {
-    std::string name;
-    if (!readArgs(args, name)) return usageError;
+    // The rest of the line is the name, so names with spaces ("Main Camera") work.
+    std::string name = restOfLine(args);
+    name.erase(name.find_last_not_of(" \t\r") + 1);
+    if (name.empty()) return usageError;
     query(name);
     return std::nullopt;
   }
@@ -331,6 +333,7 @@ void HeadlessSession::query(const std::string& name) {
                    {"scaleX", scale.x},
                    {"scaleY", scale.y},
                    {"children", object->childCount()}});
+    if (auto* camera = object->getComponent<engine::Camera>()) answer["cameraSize"] = camera->orthographicSize;
   }
   out_ << answer.dump() << std::endl;
 }

@@ -121,7 +121,7 @@ TEST(HeadlessProtocol, ReportsEachFailedCommandAndGoesOn) {
 }
 
 TEST(HeadlessProtocol, QueriesObjectsByNameAndPath) {
-  ScriptRun run = runScript("step\nquery Title\nquery NoSuchObject\n");
+  ScriptRun run = runScript("step\nquery Title\nquery NoSuchObject\nquery Main Camera  # the camera\n");
   ASSERT_EQ(run.status, 0);
   const json& title = run.answers.at(0);
   EXPECT_TRUE(title["found"].get<bool>());
@@ -129,6 +129,11 @@ TEST(HeadlessProtocol, QueriesObjectsByNameAndPath) {
   for (const char* field : {"x", "y", "z", "rotation", "scaleX", "scaleY", "children"})
     EXPECT_TRUE(title.contains(field)) << field;
   EXPECT_FALSE(run.answers.at(1)["found"].get<bool>());
+  EXPECT_FALSE(title.contains("cameraSize"));
+  const json& camera = run.answers.at(2);
+  EXPECT_EQ(camera["query"], "Main Camera");
+  EXPECT_TRUE(camera["found"].get<bool>());
+  EXPECT_GT(camera["cameraSize"].get<double>(), 0);
 }
 
 TEST(HeadlessProtocol, DrivesABlockGameWithScriptedDrawsAndThePointer) {
