@@ -1,5 +1,7 @@
 #include "app/headless_protocol.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +35,23 @@ bool readArgs(std::istringstream& args, T&... out) {
   std::string extra;
   return !(args >> extra);
 }
+
+// One answer line. Text that is not UTF-8 (a name or message from a damaged file, a byte typed
+// into a command) is replaced, so every answer stays valid JSON.
+void answerLine(std::ostream& out, const json& answer) {
+  out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+}
+
+// A scene name as the game's scenes are named: letters, digits and underscores. Anything else
+// (a path, a template's key) is not a scene.
+bool isSceneName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_';
+  });
+}
+
+// Frames a single step may run: far more than any script needs, few enough to end in minutes.
+constexpr long long kMostFramesPerStep = 10'000'000;
 
 std::string restOfLine(std::istringstream& args) {
   std::string rest;
@@ -86,7 +105,7 @@ bool HeadlessSession::execute(const std::string& line, int lineNumber) {
   }
   if (error) {
     failed_ = true;
-    out_ << json{{"error", *error}, {"line", lineNumber}}.dump() << std::endl;
+    answerLine(out_, json{{"error", *error}, {"line", lineNumber}});
   }
   return !quit_;
 }
@@ -95,18 +114,22 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
                                                     std::istringstream& args) {
   const std::string usageError = "wrong arguments for \"" + verb + "\"";
   if (verb == "step") {
-    int frames = 1;
+    long long frames = 1;
     std::string extra;
     if (args >> frames) {
-      if (args >> extra || frames < 0) return usageError;
+      if (args >> extra) return usageError;
     } else if (!args.eof()) {
       return usageError;
     }
-    return step(frames);
+    if (frames < 0 || frames > kMostFramesPerStep)
+      return "step takes 0 to " + std::to_string(kMostFramesPerStep) + " frames";
+    return step(static_cast<int>(frames));
   }
   if (verb == "wait") {
     double seconds = 0;
     if (!readArgs(args, seconds) || seconds < 0 || !std::isfinite(seconds)) return usageError;
+    if (seconds > double(kMostFramesPerStep) * frameLength_)
+      return "wait takes at most " + std::to_string(kMostFramesPerStep) + " frames of time";
     double until = engine_.time().realtimeSinceStartup + seconds;
     while (engine_.time().realtimeSinceStartup + 1e-9 < until)
       if (auto error = step(1)) return error;
@@ -187,6 +210,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   if (verb == "load") {
     std::string scene;
     if (!readArgs(args, scene)) return usageError;
+    if (!isSceneName(scene)) return "\"" + scene + "\" is not a scene name (letters, digits and _)";
     engine_.loadSceneNow(scene);
     return std::nullopt;
   }
@@ -300,7 +324,7 @@ void HeadlessSession::dump() {
       {"block", game::automation::block(engine_)},
       {"brick", game::automation::brick(engine_)},
   };
-  out_ << state.dump() << std::endl;
+  answerLine(out_, state);
 }
 
 std::optional<std::string> HeadlessSession::screenshot(const std::string& file) {
@@ -335,7 +359,7 @@ void HeadlessSession::query(const std::string& name) {
                    {"children", object->childCount()}});
     if (auto* camera = object->getComponent<engine::Camera>()) answer["cameraSize"] = camera->orthographicSize;
   }
-  out_ << answer.dump() << std::endl;
+  answerLine(out_, answer);
 }
 
 }  // namespace app

@@ -50,13 +50,23 @@ void Engine::frame(double frameLength) {
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
 
 void Engine::loadSceneNow(const std::string& name) {
+  // A missing or wrong file fails here, before anything of the current scene has gone.
+  const ObjectTree& tree = assets_->scene(name);
   pendingScene_.reset();
+  const std::string previous = std::exchange(sceneName_, name);
   world_->clear();
   pressed_ = hovered_ = ObjectRef();
-  sceneName_ = name;
   if (nextScreenSize_) screenSize_ = *std::exchange(nextScreenSize_, std::nullopt);
   time_.sceneLoadTime = time_.time;
-  instantiateTree(*world_, assets_->scene(name), nullptr, false);
+  try {
+    instantiateTree(*world_, tree, nullptr, false);
+  } catch (const AssetError&) {
+    // Its objects could not be made: the scene that was there comes back, fresh.
+    world_->clear();
+    sceneName_ = previous;
+    if (!previous.empty()) instantiateTree(*world_, assets_->scene(previous), nullptr, false);
+    throw;
+  }
 }
 
 Camera* Engine::mainCamera() const { return world_->findObjectOfType<Camera>(); }

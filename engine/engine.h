@@ -86,7 +86,8 @@ class Engine {
   // Asks for a scene by name; it is loaded after the current frame.
   void loadScene(const std::string& name);
   // Replaces the scene at once (between frames). Throws AssetError when the scene's file is
-  // missing or wrong; the old scene is then already gone and the world is empty.
+  // missing or wrong (the current scene stays as it is), or when its objects cannot be made
+  // (the scene that was there is made again).
   void loadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   bool sceneLoadPending() const { return pendingScene_.has_value(); }

@@ -120,6 +120,37 @@ TEST(HeadlessProtocol, ReportsEachFailedCommandAndGoesOn) {
   EXPECT_TRUE(run.answers.back().contains("frame"));
 }
 
+TEST(HeadlessProtocol, RefusesOutOfRangeAndForeignInputWithValidAnswers) {
+  struct Case {
+    const char* name;
+    std::string line;
+    const char* errorMentions;
+  };
+  const Case cases[] = {
+      {"a step count past any script", "step 99999999999", "frames"},
+      {"a step count past 32 bits", "step 2147483648", "frames"},
+      {"a negative step count", "step -99999999999", "frames"},
+      {"a wait of years", "wait 1e12", "frames"},
+      {"a template's key as a scene", "load ../prefab/ModeMenu", "not a scene name"},
+      {"a path as a scene", "load prefab/ModeMenu", "not a scene name"},
+      {"a missing scene", "load NoSuchScene", "NoSuchScene"},
+      {"bytes that are not UTF-8 in the command", "st\xff\xfe" "ep 1", "unknown command"},
+      {"bytes that are not UTF-8 in a value", "flag Global_\xc3\x28 true", "unknown flag"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run = runScript("step\n" + c.line + "\ndump\n");
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.answers.size(), 2u);  // every answer parsed as JSON
+    EXPECT_NE(run.answers[0]["error"].get<std::string>().find(c.errorMentions), std::string::npos)
+        << run.answers[0];
+    // Nothing ran and nothing was replaced: the main menu stands, one frame in.
+    EXPECT_EQ(run.answers[1]["scene"], "MainMenu");
+    EXPECT_EQ(run.answers[1]["frame"], 1);
+    EXPECT_GT(run.answers[1]["labels"].size(), 0u);
+  }
+}
+
 TEST(HeadlessProtocol, QueriesObjectsByNameAndPath) {
   ScriptRun run = runScript("step\nquery Title\nquery NoSuchObject\nquery Main Camera  # the camera\n");
   ASSERT_EQ(run.status, 0);
