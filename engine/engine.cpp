@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "engine/assets/asset_error.h"
@@ -9,6 +11,13 @@
 #include "engine/render/screen_drawing.h"
 
 namespace engine {
+
+namespace {
+Vec2 clampToScreen(Vec2 p, Vec2 screen) {
+  auto clamp = [](float v, float high) { return std::isfinite(v) ? std::clamp(v, 0.0f, high) : 0.0f; };
+  return {clamp(p.x, screen.x), clamp(p.y, screen.y)};
+}
+}  // namespace
 
 Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
                std::unique_ptr<AdsSdk> ads, SystemServices services,
@@ -29,6 +38,9 @@ Engine::~Engine() { world_->clear(); }
 
 void Engine::frame(double frameLength) {
   time_.advance(frameLength);
+  // Whatever a backend or a script reported, the pointer the game sees is a finite point on
+  // the screen: a piece dragged far off it stops at its edge.
+  rawInput_.pointerScreen = clampToScreen(rawInput_.pointerScreen, screenSize_);
   input_.sample(rawInput_);
   deliverSystemEvents();
   ads_->pumpEvents();

@@ -29,6 +29,14 @@ struct Color {
   friend bool operator==(Color, Color) = default;
 };
 
+// a + b, held at the int's limits instead of overflowing: a counter or score that has come
+// that far stays there.
+inline int saturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? INT32_MAX : INT32_MIN;
+}
+
 // Rounds to the nearest integer, an exact half to the even one (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
 // Every position-to-cell conversion of the games goes through this.
 inline int roundToInt(float value) {

@@ -39,7 +39,7 @@ void BlockInGame::FindWhatToDelete() {
     startSequence(DeleteAllMinosInGroup_Coroutine(std::move(removal)));
     return;
   }
-  score += scoreForMinoLand;
+  score = engine::saturatingAdd(score, scoreForMinoLand);
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());
   if (SoundController::isSound && soundController) soundController->Play_Block_Move();
@@ -67,7 +67,7 @@ bool BlockInGame::MinoColorMatches(int x, int y, engine::GameObject& mino) const
 }
 
 engine::Task BlockInGame::DeleteAllMinosInGroup_Coroutine(std::vector<engine::ObjectRef> deleteGroup) {
-  score += scoreForMinoLand;
+  score = engine::saturatingAdd(score, scoreForMinoLand);
   const size_t n = deleteGroup.size();
   scoreAdd = n <= 4 ? scoreForOneMino_01 : n <= 6 ? scoreForOneMino_02 : n <= 8 ? scoreForOneMino_03 : scoreForOneMino_04;
   for (const engine::ObjectRef& cell : deleteGroup) {
@@ -76,7 +76,7 @@ engine::Task BlockInGame::DeleteAllMinosInGroup_Coroutine(std::vector<engine::Ob
     // alone: it was paid where it went.
     engine::GameObject* mino = cell.get();
     if (!mino || mino->markedForDestruction()) continue;
-    score += scoreAdd;
+    score = engine::saturatingAdd(score, scoreAdd);
     DeleteMino(*mino);
   }
   if (scoreHud) scoreHud->text = std::to_string(score);

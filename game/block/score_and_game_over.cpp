@@ -11,15 +11,15 @@
 namespace game {
 
 void BlockInGame::UpdateScore() {
-  score += scoreForMinoLand;
+  score = engine::saturatingAdd(score, scoreForMinoLand);
   // Points for the placement as a whole: two lines give 400, not 2 x 100.
   switch (numberOfRowsThisTurn) {
-    case 1: score += scoreOneLine; break;
-    case 2: score += scoreTwoLine; break;
-    case 3: score += scoreThreeLine; break;
-    case 4: score += scoreFourLine; break;
-    case 5: score += scoreFiveLine; break;
-    case 6: score += scoreSixLine; break;
+    case 1: score = engine::saturatingAdd(score, scoreOneLine); break;
+    case 2: score = engine::saturatingAdd(score, scoreTwoLine); break;
+    case 3: score = engine::saturatingAdd(score, scoreThreeLine); break;
+    case 4: score = engine::saturatingAdd(score, scoreFourLine); break;
+    case 5: score = engine::saturatingAdd(score, scoreFiveLine); break;
+    case 6: score = engine::saturatingAdd(score, scoreSixLine); break;
     default: break;
   }
   if (numberOfRowsThisTurn > 0 && SoundController::isSound && soundController)

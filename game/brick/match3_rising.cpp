@@ -82,8 +82,8 @@ void BrickInvInGame::DeleteAllMinosInGroup(const std::vector<engine::ObjectRef>&
   const size_t n = deleteGroup.size();
   scoreAdd = n <= 4 ? scoreForOneMino_01 : n <= 6 ? scoreForOneMino_02 : n <= 8 ? scoreForOneMino_03 : scoreForOneMino_04;
   for (const engine::ObjectRef& cell : deleteGroup) {
-    score += scoreAdd;
-    scoreCount += scoreAdd;
+    score = engine::saturatingAdd(score, scoreAdd);
+    scoreCount = engine::saturatingAdd(scoreCount, scoreAdd);
     if (cell) DeleteMino(*cell);
   }
   if (scoreHud) scoreHud->text = std::to_string(score);

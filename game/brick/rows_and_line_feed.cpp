@@ -101,8 +101,8 @@ void BrickInvInGame::UpdateScore() {
     case 4: points = scoreFourLine; break;
     default: break;
   }
-  score += points;
-  scoreCount += points;
+  score = engine::saturatingAdd(score, points);
+  scoreCount = engine::saturatingAdd(scoreCount, points);
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());
   ShowNewHiScoreSign();

@@ -46,7 +46,7 @@ void B_Terms::onButtonClick() {
 
 void B_Terms::Agree() {
   engine::SettingsStore& settings = engine().settings();
-  settings.setInt(keys::kAgreeCount, settings.getInt(keys::kAgreeCount) + 1);
+  settings.setInt(keys::kAgreeCount, engine::saturatingAdd(settings.getInt(keys::kAgreeCount), 1));
   settings.setString(keys::kAgreeDate, localDateTimeNow());
   if (!startGameController) return;
   if (startGameController->Start_Game_Terms_Menu)

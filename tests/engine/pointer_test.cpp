@@ -1,6 +1,8 @@
 // Hit areas, picking and the pointer events they receive.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/input/hit_area.h"
 #include "support/test_engine.h"
 
@@ -93,6 +95,26 @@ TEST_F(Pointer, DisabledListenersHearNothing) {
   engine->rawInput().press();
   stepFrames(*engine, 1);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Pointer, ThePointerTheGameSeesIsAFinitePointOnTheScreen) {
+  const Vec2 screen = engine->screenSize();
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    Vec2 reported, seen;
+  };
+  const Case cases[] = {
+      {{10, 20}, {10, 20}},
+      {{-5, 3e38f}, {0, screen.y}},
+      {{inf, -inf}, {0, 0}},
+      {{nan, 40}, {0, 40}},
+      {{screen.x + 1, -1}, {screen.x, 0}},
+  };
+  for (const Case& c : cases) {
+    engine->rawInput().pointerScreen = c.reported;
+    stepFrames(*engine, 1);
+    EXPECT_EQ(engine->input().pointerScreen(), c.seen) << c.reported.x << ", " << c.reported.y;
+  }
 }
 
 }  // namespace

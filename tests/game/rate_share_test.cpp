@@ -57,6 +57,14 @@ TEST(RateButton, EachClickCountsAndOpensTheStoreAppOnBothScreens) {
   }
 }
 
+TEST(RateButton, ACountAtTheIntegersLimitStaysThere) {
+  auto engine = testing_support::makeEngine();
+  GameMode::Global_Block_8_8_Game_Bool = true;
+  engine->settings().setInt("RateCount", INT32_MAX);
+  openAndClick(*engine, "GameOver", "b_rate_gr");
+  EXPECT_EQ(engine->settings().getInt("RateCount"), INT32_MAX);
+}
+
 TEST(RateButton, WithoutAStoreAppTheStoresWebPageOpens) {
   auto webOnly = [](const std::string& link) { return link.starts_with("https://"); };
   auto engine = engineWith(engine::SystemServices(webOnly, {}));
