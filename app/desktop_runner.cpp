@@ -4,7 +4,6 @@
 
 #include "app/game_engine.h"
 #include "app/runners.h"
-#include "engine/assets/asset_error.h"
 #include "engine/platform/sdl/sdl_backend.h"
 
 namespace app {
@@ -47,12 +46,20 @@ int runDesktop(const Options& options) {
                                         : engine::LocalAdsSdk::Mode::Offline;
   engine::EngineConfig config{assetRootBesideExecutable(), backend->screenSize(), options.seed,
                               options.dev};
+  config.systemClock = true;
+  config.recordsForAutomation = false;
+  config.failuresAreFatal = false;
   auto engine = makeGameEngine(config, openSettings(options),
                                std::make_unique<engine::LocalAdsSdk>(adsMode),
                                engine::SystemServices(backend->linkOpener(), backend->sharer()));
   engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
   engine->setPresenter([&](const engine::DrawList& list) { backend->present(list, engine->textures()); });
   backend->startAudio(engine->mixer());
+  // The audio thread mixes from the engine: it stops before the engine goes, on every way out.
+  struct AudioStop {
+    engine::SdlBackend& backend;
+    ~AudioStop() { backend.stopAudio(); }
+  } audioStop{*backend};
 
   const bool screenshot = !options.screenshot.empty();
   try {
@@ -70,7 +77,9 @@ int runDesktop(const Options& options) {
         return 1;
       }
     }
-  } catch (const engine::AssetError& error) {
+  } catch (const std::exception& error) {
+    // A damaged asset (or anything else the frame could not get past) ends the run with its
+    // message, never a crash.
     std::cerr << "tilvora: " << error.what() << "\n";
     return 1;
   }

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/asset_error.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/text_label.h"
 #include "game/automation/game_state.h"
@@ -100,7 +99,9 @@ bool HeadlessSession::execute(const std::string& line, int lineNumber) {
   std::optional<std::string> error;
   try {
     error = command(verb, args);
-  } catch (const engine::AssetError& e) {
+  } catch (const std::exception& e) {
+    // A damaged asset, or a failure past the frame's own handling: the command fails, the
+    // session goes on.
     error = e.what();
   }
   if (error) {

@@ -4,7 +4,6 @@
 #include "app/game_engine.h"
 #include "app/headless_protocol.h"
 #include "app/runners.h"
-#include "engine/assets/asset_error.h"
 
 namespace app {
 
@@ -18,6 +17,7 @@ int runHeadless(const Options& options) {
   engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRootBesideExecutable(), options.size.value_or(engine::Vec2{1080, 1920}),
                               options.seed, options.dev};
+  config.failuresAreFatal = false;
   auto engine = makeGameEngine(config, std::move(settings), std::move(ads), std::move(services));
 
   HeadlessSession session(*engine, adsRef, options.dt, std::cout);

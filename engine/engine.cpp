@@ -28,6 +28,8 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
       ads_(std::move(ads)),
       services_(std::move(services)),
       screenSize_(config_.screenSize) {
+  services_.setRecording(config_.recordsForAutomation);
+  ads_->setRecording(config_.recordsForAutomation);
   registerEngineComponents(registry_);
   if (registerGame) registerGame(registry_);
   assets_ = std::make_unique<AssetLibrary>(config_.assetRoot, registry_, textures_);
@@ -93,13 +95,39 @@ GameObject& Engine::instantiate(const std::string& resourceKey, GameObject* pare
   return instantiate(assets_->templateByKey(resourceKey), parent, position, rotation);
 }
 
+std::tm Engine::calendarNow() const {
+  std::tm calendar{};
+  if (config_.systemClock) {
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &calendar);
+  } else {
+    const std::time_t now = kSimulatedClockStart + static_cast<std::time_t>(time_.realtimeSinceStartup);
+    gmtime_r(&now, &calendar);
+  }
+  return calendar;
+}
+
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
-  playedSounds_.push_back({clip->name, gain});
+  if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
   mixer_.play(clip, gain);
 }
 
+void Engine::handleFailure(const char* where, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    if (config_.failuresAreFatal) throw;
+    std::cerr << "tilvora: " << where << " failed: " << failure.what() << "\n";
+  } catch (...) {
+    if (config_.failuresAreFatal) throw;
+    std::cerr << "tilvora: " << where << " failed\n";
+  }
+}
+
 void Engine::log(const std::string& line) {
-  logLines_.push_back(line);
+  if (config_.recordsForAutomation) logLines_.push_back(line);
   if (logSink_) logSink_(line);
 }
 
@@ -110,8 +138,12 @@ void Engine::deliverSystemEvents() {
     std::vector<Component*> receivers = world_->componentsInCreationOrder();
     for (Component* c : receivers) {
       if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
-      if (event.kind == SystemEvent::Pause) c->onApplicationPause(event.value);
-      else c->onApplicationFocus(event.value);
+      try {
+        if (event.kind == SystemEvent::Pause) c->onApplicationPause(event.value);
+        else c->onApplicationFocus(event.value);
+      } catch (...) {
+        handleFailure("a pause or focus handler", std::current_exception());
+      }
     }
   }
 }
@@ -128,13 +160,19 @@ void Engine::dispatchPointer() {
   HitArea* hit = pickHitArea(*world_, event.world);
   ObjectRef over = hit ? ObjectRef(&hit->gameObject()) : ObjectRef();
 
-  auto send = [&event](const ObjectRef& target, void (Component::*handler)(const PointerEvent&)) {
+  auto send = [this, &event](const ObjectRef& target, void (Component::*handler)(const PointerEvent&)) {
     GameObject* object = target.get();
     if (!object) return;
     std::vector<Component*> receivers;
     for (const auto& c : object->components()) receivers.push_back(c.get());
-    for (Component* c : receivers)
-      if (c->enabled()) (c->*handler)(event);
+    for (Component* c : receivers) {
+      if (!c->enabled()) continue;
+      try {
+        (c->*handler)(event);
+      } catch (...) {
+        handleFailure("a pointer handler", std::current_exception());
+      }
+    }
   };
 
   if (!(over == hovered_)) {

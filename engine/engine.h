@@ -21,6 +21,8 @@
 // start at the next frame. Only static values and the settings store outlive a scene.
 #pragma once
 
+#include <ctime>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,7 +63,21 @@ struct EngineConfig {
   Vec2 screenSize{540, 960}; // pixels
   uint64_t seed = 1;         // of the game's random source
   bool devEnvironment = false;
+  // The desktop reads the system's clock; headless runs and tests a simulated one, so that a
+  // script gives the same answers every time.
+  bool systemClock = false;
+  // Whether sounds, log lines, links, shares and advert requests are kept for the automation
+  // protocol (headless and tests); the window keeps nothing.
+  bool recordsForAutomation = true;
+  // A failure (an exception) in a component or a timed sequence: thrown out of frame() when
+  // set (tests fail loudly); otherwise one line on stderr, that call or sequence ends and the
+  // frame completes (the game). A damaged asset is always thrown: it ends the run with its
+  // message.
+  bool failuresAreFatal = true;
 };
+
+// The simulated clock's start: 2026-01-01 00:00:00 UTC, plus real time since app start.
+inline constexpr std::time_t kSimulatedClockStart = 1767225600;
 
 struct PlayedSound {
   std::string clip;  // the clip's name, e.g. "Block_move"
@@ -137,6 +153,11 @@ class Engine {
   // Changes the screen size when the next scene loads (a scene fits itself once, at load).
   void setScreenSizeFromNextScene(Vec2 size) { nextScreenSize_ = size; }
   bool isDevEnvironment() const { return config_.devEnvironment; }
+  bool recordsForAutomation() const { return config_.recordsForAutomation; }
+  // The calendar date and time now, for records such as the agreement's date: local time of
+  // the system's clock, or UTC of the simulated one (see EngineConfig).
+  std::tm calendarNow() const;
+  bool simulatedClock() const { return !config_.systemClock; }
   const DrawList& drawList() const { return drawList_; }
 
   // Plays a clip now at a gain, and records that it played.
@@ -144,6 +165,8 @@ class Engine {
   std::vector<PlayedSound> takePlayedSounds() { return std::exchange(playedSounds_, {}); }
   // The listener's overall volume (sources may ignore it).
   float listenerVolume = 1;
+  // Applies the failure policy of EngineConfig::failuresAreFatal to a failure in `where`.
+  void handleFailure(const char* where, std::exception_ptr error);
   // Writes a log line (stderr on the desktop; recorded for the automation protocol).
   void log(const std::string& line);
   std::vector<std::string> takeLogLines() { return std::exchange(logLines_, {}); }

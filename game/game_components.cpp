@@ -6,6 +6,7 @@
 #include "game/menus/menu_components.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/mino_colouring.h"
 #include "game/brick/brick_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/sound/timed_self_destroy.h"
@@ -53,5 +54,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("bottom_gr", &BlockInGame::bottom_gr);
   });
 }
+    f.check(ColourPoolProblem);
 
 }  // namespace game

@@ -16,15 +16,39 @@ namespace {
 
 using nlohmann::json;
 
+// Deeper than any scene or template needs; a file nested deeper is damaged, and reading it
+// would only copy and free it recursively.
+constexpr int kDeepestNesting = 32;
+
 json readJson(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetError(path + ": missing file");
   std::stringstream text;
   text << in.rdbuf();
+  auto boundDepth = [&path](int depth, json::parse_event_t, json&) {
+    if (depth > kDeepestNesting)
+      throw AssetError(path + ": nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+    return true;
+  };
   try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
+    return json::parse(text.str(), boundDepth);
+  } catch (const json::exception& e) {
+    // A syntax error, or a number past what a double holds (such as 1e400).
     throw AssetError(path + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+// Every load ends here either with what it loaded or with one AssetError naming the file: a
+// failure of any other kind (a file that is a folder, a picture the memory cannot hold) is
+// told the same way.
+template <class Load>
+auto atTheEdge(const std::string& file, Load&& load) {
+  try {
+    return load();
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw AssetError(file + ": cannot be read (" + e.what() + ")");
   }
 }
 
@@ -54,7 +78,8 @@ AssetLibrary::~AssetLibrary() = default;
 
 const ObjectTree& AssetLibrary::scene(const std::string& name) {
   if (auto found = scenes_.find(name); found != scenes_.end()) return *found->second;
-  auto tree = loadTree(name, "scenes/" + name + ".json", false);
+  const std::string file = "scenes/" + name + ".json";
+  auto tree = atTheEdge(root_ + "/" + file, [&] { return loadTree(name, file, false); });
   return *(scenes_[name] = std::move(tree));
 }
 
@@ -64,7 +89,7 @@ TemplateRef AssetLibrary::templateByKey(const std::string& key) {
   auto& slot = templates_[key];
   slot = std::make_unique<ObjectTree>();
   try {
-    auto tree = loadTree(key, key + ".json", true);
+    auto tree = atTheEdge(root_ + "/" + key + ".json", [&] { return loadTree(key, key + ".json", true); });
     *slot = std::move(*tree);
   } catch (...) {
     templates_.erase(key);
@@ -75,7 +100,7 @@ TemplateRef AssetLibrary::templateByKey(const std::string& key) {
 
 Sprite AssetLibrary::sprite(const std::string& path) {
   if (auto found = sprites_.find(path); found != sprites_.end()) return found->second;
-  Image image = loadImage(root_ + "/" + path);
+  Image image = atTheEdge(root_ + "/" + path, [&] { return loadImage(root_ + "/" + path); });
   Vec2 size{float(image.width) / kPixelsPerUnit, float(image.height) / kPixelsPerUnit};
   Sprite sprite{textures_.add(std::move(image), path), size, path};
   return sprites_[path] = sprite;
@@ -83,12 +108,13 @@ Sprite AssetLibrary::sprite(const std::string& path) {
 
 std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
-  auto clip = std::make_shared<const AudioClip>(loadWav(root_ + "/" + path));
+  auto clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadWav(root_ + "/" + path)); });
   return clips_[path] = clip;
 }
 
 const Font& AssetLibrary::font() {
-  if (!font_) font_ = std::make_unique<Font>(root_ + "/fonts/game.ttf", textures_);
+  const std::string file = root_ + "/fonts/game.ttf";
+  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(file, textures_); });
   return *font_;
 }
 

@@ -45,6 +45,12 @@ void registerEngineComponents(ComponentRegistry& registry) {
     f.field("gravity", &ParticleEmitter::gravity);
     f.field("startColor", &ParticleEmitter::startColor);
     f.field("sprite", &ParticleEmitter::sprite);
+    f.check([](const nlohmann::json& entry) -> std::string {
+      if (entry.contains("count") && entry["count"].is_number_integer() &&
+          (entry["count"].get<int64_t>() < 0 || entry["count"].get<int64_t>() > ParticleEmitter::kMostParticles))
+        return "count must lie between 0 and " + std::to_string(ParticleEmitter::kMostParticles);
+      return "";
+    });
   });
   registry.add<AudioSource>("AudioSource", [](FieldList<AudioSource>& f) {
     f.field("volume", &AudioSource::volume);

@@ -3,6 +3,9 @@
 // cannot fail except for a component reference to an object that lacks that component.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +47,9 @@ template <>
 struct FieldCodec<int> {
   static Setter<int> parse(const nlohmann::json& v, ParseContext& c) {
     if (!v.is_number_integer()) throwFieldError(c, "expected an integer");
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
+                                             : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    if (!fits) throwFieldError(c, "the integer is out of range");
     return constant(v.get<int>());
   }
 };
@@ -51,7 +57,10 @@ template <>
 struct FieldCodec<float> {
   static Setter<float> parse(const nlohmann::json& v, ParseContext& c) {
     if (!v.is_number()) throwFieldError(c, "expected a number");
-    return constant(v.get<float>());
+    const double value = v.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+      throwFieldError(c, "the number is out of range");
+    return constant(static_cast<float>(value));
   }
 };
 template <>

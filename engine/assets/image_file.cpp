@@ -10,6 +10,13 @@ namespace engine {
 
 Image loadImage(const std::string& path) {
   int width = 0, height = 0, channels = 0;
+  // The size first: a picture larger than any texture the renderers take fails before it is
+  // decoded.
+  if (stbi_info(path.c_str(), &width, &height, &channels) &&
+      (width > kLargestPictureSide || height > kLargestPictureSide))
+    throw AssetError(path + ": " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels; a picture may have at most " + std::to_string(kLargestPictureSide) +
+                     " on a side");
   unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
   if (!pixels) throw AssetError(path + ": cannot read picture (" + stbi_failure_reason() + ")");
   Image image{width, height, std::vector<uint8_t>(pixels, pixels + size_t(width) * size_t(height) * 4)};

@@ -5,6 +5,7 @@
 // across frames and test them for null; nothing dangles.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -31,8 +32,13 @@ class ObjectRef {
   ObjectRef(GameObject& object) : ObjectRef(&object) {}  // NOLINT
 
   GameObject* get() const { return world_ ? resolveObject(world_, id_) : nullptr; }
-  GameObject* operator->() const { return get(); }
-  GameObject& operator*() const { return *get(); }
+  // Reaching through a reference asserts that its object is there (test it for null first).
+  GameObject* operator->() const {
+    GameObject* object = get();
+    assert(object && "an object reference used after its object was destroyed");
+    return object;
+  }
+  GameObject& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   ObjectId id() const { return id_; }
   friend bool operator==(const ObjectRef& a, const ObjectRef& b) {
@@ -53,8 +59,12 @@ class Ref {
   Ref(T* component);  // NOLINT: a component converts to its reference
 
   T* get() const { return object_ ? component_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const {
+    T* component = get();
+    assert(component && "a component reference used after its object was destroyed");
+    return component;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   ObjectRef object() const { return object_; }
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }

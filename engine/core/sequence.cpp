@@ -102,7 +102,8 @@ void Scheduler::resume(Sequence& sequence) {
     sequence.finished = true;
     if (root.promise().error) {
       std::exception_ptr error = std::exchange(root.promise().error, nullptr);
-      std::rethrow_exception(error);
+      if (!failureHandler_) std::rethrow_exception(error);
+      failureHandler_("a timed sequence", error);  // the sequence has ended; the frame goes on
     }
   }
 }

@@ -115,6 +115,10 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
+// What the scheduler does with a failure that ended a sequence (the world hands it to the
+// engine's policy: thrown out of the frame in tests, one line on stderr in the game).
+using FailureHandler = std::function<void(const char* where, std::exception_ptr error)>;
+
 // Runs the sequences of one world.
 class Scheduler {
  public:
@@ -122,6 +126,7 @@ class Scheduler {
   Scheduler(const double& gameTime, const uint64_t& frame) : gameTime_(gameTime), frame_(frame) {}
   ~Scheduler();
 
+  void setFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
   // Starts a sequence owned by a component and runs it to its first wait.
   void start(Component& owner, Task task);
   // Resumes the sequences whose seconds, frame or condition wait is over, in start order.
@@ -148,6 +153,7 @@ class Scheduler {
   uint64_t nextStartOrder_ = 1;
   int resuming_ = 0;
   std::vector<std::unique_ptr<Sequence>> sequences_;  // in start order
+  FailureHandler failureHandler_;
 };
 
 }  // namespace engine

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/engine.h"
+
 namespace engine {
 
 GameObject* resolveObject(const World* world, ObjectId id) { return world->resolve(id); }
 
 World::World(Engine& engine, const double& gameTime, const uint64_t& frame)
-    : engine_(engine), scheduler_(gameTime, frame) {}
+    : engine_(engine), scheduler_(gameTime, frame) {
+  scheduler_.setFailureHandler(
+      [&engine](const char* where, std::exception_ptr error) { engine.handleFailure(where, error); });
+}
 
 World::~World() { clear(); }
 
@@ -74,7 +79,11 @@ void World::runStartPhase() {
     }
     c->started_ = true;
     c->pendingStart_ = false;
-    c->start();
+    try {
+      c->start();
+    } catch (...) {
+      engine_.handleFailure("a component's start", std::current_exception());
+    }
   }
   stillWaiting.insert(stillWaiting.end(), pendingStart_.begin(), pendingStart_.end());
   pendingStart_ = std::move(stillWaiting);
@@ -84,7 +93,12 @@ void World::runUpdatePhase() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->update();
+    if (!c->started_ || !c->enabled_ || !c->gameObject().activeInHierarchy()) continue;
+    try {
+      c->update();
+    } catch (...) {
+      engine_.handleFailure("a component's update", std::current_exception());
+    }
   }
 }
 

@@ -9,6 +9,7 @@ namespace engine {
 void ParticleEmitter::start() { emit(count); }
 
 void ParticleEmitter::emit(int n) {
+  n = std::min(n, kMostParticles - static_cast<int>(particles_.size()));
   VisualRandom& random = engine().visualRandom();
   Vec2 origin = gameObject().position().xy();
   for (int i = 0; i < n; ++i) {

@@ -24,6 +24,9 @@ class ParticleEmitter : public Component {
     float angle = 0;
   };
 
+  // More than any burst needs; a file asking for more is refused, and emit() holds to it.
+  static constexpr int kMostParticles = 1000;
+
   int count = 12;          // particles in the burst
   float lifetime = 0.6f;   // seconds, each particle +-30%
   float speed = 4;         // world units a second, each particle 40%..100%

@@ -30,7 +30,7 @@ void LocalAdsSdk::answerLoad(std::function<void()> succeed,
 void LocalAdsSdk::loadBanner(AdHandle banner, const AdRequest& request) {
   auto found = banners_.find(banner);
   if (found == banners_.end()) return;
-  requests_.push_back({found->second.adUnit, request.extras});
+  if (records_) requests_.push_back({found->second.adUnit, request.extras});
   // The answer looks the banner up again: it may have been destroyed in the meantime.
   answerLoad(
       [this, banner] {
@@ -66,7 +66,7 @@ void LocalAdsSdk::setInterstitialEvents(AdHandle interstitial, InterstitialEvent
 void LocalAdsSdk::loadInterstitial(AdHandle interstitial, const AdRequest& request) {
   auto found = interstitials_.find(interstitial);
   if (found == interstitials_.end()) return;
-  requests_.push_back({found->second.adUnit, request.extras});
+  if (records_) requests_.push_back({found->second.adUnit, request.extras});
   answerLoad(
       [this, interstitial] {
         if (auto i = interstitials_.find(interstitial); i != interstitials_.end()) i->second.loaded = true;

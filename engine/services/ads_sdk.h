@@ -47,6 +47,9 @@ struct InterstitialEvents {
 class AdsSdk {
  public:
   virtual ~AdsSdk() = default;
+  // Whether the requests made are kept for the automation protocol (an SDK that keeps none
+  // ignores it).
+  virtual void setRecording(bool /*records*/) {}
   // Starts the SDK for the app's advertising id; `done` runs on the main thread when ready.
   virtual void initialize(const std::string& appId, std::function<void()> done) = 0;
   // A banner the width of the screen (its height the SDK's choice) at the top or bottom.
@@ -126,7 +129,8 @@ class LocalAdsSdk : public AdsSdk {
   const BannerState* visibleBanner() const;
   // The full-screen advert that is showing, if any.
   const InterstitialState* showingInterstitial() const;
-  // Every request made since the last call, in order.
+  void setRecording(bool records) override { records_ = records; }
+  // Every request made since the last call, in order (kept only while recording).
   std::vector<RecordedRequest> takeRequests() { return std::exchange(requests_, {}); }
 
  private:
@@ -139,6 +143,7 @@ class LocalAdsSdk : public AdsSdk {
   std::map<AdHandle, InterstitialState> interstitials_;
   std::vector<std::function<void()>> queued_;
   std::vector<RecordedRequest> requests_;
+  bool records_ = true;
 };
 
 }  // namespace engine

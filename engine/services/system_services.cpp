@@ -3,7 +3,7 @@
 namespace engine {
 
 bool SystemServices::openLink(const std::string& link) {
-  links_.push_back(link);
+  if (records_) links_.push_back(link);
   return opener_ ? opener_(link) : false;
 }
 
@@ -14,8 +14,8 @@ SystemServices SystemServices::headless() {
 }
 
 void SystemServices::share(const ShareRequest& request) {
-  shares_.push_back(request);
-  if (recordsShareIntents_) recordAndroidShareIntent(request);
+  if (records_) shares_.push_back(request);
+  if (recordsShareIntents_ && records_) recordAndroidShareIntent(request);
   if (sharer_) notice_ = sharer_(request);
 }
 

@@ -1,6 +1,6 @@
 // What the game asks of the phone's system: opening links and sharing text.
 //
-// Every call is also recorded, so tests and the automation protocol can see what was asked.
+// Every call is also recorded while recording is on (headless and tests), so tests and the automation protocol can see what was asked.
 // A backend says how it carries them out (the desktop opens links in the browser and copies a
 // share to the clipboard with a short notice on screen; headless only records, a share also as
 // the phone's intent calls).
@@ -40,6 +40,8 @@ class SystemServices {
   // Records the eight intent calls of a phone's share, in the order the phone makes them.
   void recordAndroidShareIntent(const ShareRequest& share);
 
+  // Whether links, shares and intent calls are kept for the automation protocol.
+  void setRecording(bool records) { records_ = records; }
   // The notice of the last share, once, or "".
   std::string takeNotice() { return std::exchange(notice_, {}); }
   std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
@@ -56,6 +58,7 @@ class SystemServices {
   std::vector<std::string> intentCalls_;
   std::string notice_;
   bool recordsShareIntents_ = false;
+  bool records_ = true;
 };
 
 }  // namespace engine

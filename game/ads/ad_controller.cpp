@@ -17,7 +17,10 @@ std::vector<std::string>& callLog() {
   return calls;
 }
 
-void record(const char* operation) { callLog().emplace_back(operation); }
+// Kept for the automation protocol only while the engine records.
+void record(const engine::Engine& engine, const char* operation) {
+  if (engine.recordsForAutomation()) callLog().emplace_back(operation);
+}
 
 // Non-personalised adverts only, on every request.
 engine::AdRequest nonPersonalisedRequest() { return engine::AdRequest{{{"npa", "1"}}}; }
@@ -42,42 +45,42 @@ engine::Task loadGameOverNextFrame(engine::Engine& engine) {
 }  // namespace
 
 void AdController::InitializeAppId() {
-  record("InitializeAppId");
+  record(engine(), "InitializeAppId");
   engine().ads().initialize(build_settings::kAdsAppId, [] {});
 }
 
 void AdController::LoadBannerV_Block() {
-  record("LoadBannerV_Block");
+  record(engine(), "LoadBannerV_Block");
   loadBanner(build_settings::kAdBannerBlock, engine::BannerPosition::Bottom, false);
 }
 
 void AdController::LoadBannerV_Brick() {
-  record("LoadBannerV_Brick");
+  record(engine(), "LoadBannerV_Brick");
   loadBanner(build_settings::kAdBannerBrick, engine::BannerPosition::Top, true);
 }
 
 void AdController::ShowBannerV() {
-  record("ShowBannerV");
+  record(engine(), "ShowBannerV");
   if (bannerVBool) engine().ads().showBanner(bannerV);
 }
 
 void AdController::HideBannerV() {
-  record("HideBannerV");
+  record(engine(), "HideBannerV");
   if (bannerVBool) engine().ads().hideBanner(bannerV);
 }
 
 void AdController::DestroyBannerV_Block() {
-  record("DestroyBannerV_Block");
+  record(engine(), "DestroyBannerV_Block");
   destroyBanner();
 }
 
 void AdController::DestroyBannerV_Brick() {
-  record("DestroyBannerV_Brick");
+  record(engine(), "DestroyBannerV_Brick");
   destroyBanner();
 }
 
 void AdController::LoadBannerGameOver() {
-  record("LoadBannerGameOver");
+  record(engine(), "LoadBannerGameOver");
   bannerGameOver = gameOverAdUnit(bannerGameOver);
   engine::AdsSdk& ads = engine().ads();
   // A previous advert is left to its scene; only the new one reaches the handlers.
@@ -97,7 +100,7 @@ void AdController::LoadBannerGameOver() {
 }
 
 void AdController::ShowBannerGameOver() {
-  record("ShowBannerGameOver");
+  record(engine(), "ShowBannerGameOver");
   if (interstitial != 0 && engine().ads().isLoaded(interstitial)) {
     engine().ads().showInterstitial(interstitial);
     return;
@@ -106,7 +109,7 @@ void AdController::ShowBannerGameOver() {
 }
 
 void AdController::DestroyBannerGameOver() {
-  record("DestroyBannerGameOver");
+  record(engine(), "DestroyBannerGameOver");
   if (interstitial == 0) return;
   engine().ads().setInterstitialEvents(interstitial, {});
   engine().ads().destroyInterstitial(interstitial);

@@ -1,38 +1,13 @@
 #include "game/brick/brick_components.h"
 
-#include <string>
-
 #include "engine/assets/field_codecs.h"
 #include "game/brick/b_pause.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/brick/brick_inv_mino.h"
 #include "game/brick/brick_inv_tetromino.h"
+#include "game/pieces/mino_colouring.h"
 
 namespace game {
-
-namespace {
-
-// The pictures the colour draws need: index 0 (never dealt) and at least one colour after the
-// largest Match3 shortening of the pool (4 colours at Classic and Easy).
-constexpr size_t kLargestDecreaseCount = 4;
-constexpr size_t kShortestSpritePool = kLargestDecreaseCount + 2;
-
-size_t listLength(const nlohmann::json& entry, const char* field) {
-  return entry.contains(field) && entry[field].is_array() ? entry[field].size() : 0;
-}
-
-std::string colourListsProblem(const nlohmann::json& entry) {
-  const size_t pictures = listLength(entry, "minoSpritePool"), colours = listLength(entry, "ParticleColors");
-  if (pictures < kShortestSpritePool)
-    return "minoSpritePool lists " + std::to_string(pictures) + " pictures; the colour draws need at least " +
-           std::to_string(kShortestSpritePool);
-  if (colours < pictures)
-    return "ParticleColors lists " + std::to_string(colours) + " colours, fewer than the " +
-           std::to_string(pictures) + " pictures of minoSpritePool";
-  return "";
-}
-
-}  // namespace
 
 void registerBrickComponents(engine::ComponentRegistry& registry) {
   registry.add<BrickInvMino>("BrickInvMino", [](engine::FieldList<BrickInvMino>& f) {
@@ -64,7 +39,7 @@ void registerBrickComponents(engine::ComponentRegistry& registry) {
     f.required("b_sound_gr", &BrickInvInGame::b_sound_gr);
     f.required("b_pause_gr", &BrickInvInGame::b_pause_gr);
     f.required("bottom_gr", &BrickInvInGame::bottom_gr);
-    f.check(colourListsProblem);
+    f.check(ColourPoolProblem);
   });
 }
 

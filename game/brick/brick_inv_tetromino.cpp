@@ -36,6 +36,12 @@ void BrickInvTetromino::update() {
   CheckUserInput();
 }
 
+void BrickInvTetromino::onApplicationFocus(bool focused) {
+  if (focused) return;
+  ResetSideHold();
+  ResetVerticalHold();
+}
+
 std::string BrickInvTetromino::ControlUnderPointer() const {
   engine::Camera* camera = engine().mainCamera();
   if (!camera) return "";

@@ -39,6 +39,10 @@ class BrickInvTetromino : public engine::Component {
 
   void start() override;
   void update() override;
+  // Losing focus lets go of every control (the engine releases them); the game is paused then
+  // and would never see those releases, so the holds end here: a new press after the pause
+  // moves at once.
+  void onApplicationFocus(bool focused) override;
 
   void CheckUserInput();
   void MoveLeft();

@@ -22,14 +22,13 @@ std::locale userLocale() {
   }
 }
 
-// Now, as local date and time in the locale's usual form; only a record, never parsed.
-std::string localDateTimeNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+// Now, as date and time in the locale's usual form; only a record, never parsed. On the
+// simulated clock the classic locale keeps scripts' answers the same on every machine.
+std::string dateTimeNow(const engine::Engine& engine) {
+  const std::tm now = engine.calendarNow();
   std::ostringstream text;
-  text.imbue(userLocale());
-  text << std::put_time(&local, "%c");
+  text.imbue(engine.simulatedClock() ? std::locale::classic() : userLocale());
+  text << std::put_time(&now, "%c");
   return text.str();
 }
 
@@ -47,7 +46,7 @@ void B_Terms::onButtonClick() {
 void B_Terms::Agree() {
   engine::SettingsStore& settings = engine().settings();
   settings.setInt(keys::kAgreeCount, engine::saturatingAdd(settings.getInt(keys::kAgreeCount), 1));
-  settings.setString(keys::kAgreeDate, localDateTimeNow());
+  settings.setString(keys::kAgreeDate, dateTimeNow(engine()));
   if (!startGameController) return;
   if (startGameController->Start_Game_Terms_Menu)
     startGameController->Start_Game_Terms_Menu->setActive(false);

@@ -1,5 +1,7 @@
 #include "game/pieces/mino_colouring.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/sprite_renderer.h"
 #include "game/modes/game_mode.h"
 #include "game/brick/brick_inv_mino.h"
@@ -8,6 +10,13 @@ namespace game {
 
 namespace {
 
+constexpr size_t kLargestDecreaseCount = 4;
+constexpr size_t kShortestSpritePool = kLargestDecreaseCount + 2;
+
+size_t listLength(const nlohmann::json& entry, const char* field) {
+  return entry.contains(field) && entry[field].is_array() ? entry[field].size() : 0;
+}
+
 void paintMino(engine::GameObject& mino, const std::vector<engine::Sprite>& pool, int index) {
   const engine::Sprite& picture = pool.at(index);
   if (auto* cell = mino.getComponent<BrickInvMino>()) cell->minoIndex = index;
@@ -15,6 +24,18 @@ void paintMino(engine::GameObject& mino, const std::vector<engine::Sprite>& pool
 }
 
 }  // namespace
+
+std::string ColourPoolProblem(const nlohmann::json& controllerEntry) {
+  const size_t pictures = listLength(controllerEntry, "minoSpritePool");
+  const size_t colours = listLength(controllerEntry, "ParticleColors");
+  if (pictures < kShortestSpritePool)
+    return "minoSpritePool lists " + std::to_string(pictures) + " pictures; the colour draws need at least " +
+           std::to_string(kShortestSpritePool);
+  if (colours < pictures)
+    return "ParticleColors lists " + std::to_string(colours) + " colours, fewer than the " +
+           std::to_string(pictures) + " pictures of minoSpritePool";
+  return "";
+}
 
 int ColourPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sprite>& minoSpritePool,
                      int minoSpritePool_DecreaseCount, engine::Random& random) {

@@ -1,7 +1,10 @@
 // The colouring of a newly made piece: every mino gets a colour index and the matching picture.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -17,5 +20,10 @@ namespace game {
 // for the draw's range to be non-empty.
 int ColourPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sprite>& minoSpritePool,
                      int minoSpritePool_DecreaseCount, engine::Random& random);
+
+// The problem, or "", of a game controller's entry in a scene file: minoSpritePool must hold
+// index 0 (never dealt) and at least one colour after the largest Match3 shortening (4), and
+// ParticleColors a colour for every picture. Checked at load, so no colour draw can miss.
+std::string ColourPoolProblem(const nlohmann::json& controllerEntry);
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Scenes and templates from files: what they create, and how a bad file is refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/asset_error.h"
 #include "engine/assets/field_codecs.h"
 #include "engine/render/sprite_renderer.h"
@@ -135,6 +137,59 @@ TEST_F(SceneLoading, ABadFileStopsTheLoadWithItsNameAndProblem) {
       EXPECT_NE(message.find(c.problem), std::string::npos) << message;
     }
     EXPECT_EQ(engine->world().objectCount(), 0u) << name;
+  }
+}
+
+TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
+  // A PNG header that claims 20000 x 4 pixels: refused before any decoding.
+  std::string widePicture("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\0\x04\x08\x06\0\0\0\0\0\0\0", 33);
+  assets.write("sprites/wide.png", widePicture);
+  std::filesystem::create_directories(std::filesystem::path(assets.root()) / "sounds/folder.wav");
+  std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"nested 5000 deep", R"({"objects": [{"name": "a", "position": )" + deep + "}]}", "nested deeper"},
+      {"a number past a double", R"({"objects": [{"name": "a", "rotation": 1e400}]})", "not valid JSON"},
+      {"an integer past 32 bits",
+       R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 4294967296}]}]})", "out of range"},
+      {"a float past a float",
+       R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "size": 1e39}]}]})", "out of range"},
+      {"a burst of 2^31 - 1 particles",
+       R"({"objects": [{"name": "a", "components": [{"type": "ParticleEmitter", "count": 2147483647}]}]})",
+       "count must lie between 0 and 1000"},
+      {"a picture wider than any texture",
+       R"({"objects": [{"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "sprites/wide.png"}]}]})",
+       "20000 x 4 pixels"},
+      {"a sound that is a folder",
+       R"({"objects": [{"name": "a", "components": [{"type": "SoundController", "Brick_soundMove": "sounds/folder.wav"}]}]})",
+       "sounds/folder.wav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    assets.write("scenes/Damaged.json", c.content);
+    auto fresh = testing_support::makeEngine(assets.root(), registerProbe);
+    try {
+      fresh->loadSceneNow("Damaged");
+      ADD_FAILURE() << "loaded";
+    } catch (const AssetError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST_F(SceneLoading, AFailedLoadKeepsTheSceneThatWasThere) {
+  assets.write("scenes/Good.json", R"({"objects": [{"name": "keeper"}]})");
+  assets.write("scenes/Broken.json", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": "a"}]}]})");
+  engine->loadSceneNow("Good");
+  for (const char* next : {"Missing", "Broken"}) {
+    SCOPED_TRACE(next);
+    EXPECT_THROW(engine->loadSceneNow(next), AssetError);
+    EXPECT_EQ(engine->sceneName(), "Good");
+    EXPECT_NE(engine->world().find("keeper"), nullptr);
   }
 }
 
