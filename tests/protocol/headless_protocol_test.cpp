@@ -297,6 +297,16 @@ TEST(HeadlessProtocol, PlaysAMatch3BrickGameFromTheMenuToTheGameOverScreen) {
   EXPECT_EQ(over["ads"]["requests"].back()["unit"], "tilvora/gameover-brick-match3");
 }
 
+TEST(HeadlessProtocol, TheSameScriptGivesTheSameAnswersOnEveryRun) {
+  // The agreement's date comes from the simulated clock: 2026-01-01 00:00:00 UTC plus real time.
+  const std::string script = kIntoBrickGame + "dump\nclick b_play_brickInv_gr\nkey down up\nwait 20\ndump\n";
+  ScriptRun first = runScript(script), second = runScript(script);
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(first.answers.size(), 2u);
+  EXPECT_EQ(first.answers, second.answers);
+  EXPECT_EQ(first.answers[0]["settings"]["AgreeDate"], "Thu Jan  1 00:00:00 2026");
+}
+
 TEST(HeadlessProtocol, QuitStopsTheScript) {
   ScriptRun run = runScript("quit\ndump\n");
   EXPECT_EQ(run.status, 0);

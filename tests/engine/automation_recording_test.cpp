@@ -1,0 +1,39 @@
+// What the engine keeps for the automation protocol: everything while it records (headless and
+// tests), nothing in the window, where nobody ever takes it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(AutomationRecording, KeptOnlyWhileRecording) {
+  for (bool records : {true, false}) {
+    SCOPED_TRACE(records ? "recording" : "the window");
+    EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, false};
+    config.recordsForAutomation = records;
+    auto ads = std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Fill);
+    LocalAdsSdk& sdk = *ads;
+    Engine engine(config, SettingsStore::openInMemory(), std::move(ads), SystemServices::headless(), {});
+    auto clip = std::make_shared<const AudioClip>();
+    for (int i = 0; i < 1000; ++i) {
+      engine.playSound(clip, 1);
+      engine.log("Banner failed to load: no fill");
+      engine.system().openLink("https://example.org");
+      engine.system().share({"subject", "text", "chooser"});
+      sdk.loadBanner(sdk.createBanner("unit", BannerPosition::Bottom), AdRequest{{{"npa", "1"}}});
+    }
+    const size_t kept = records ? 1000 : 0;
+    EXPECT_EQ(engine.takePlayedSounds().size(), kept);
+    EXPECT_EQ(engine.takeLogLines().size(), kept);
+    EXPECT_EQ(engine.system().takeLinks().size(), kept);
+    EXPECT_EQ(engine.system().takeShares().size(), kept);
+    EXPECT_EQ(engine.system().takeIntentCalls().size(), kept * 8);
+    EXPECT_EQ(sdk.takeRequests().size(), kept);
+  }
+}
+
+}  // namespace
