@@ -8,6 +8,7 @@
 #include "game/modes/game_mode.h"
 #include "game/pieces/mino_colouring.h"
 #include "game/brick/brick_components.h"
+#include "game/layout/layout_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/sound/timed_self_destroy.h"
 
@@ -34,6 +35,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerBrickComponents(registry);
   registerMainMenuComponents(registry);
   registerGameOverComponents(registry);
+  registerLayoutComponents(registry);
   registry.add<BlockInGame>("BlockInGame", [](engine::FieldList<BlockInGame>& f) {
     f.field("scoreHud", &BlockInGame::scoreHud);
     f.field("hiScoreHud", &BlockInGame::hiScoreHud);
@@ -52,8 +54,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("scoreUI_gr", &BlockInGame::scoreUI_gr);
     f.field("top_button_gr", &BlockInGame::top_button_gr);
     f.field("bottom_gr", &BlockInGame::bottom_gr);
+    f.check(ColourPoolProblem);
   });
 }
-    f.check(ColourPoolProblem);
 
 }  // namespace game

@@ -7,15 +7,20 @@ Usage: tools/make_block_scenes.py [ASSETS_DIR]   (default: assets beside this fo
 The scenes share one design, scaled to the board: the camera's size equals the board's width
 in cells, so a cell takes the same share of the screen on every board. Screen furniture (score,
 buttons, signs, covers) lives under "Canvas", whose units are pixels of a 1080 x 1920 screen.
+
+The scene's layout pass makes the camera larger on tall phones; on the narrowest, 21:9, a board
+shows n x 1.028 cells of width, so the board's frame and the tray reach only a twentieth of a
+cell past the board's sides, and the sound button keeps half a cell clear of the screen's edge
+(its group moves outward on tall phones). The covers reach past the edges of every shape to 3:4.
 """
 from scene_files import *  # noqa: F403 (the palette and the builders)
 
 
-BOARD_FRAME = "#121c33"
 TRAY_PANEL = "#243457"
-PALETTE = ["#ffffff", "#e63946", "#f4a261", "#ffd23f", "#8ac926", "#2ec4b6", "#3a86ff", "#8338ec", "#ff5fa2"]
 SLOT_Y = {8: -2.98, 10: -3.6, 12: -4.22}
-TRAY_SCALE = {8: 0.4, 10: 0.5, 12: 0.6}
+RIM = 0.05                   # how far the frame and the tray reach past the board's sides
+TOP_BUTTONS_X = 330          # Canvas units: mirrors the best score on the left
+COVER_SIZE = [1500, 2700]    # Canvas units
 
 
 def sprite(path, color=None, size=None, order=None):
@@ -41,7 +46,8 @@ def block_scene(n):
         obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
         obj("AdController", components=[{"type": "AdController"}]),
         obj("Board_gr", components=[]),
-        obj("Board_frame", "Board_gr", [centre, centre, 3], components=[sprite("sprites/panel.png", BOARD_FRAME, [n + 0.7, n + 0.7])]),
+        # Square cornered: the rim is too thin for rounded corners to clear the corner slots.
+        obj("Board_frame", "Board_gr", [centre, centre, 3], components=[plain(BOARD_FRAME, [round(n + 2 * RIM, 3)] * 2)]),
     ]
     for y in range(n):
         for x in range(n):
@@ -50,13 +56,13 @@ def block_scene(n):
         obj("tetromino_Pole_gr"),
         obj("tetromino_Spawn_gr"),
         obj("bottom_gr", position=[centre, slot_y, 4]),
-        obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [n + 0.7, round(n * 0.3, 2)])]),
+        obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [round(n + 2 * RIM, 3), round(n * 0.3, 2)])]),
         obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1]),
         obj("scoreUI_gr", "Canvas", [0, 780, 0]),
         obj("scoreHud", "Canvas/scoreUI_gr", [0, -20, 0], components=[text("0", 130)]),
         obj("best_caption", "Canvas/scoreUI_gr", [-330, 40, 0], components=[text("BEST", 40, SOFT)]),
         obj("hiScoreHud", "Canvas/scoreUI_gr", [-330, -25, 0], components=[text("0", 64, GOLD)]),
-        obj("top_button_gr", "Canvas", [400, 820, 0]),
+        obj("top_button_gr", "Canvas", [TOP_BUTTONS_X, 820, 0]),
         obj("b_sound_gr", "Canvas/top_button_gr", [0, 0, 0], components=[
             {"type": "HitArea", "size": [150, 150]},
             {"type": "B_Sound", "buttonSoundOn": "Canvas/top_button_gr/b_sound_gr/b_soundOn",
@@ -68,9 +74,9 @@ def block_scene(n):
         obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite("sprites/panel.png", GOLD, [760, 150])]),
         obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
         obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
-            plain("#0b1220b0", [1200, 2100]), {"type": "HitArea", "size": [1200, 2100]}]),
+            plain("#0b1220b0", COVER_SIZE), {"type": "HitArea", "size": COVER_SIZE}]),
         obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more moves", 96, INK)]),
-        obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[plain("#05080ff2", [1200, 2100])]),
+        obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[plain("#05080ff2", COVER_SIZE)]),
         obj("gameover_text", "Canvas/gameover_blackFade", [0, 120, -0.1], components=[text("Game over", 120, GOLD)]),
         obj("BlockInGame", components=[{
             "type": "BlockInGame",

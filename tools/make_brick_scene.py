@@ -8,8 +8,11 @@ Deterministic: the same file every run (python3 standard library only).
 The board is 12 cells wide and 18 high, one cell a world unit, cell (x, y) centred on the
 world point (x, y). Pieces come in at the bottom row and travel up; settled cells pile down
 from the top row. The camera (size 12) stands over the board, so a 1080 x 1920
-screen shows x -1.25..12.25 and y -3.4..20.6: the score, the switches and the next piece
-in the band above the board, the four controls under it, within x -1..12.
+screen shows x -1.25..12.25 and y -3.65..20.35: the score, the switches and the next piece
+in the band above the board, the four controls under it. The scene's layout pass makes the
+camera larger on tall phones; the narrowest, 21:9, then shows x -0.675..11.675, so the board's
+frame keeps to 0.08 of a cell past the slots, and the controls and switches keep half a
+cell clear of the screen's edges on every shape from 21:9 to 3:4.
 
 Depth (smaller z is nearer): board slots 2 over their frame at 3, cells and the next piece
 at 0, the screen furniture on the Canvas at -5, the full-screen cover at -8 and the game
@@ -20,40 +23,42 @@ from scene_files import *  # noqa: F403 (the palette and the builders)
 
 WIDTH, HEIGHT = 12, 18
 CENTRE_X = (WIDTH - 1) / 2                   # 5.5
-CAMERA = [CENTRE_X, 8.6, -10]
+CAMERA = [CENTRE_X, 8.35, -10]
 CAMERA_SIZE = 12
 CANVAS_SCALE = round(2 * CAMERA_SIZE / 1920, 6)  # one Canvas unit is one pixel of 1080 x 1920
-FRAME_MARGIN = 0.35                          # the frame shows this much around the outer slots
+FRAME_MARGIN = 0.08                          # the frame shows this much around the outer slots
+FRAME_RADIUS = 0.3                           # small enough that the corner slots stay inside
 
 BUTTON_SHADOW = "#131b30"
 WELL = "#1a2744"                             # the next piece's window: the slots' dark rim
 
 # The next piece: the game builds it at local scale 7, its box centred on the group, so one
 # of its cells is 7 x PREVIEW_SCALE world units (0.455). The window under the caption is
-# 2.14 x 1.89: four in a row fit it lying or standing, three by three with room to spare.
-PREVIEW_AT = [8.45, 19.1, 0]
+# 2.04 x 1.89: four in a row fit it lying or standing, three by three with room to spare.
+# It keeps clear of the pause switch when that moves inward on tall phones.
+PREVIEW_AT = [8.0, 18.8, 0]
 PREVIEW_SCALE = 0.065
-PREVIEW_FRAME = {"centre": [8.45, 19.25], "size": [2.3, 2.35]}
+PREVIEW_FRAME = {"centre": [8.0, 18.95], "size": [2.2, 2.35]}
 PREVIEW_RIM = 0.08           # the frame around the window, caption row aside
 PREVIEW_CAPTION_ROW = 0.38
 
 # The controls under the board: the move pair for the left thumb, climb and turn for the right.
-CONTROLS_Y = -2.15
-CONTROL_HIT = [2.75, 2.4]    # neighbours' hit areas meet, so a press between faces still counts
-CONTROL_FACE = [2.6, 2.0]    # the outer faces line up with the board frame's sides
+CONTROLS_Y = -2.05
+CONTROL_HIT = [2.6, 2.2]     # neighbours' hit areas meet, so a press between faces still counts
+CONTROL_FACE = [2.45, 1.9]
 SHADOW_DROP = 0.14
-SYMBOL_SIZE = 1.35
+SYMBOL_SIZE = 1.3
 CONTROLS = [  # name, x from the board's middle, symbol, turn of the symbol (degrees)
-    ("button_left", -5.05, "sprites/arrow.png", 180),
-    ("button_right", -2.3, "sprites/arrow.png", 0),
-    ("button_up", 2.3, "sprites/arrow.png", 90),
-    ("button_rotate", 5.05, "sprites/rotate.png", 0),
+    ("button_left", -4.35, "sprites/arrow.png", 180),
+    ("button_right", -1.75, "sprites/arrow.png", 0),
+    ("button_up", 1.75, "sprites/arrow.png", 90),
+    ("button_rotate", 4.35, "sprites/rotate.png", 0),
 ]
 
 # The Canvas's top band, above the board frame's top edge (Canvas y 740).
-TOP_Y = 850
-SOUND_X, PAUSE_X = -440, 440
-SCORE_AT = [-105, TOP_Y, 0]
+TOP_Y = 840
+SOUND_X, PAUSE_X = -410, 410
+SCORE_AT = [-112, TOP_Y, 0]  # between the sound switch and the next piece's window
 SWITCH_HIT, SWITCH_FACE = [150, 150], [130, 130]
 COVER_SIZE = [1500, 2700]    # past the screen's edges, with room for taller and wider phones
 
@@ -76,7 +81,8 @@ def sprite(path, color=None, size=None):
 def board():
     frame_size = [round(WIDTH + 2 * FRAME_MARGIN, 3), round(HEIGHT + 2 * FRAME_MARGIN, 3)]
     objs = [obj("Board_gr")]
-    objs += big_panel("Board_frame", "Board_gr", [CENTRE_X, (HEIGHT - 1) / 2, 3], frame_size, BOARD_FRAME, 0.5)
+    objs += big_panel("Board_frame", "Board_gr", [CENTRE_X, (HEIGHT - 1) / 2, 3], frame_size, BOARD_FRAME,
+                      FRAME_RADIUS)
     for y in range(HEIGHT):
         for x in range(WIDTH):
             objs.append(obj(f"slot_{x}_{y}", "Board_gr", [x, y, 2], components=[sprite("sprites/cell_empty.png")]))

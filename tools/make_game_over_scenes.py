@@ -4,11 +4,18 @@ under assets/.
 
 Usage: tools/make_game_over_scenes.py [ASSETS_DIR]   (default: assets beside this folder)
 
-Both scenes are portrait, in world units of a camera of size 16 (32 units high, 18 wide on a
-9:16 screen); everything stays within 14 units of width so narrower phones keep it all.
-The game over screen reads top down: the score, large, on its panel; under it the best (the
-group "score_gr") or, in its place, the gold "New best!" trophy ("kubok_new_best"); then the
-retry button of the game family just played, the main menu, and rate and share side by side.
+Both scenes are portrait, in world units. The game over screen's camera (size 13.3333, at
+y 1.3) shows 15 units of width on a 9:16 screen; its layout component makes the camera taller on
+tall phones (15, 16.3333) and spreads the screen into the extra height by fixed moves. The rate
+menu has no such component, so its camera (size 16) is wide enough for it on every shape as it
+stands. Every button keeps half a unit clear of the screen's edges from 21:9 to 3:4.
+
+The game over screen reads top down: the score on its panel; under it the best (the group
+"score_gr") or, in its place, the gold "New best!" trophy ("kubok_new_best"), which rises toward
+the score on tall phones; then two rows of buttons, each a wide one and a small one: the retry
+button of the game family just played with rate, and the main menu with share. On tall phones
+the lower row moves down further than the upper one, so each row moves as one and the rows part.
+The title stands at the top level, so its move (made in its parent's units) is straight up.
 
 Every push button is an object with a hit area and its button component, and two pictures:
 "<name>_idle" (a panel tinted "#2f4270" over a soft shadow, with its label) and "<name>_push"
@@ -24,9 +31,13 @@ SHADOW_DROP = 0.2   # how far the shadow sits below a button at rest
 PUSHED_SCALE = 0.95
 
 
-def camera():
-    return obj("Main Camera", position=[0, 0, -10],
-               components=[{"type": "Camera", "orthographicSize": 16, "background": BACKGROUND}])
+GAME_OVER_CAMERA = {"y": 1.3, "size": 13.3333}
+RATE_MENU_CAMERA = {"y": 0, "size": 16}
+
+
+def camera(place):
+    return obj("Main Camera", position=[0, place["y"], -10],
+               components=[{"type": "Camera", "orthographicSize": place["size"], "background": BACKGROUND}])
 
 
 def push_button(name, component, position, size, label, label_size=1.2, label_color=INK, active=True):
@@ -46,42 +57,62 @@ def push_button(name, component, position, size, label, label_size=1.2, label_co
     ]
 
 
+# The two rows of buttons: a wide button on the left, a small one on the right, together as
+# wide as the score panel above them.
+ROW_WIDTH = 12.8
+WIDE_BUTTON, SMALL_BUTTON, BUTTON_GAP = 8.0, 4.4, 0.4
+WIDE_X = round(-ROW_WIDTH / 2 + WIDE_BUTTON / 2, 3)
+SMALL_X = round(ROW_WIDTH / 2 - SMALL_BUTTON / 2, 3)
+RETRY_ROW = {"y": -3.8, "height": 3.2}
+MENU_ROW = {"y": -7.8, "height": 2.9}
+BEST_Y = 1.4  # the best and the trophy share their place
+
+
 def game_over_scene():
     objs = [
-        camera(),
-        obj("Title", position=[0, 13, 0], components=[text("GAME OVER", 1.3, SOFT)]),
-        obj("Score_panel", position=[0, 6.5, 3], components=[panel(PANEL, [14, 10.6])]),
-        obj("Score_caption", position=[0, 10.4, 0], components=[text("SCORE", 0.9, SOFT)]),
-        obj("score_GameOver_Text", position=[0, 7.7, 0], components=[text("0", 4.4, INK)]),
-        obj("score_gr", position=[0, 3.3, 0]),
+        camera(GAME_OVER_CAMERA),
+        obj("Title", position=[0, 11.4, 0], components=[text("GAME OVER", 1.7, SOFT)]),
+        obj("Score_panel", position=[0, 4.6, 3], components=[panel(PANEL, [ROW_WIDTH, 11.0])]),
+        obj("Score_caption", position=[0, 8.7, 0], components=[text("SCORE", 0.95, SOFT)]),
+        # Six digits still fit the panel at this size.
+        obj("score_GameOver_Text", position=[0, 6.2, 0], components=[text("0", 3.6, INK)]),
+        obj("score_gr", position=[0, BEST_Y, 0]),
         obj("Best_caption", "score_gr", [0, 0.95, 0], components=[text("★ BEST", 0.8, SOFT)]),
         obj("hiScore_GameOver_Text", "score_gr", [0, -0.45, 0], components=[text("0", 1.9, GOLD)]),
-        obj("kubok_new_best", position=[0, 3.3, 0], active=False),
-        obj("kubok_badge", "kubok_new_best", [0, 0, 0.1], components=[panel(GOLD, [9.5, 2.8])]),
+        obj("kubok_new_best", position=[0, BEST_Y, 0], active=False),
+        obj("kubok_badge", "kubok_new_best", [0, 0, 0.1], components=[panel(GOLD, [9.6, 2.9])]),
         obj("kubok_text", "kubok_new_best", [0, 0, 0], components=[text("★ New best! ★", 1.25, BACKGROUND)]),
     ]
+    retry, menu = RETRY_ROW, MENU_ROW
     # Both retry buttons share one place; the controller shows the one of the game just played.
-    objs += push_button("brick_button_retry", "B_GO_Retry", [0, -2.7, 0], [12, 3.2], "Play again", 1.45, GOLD,
-                        active=False)
-    objs += push_button("block_button_retry", "B_GO_Retry", [0, -2.7, 0], [12, 3.2], "Play again", 1.45, GOLD)
-    objs += push_button("b_mainmenu_gr", "B_GO_MainMenu", [0, -6.9, 0], [12, 2.7], "Main menu")
-    objs += push_button("b_rate_gr", "B_GO_Rate", [-3.1, -10.7, 0], [5.8, 2.7], "★ Rate", 1.1, GOLD)
-    objs += push_button("b_share_gr", "B_GO_Share", [3.1, -10.7, 0], [5.8, 2.7], "Share", 1.1)
+    for name, shown in (("brick_button_retry", False), ("block_button_retry", True)):
+        objs += push_button(name, "B_GO_Retry", [WIDE_X, retry["y"], 0], [WIDE_BUTTON, retry["height"]],
+                            "Play again", 1.35, GOLD, active=shown)
+    objs += push_button("b_rate_gr", "B_GO_Rate", [SMALL_X, retry["y"], 0], [SMALL_BUTTON, retry["height"]],
+                        "★ Rate", 1.05, GOLD)
+    objs += push_button("b_mainmenu_gr", "B_GO_MainMenu", [WIDE_X, menu["y"], 0], [WIDE_BUTTON, menu["height"]],
+                        "Main menu", 1.2)
+    objs += push_button("b_share_gr", "B_GO_Share", [SMALL_X, menu["y"], 0], [SMALL_BUTTON, menu["height"]],
+                        "Share", 1.05)
     objs.append(obj("GameOverController", components=[{
         "type": "GameOverController",
         "score_GameOver_Text": "score_GameOver_Text",
         "hiScore_GameOver_Text": "score_gr/hiScore_GameOver_Text",
         "kubok_new_best": "kubok_new_best", "score_gr": "score_gr",
         "brick_button_retry": "brick_button_retry", "block_button_retry": "block_button_retry"}]))
+    objs.append(obj("ResolutionController", components=[{
+        "type": "ResolutionControllerInGameOver", "mainCamera": "Main Camera", "titleGameOver": "Title",
+        "b_retryBrick": "brick_button_retry", "b_retryBlock": "block_button_retry", "b_rate": "b_rate_gr",
+        "b_mainMenu": "b_mainmenu_gr", "b_share": "b_share_gr", "kubokNewBest": "kubok_new_best"}]))
     return {"objects": objs}
 
 
 def rate_menu_scene():
     objs = [
-        camera(),
-        obj("RateMenu_panel", position=[0, 4.6, 3], components=[panel(PANEL, [14, 10.4])]),
+        camera(RATE_MENU_CAMERA),
+        obj("RateMenu_panel", position=[0, 4.6, 3], components=[panel(PANEL, [ROW_WIDTH, 10.4])]),
         obj("RateMenu_stars", position=[0, 7.8, 0], components=[text("★ ★ ★ ★ ★", 1.9, GOLD)]),
-        obj("RateMenu_title", position=[0, 5.1, 0], components=[text("Enjoying Tilvora?", 1.45, INK)]),
+        obj("RateMenu_title", position=[0, 5.1, 0], components=[text("Enjoying Tilvora?", 1.35, INK)]),
         obj("RateMenu_text", position=[0, 1.9, 0], components=[
             text("A rating in the store helps\nother players find the game.\nIt only takes a moment!", 0.8, SOFT)]),
     ]

@@ -6,11 +6,20 @@ Usage: tools/make_menu_scenes.py [ASSETS_DIR]   (default: assets beside this fol
 
 Deterministic: the same files every run (python3 standard library only).
 
-World units throughout. The camera (size 16) stands at y 2.5, so a 9:16 screen shows x -9..9
-and y -13.5..18.5 (content keeps within x -7.2..7.2 for taller phones): the mode menu's fixed marker places (x 2.85 at y 13.305, 8.305, 3.305) are
-on screen and the marker's parking place (7, -15) is just below it. Depth: the main menu at
-z 0, an open mode menu at z -8, the marker at -9.5 in front of it, the terms menu at -9.7 in
-front of everything, its full-screen cover taking every press while it is shown.
+World units throughout. The camera (size 13.3333) stands at y 8.3, so a 9:16 screen shows
+x -7.5..7.5 and y -5.03..21.63; the main menu's layout component makes the camera taller on tall
+phones (15, 16.3333) and spreads the menu into the extra height. Every button keeps half a unit
+clear of the screen's edges on every shape from 21:9 (x -7..7 at the camera's 16.3333) to 3:4.
+The mode menu's fixed marker places (x 2.85 at y 13.305, 8.305, 3.305) are on screen on every
+shape, the hard one at the camera's height, and the marker's parking place (7, -15) is below
+every screen. Depth: the main menu at z 0, an open mode menu at z -8, the marker at -9.5 in
+front of it, the terms menu at -9.7 in front of everything, its full-screen cover taking every
+press while it is shown.
+
+The menu's rows move by fixed amounts on tall phones, so their order matters: the title and
+its column captions move up most, then the Ascendo row, 8 x 8, 10 x 10, while 12 x 12 stays,
+so the rows move apart; the difficulty and privacy buttons move down. The title group stands at
+the top level, so its move (made in its parent's units) is a move straight up.
 
 Every push button is an object with a hit area and its component, and two pictures: "idle"
 (a raised panel with its label) and "pushed" (darker, a little smaller and lower, hidden at
@@ -23,7 +32,8 @@ BUTTON_PUSHED = "#26375e"
 BUTTON_SHADOW = "#131b30"
 INK_PUSHED = "#d5ddeb"
 COVER = "#0b1220"
-CAMERA_Y = 2.5
+CAMERA_Y = 8.3
+CAMERA_SIZE = 13.3333
 MARKER_PARKED = [7, -15, -9.5]
 MARKER_Y = {"classic": 13.305, "hard": 8.305, "easy": 3.305}
 
@@ -33,30 +43,6 @@ def sprite(path, size, color=None):
     if color:
         c["color"] = color
     return c
-
-
-def big_panel(name, parent, position, size, color, radius=0.9):
-    """A large panel whose corners keep a small radius: the stretched panel picture would round
-    them by a fifth of its size, so four small panels make the corners (each showing one of its
-    own rounded corners) and two flat bands over them the body."""
-    path = child(parent, name)
-    width, height = size
-    corner = round(radius / 0.18, 3)   # the picture's corners are 18 % of its size
-    inset = round(0.01 * corner, 3)    # and it leaves a 1 % clear border
-    dx, dy = round(width / 2 - corner / 2 + inset, 3), round(height / 2 - corner / 2 + inset, 3)
-    objs = [obj(name, parent, position)]
-    # The corners first, so that the bands drawn over them hide their soft inner edges.
-    for i, (sx, sy) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1))):
-        objs.append(obj(f"corner_{i}", path, [sx * dx, sy * dy, 0], components=[panel(color, [corner, corner])]))
-    objs += [
-        obj("band_across", path, [0, 0, 0], components=[plain(color, [width, round(height - corner, 3)])]),
-        obj("band_down", path, [0, 0, 0], components=[plain(color, [round(width - corner, 3), height])]),
-    ]
-    return objs
-
-
-def child(parent, name):
-    return f"{parent}/{name}" if parent else name
 
 
 def push_button(name, parent, position, size, label, component, label_size=1.2, label_color=INK,
@@ -88,25 +74,42 @@ def push_button(name, parent, position, size, label, component, label_size=1.2, 
     return objs
 
 
+def at(y):
+    """A world y given as a height above the camera's."""
+    return round(CAMERA_Y + y, 3)
+
+
 # --- the main menu -------------------------------------------------------------------------
 
-TITLE_CELLS = [  # (x, y, colour): a small cluster of pieces above the game's name
-    (-3.5, 3.2, 1), (-3.5, 2.2, 1), (-3.5, 1.2, 1), (-2.5, 1.2, 1),
-    (-0.5, 2.2, 6), (0.5, 2.2, 6), (1.5, 2.2, 6), (0.5, 3.2, 6),
-    (3.0, 1.2, 4), (4.0, 1.2, 4), (3.0, 2.2, 4), (4.0, 2.2, 4),
+# The game's name under a small cluster of pieces, and the captions over the two columns of
+# mode buttons: one group, so that the captions rise with the title on tall phones and keep
+# clear of the top row, which rises less.
+TITLE_Y = at(6.6)
+TITLE_CELL = 0.8
+TITLE_CELLS = [  # (column, row, colour) of the cluster, in cells from its bottom left
+    (0, 2, 1), (0, 1, 1), (0, 0, 1), (1, 0, 1),
+    (3, 1, 6), (4, 1, 6), (5, 1, 6), (4, 2, 6),
+    (6.5, 0, 4), (7.5, 0, 4), (6.5, 1, 4), (7.5, 1, 4),
 ]
+TITLE_CELLS_BOTTOM = 2.05  # the cluster's lowest row, above the name's capitals
 
-# (object name, label, icon colour): the Classic column, then the Match3 column, top to bottom.
+# (plain name, Match3 name, label, icon colour) from the top row down: the rows that rise most
+# on tall phones come first.
 MODE_ROWS = [
+    ("b_play_brickInv_gr", "b_play_brickInv_match3_gr", "Ascendo", 3),
     ("b_play_block_8_8_gr", "b_play_block_8_8_match3_gr", "8 x 8", 2),
     ("b_play_block_10_10_gr", "b_play_block_10_10_match3_gr", "10 x 10", 5),
     ("b_play_block_12_12_gr", "b_play_block_12_12_match3_gr", "12 x 12", 7),
-    ("b_play_brickInv_gr", "b_play_brickInv_match3_gr", "Ascendo", 3),
 ]
-MODE_COLUMN_X = 3.65
-MODE_BUTTON = [7.0, 2.5]
-MODE_TOP_Y = 2.9
-MODE_STEP = 3.1
+MODE_COLUMN_X = 3.25      # the outer edges at x -6.35 and 6.35
+MODE_BUTTON = [6.2, 2.2]
+MODE_TOP_Y = at(1.5)
+MODE_STEP = 2.7
+MODE_LABEL = {"size": 1.05, "x": 0.55}
+DIFFICULTY_Y = at(-9.25)
+PRIVACY_Y = at(-11.55)
+SOUND_AT = [5.15, at(11.5), 0]
+SOUND_HIT, SOUND_FACE, SOUND_ICON = 2.5, 2.3, 1.7
 
 TERMS_TEXT = "\n".join([
     "Tilvora is free to play and",
@@ -123,43 +126,50 @@ TERMS_TEXT = "\n".join([
 
 
 def title():
-    objs = [obj("Title_gr", position=[0, 11.0, 0])]
-    for i, (x, y, colour) in enumerate(TITLE_CELLS, start=1):
-        objs.append(obj(f"TitleCell_{i}", "Title_gr", [x, y, 1], components=[sprite(f"sprites/cell_{colour}.png", [1, 1])]))
+    objs = [obj("Title_gr", position=[0, TITLE_Y, 0])]
+    columns = [c for c, _, _ in TITLE_CELLS]
+    middle = (min(columns) + max(columns)) / 2
+    for i, (column, row, colour) in enumerate(TITLE_CELLS, start=1):
+        x = round((column - middle) * TITLE_CELL, 3)
+        y = round(TITLE_CELLS_BOTTOM + row * TITLE_CELL, 3)
+        objs.append(obj(f"TitleCell_{i}", "Title_gr", [x, y, 1],
+                        components=[sprite(f"sprites/cell_{colour}.png", [TITLE_CELL, TITLE_CELL])]))
+    caption_y = round(MODE_TOP_Y + 1.7 - TITLE_Y, 3)
     objs += [
-        obj("Title", "Title_gr", [0, -1.2, 0], components=[text("Tilvora", 3.6, GOLD)]),
-        obj("Subtitle", "Title_gr", [0, -3.6, 0], components=[text("block puzzle  ·  ascendo", 1.0, SOFT)]),
+        obj("Title", "Title_gr", [0, 0, 0], components=[text("Tilvora", 3.2, GOLD)]),
+        obj("Subtitle", "Title_gr", [0, -1.85, 0], components=[text("block puzzle  ·  ascendo", 0.95, SOFT)]),
+        obj("Classic_caption", "Title_gr", [-MODE_COLUMN_X, caption_y, 0], components=[text("Classic", 0.9, SOFT)]),
+        obj("Match3_caption", "Title_gr", [MODE_COLUMN_X, caption_y, 0], components=[text("Match3", 0.9, SOFT)]),
     ]
     return objs
 
 
 def mode_buttons():
-    objs = [
-        obj("Modes_gr"),
-        obj("Classic_caption", "Modes_gr", [-MODE_COLUMN_X, MODE_TOP_Y + 2.1, 0], components=[text("Classic", 1.0, SOFT)]),
-        obj("Match3_caption", "Modes_gr", [MODE_COLUMN_X, MODE_TOP_Y + 2.1, 0], components=[text("Match3", 1.0, SOFT)]),
-    ]
+    objs = [obj("Modes_gr")]
     for row, (plain_name, match3_name, label, colour) in enumerate(MODE_ROWS):
         y = round(MODE_TOP_Y - row * MODE_STEP, 3)
         cell = f"sprites/cell_{colour}.png"
         # One cell for the classic game, three of a kind in a column for its Match3 twin.
         objs += push_button(plain_name, "Modes_gr", [-MODE_COLUMN_X, y, 0], MODE_BUTTON, label,
-                            {"type": "B_Play"}, icons=[(cell, -2.6, 0, 0.9)], label_size=1.15, label_x=0.6)
+                            {"type": "B_Play"}, icons=[(cell, -2.35, 0, 0.8)],
+                            label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"])
         objs += push_button(match3_name, "Modes_gr", [MODE_COLUMN_X, y, 0], MODE_BUTTON, label,
-                            {"type": "B_Play"}, icons=[(cell, -2.75, 0.52 * (i - 1), 0.5) for i in range(3)],
-                            label_size=1.15, label_x=0.6)
+                            {"type": "B_Play"}, icons=[(cell, -2.45, 0.5 * (i - 1), 0.46) for i in range(3)],
+                            label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"])
     return objs
 
 
 def sound_button():
     return [
-        obj("b_sound_gr", position=[6.0, 16.6, 0], components=[
-            {"type": "HitArea", "size": [2.8, 2.8]},
+        obj("b_sound_gr", position=SOUND_AT, components=[
+            {"type": "HitArea", "size": [SOUND_HIT, SOUND_HIT]},
             {"type": "B_Sound", "buttonSoundOn": "b_sound_gr/b_soundOn", "buttonSoundOff": "b_sound_gr/b_soundOff"}]),
-        obj("b_sound_bg", "b_sound_gr", [0, 0, 0.02], components=[panel(BUTTON, [2.5, 2.5])]),
+        obj("b_sound_bg", "b_sound_gr", [0, 0, 0.02], components=[panel(BUTTON, [SOUND_FACE, SOUND_FACE])]),
         # Every launch starts with the sound off; the start-up sets the faces again anyway.
-        obj("b_soundOn", "b_sound_gr", [0, 0, 0], active=False, components=[sprite("sprites/sound_on.png", [1.9, 1.9], INK)]),
-        obj("b_soundOff", "b_sound_gr", [0, 0, 0], components=[sprite("sprites/sound_off.png", [1.9, 1.9], SOFT)]),
+        obj("b_soundOn", "b_sound_gr", [0, 0, 0], active=False,
+            components=[sprite("sprites/sound_on.png", [SOUND_ICON, SOUND_ICON], INK)]),
+        obj("b_soundOff", "b_sound_gr", [0, 0, 0],
+            components=[sprite("sprites/sound_off.png", [SOUND_ICON, SOUND_ICON], SOFT)]),
     ]
 
 
@@ -169,34 +179,48 @@ def terms_menu():
         obj(root, position=[0, CAMERA_Y, -9.7], active=False),
         obj("cover", root, [0, 0, 0], components=[plain(COVER + "e8", [60, 60]), {"type": "HitArea", "size": [60, 60]}]),
     ]
-    objs += big_panel("panel", root, [0, 0, -0.05], [14.4, 25], PANEL)
+    objs += big_panel("panel", root, [0, 0, -0.05], [13.2, 24], PANEL)
     objs += [
-        obj("heading", root, [0, 10.1, -0.1], components=[text("Your privacy", 1.6, GOLD)]),
-        obj("body", root, [0, 3.6, -0.1], components=[text(TERMS_TEXT, 0.78, INK)]),
+        obj("heading", root, [0, 9.9, -0.1], components=[text("Your privacy", 1.5, GOLD)]),
+        obj("body", root, [0, 3.6, -0.1], components=[text(TERMS_TEXT, 0.74, INK)]),
     ]
-    objs += push_button("b_privacy_app_gr", root, [-3.4, -4.6, -0.2], [6.4, 2.2], "Privacy policy",
-                        {"type": "B_Terms"}, label_size=0.8)
-    objs += push_button("b_privacy_google_gr", root, [3.4, -4.6, -0.2], [6.4, 2.2], "Ad partners",
-                        {"type": "B_Terms"}, label_size=0.8)
-    objs += push_button("b_agree_gr", root, [0, -8.7, -0.2], [9, 2.8], "Agree", {"type": "B_Terms"},
+    objs += push_button("b_privacy_app_gr", root, [-3.1, -4.3, -0.2], [6.0, 2.2], "Privacy policy",
+                        {"type": "B_Terms"}, label_size=0.75)
+    objs += push_button("b_privacy_google_gr", root, [3.1, -4.3, -0.2], [6.0, 2.2], "Ad partners",
+                        {"type": "B_Terms"}, label_size=0.75)
+    objs += push_button("b_agree_gr", root, [0, -8.5, -0.2], [9, 2.8], "Agree", {"type": "B_Terms"},
                         label_size=1.4, label_color=GOLD)
     return objs
+
+
+def resolution_controller():
+    """The main menu's layout component and what it moves on tall phones."""
+    modes = {name: f"Modes_gr/{name}" for row in MODE_ROWS for name in row[:2]}
+    return obj("ResolutionController", components=[{
+        "type": "ResolutionControllerInStart", "mainCamera": "Main Camera", "title": "Title_gr",
+        "b_brick": modes["b_play_brickInv_gr"], "b_brick_match3": modes["b_play_brickInv_match3_gr"],
+        "b_block_8_8": modes["b_play_block_8_8_gr"], "b_block_8_8_match3": modes["b_play_block_8_8_match3_gr"],
+        "b_block_10_10": modes["b_play_block_10_10_gr"],
+        "b_block_10_10_match3": modes["b_play_block_10_10_match3_gr"],
+        "b_block_12_12": modes["b_play_block_12_12_gr"],
+        "b_block_12_12_match3": modes["b_play_block_12_12_match3_gr"],
+        "b_mode": "b_mode_menu_gr", "b_policy": "b_privacy_gr"}])
 
 
 def main_menu():
     objs = [
         obj("Main Camera", position=[0, CAMERA_Y, -10],
-            components=[{"type": "Camera", "orthographicSize": 16, "background": BACKGROUND}]),
+            components=[{"type": "Camera", "orthographicSize": CAMERA_SIZE, "background": BACKGROUND}]),
         obj("GameMode", components=[{"type": "GameMode", "GameMode_marker": "GameMode_marker"}]),
         obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
         obj("AdController", components=[{"type": "AdController"}]),
     ]
     objs += title()
     objs += mode_buttons()
-    objs += push_button("b_mode_menu_gr", None, [0, -9.7, 0], [14.3, 2.4], "Difficulty",
-                        {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD)
-    objs += push_button("b_privacy_gr", None, [0, -12.1, 0], [5.2, 1.5], "Privacy", {"type": "B_Terms"},
-                        label_size=0.75, label_color=SOFT)
+    objs += push_button("b_mode_menu_gr", None, [0, DIFFICULTY_Y, 0], [2 * MODE_COLUMN_X + MODE_BUTTON[0], 2.2],
+                        "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD)
+    objs += push_button("b_privacy_gr", None, [0, PRIVACY_Y, 0], [5.2, 1.3], "Privacy", {"type": "B_Terms"},
+                        label_size=0.72, label_color=SOFT)
     objs += sound_button()
     # A gold star beside the chosen difficulty while the mode menu is open; parked below the
     # screen otherwise.
@@ -208,6 +232,7 @@ def main_menu():
     objs += terms_menu()
     objs.append(obj("StartGameController", components=[
         {"type": "StartGameController", "Start_Game_Terms_Menu": "Start_Game_Terms_Menu"}]))
+    objs.append(resolution_controller())
     return {"objects": objs}
 
 

@@ -1,0 +1,14 @@
+// Registration of the menus' layout components: the main menu's and the game over screen's.
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Every object and the camera they move are required fields: a scene without one stops its
+// load, naming the field.
+void registerLayoutComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
