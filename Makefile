@@ -22,9 +22,10 @@ run: build
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The sanitizer build runs the same tests; CI always runs it, locally SANITIZE=1 asks for it.
+# The sanitizer build runs the same tests in a Debug build (assertions on: a handle used after
+# its object is gone asserts); CI always runs it, locally SANITIZE=1 asks for it.
 test-sanitize: setup
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -32,14 +32,11 @@ void BrickInvTetromino::start() {
 }
 
 void BrickInvTetromino::update() {
-  if (!brickInvInGame || !brickInvInGame->brickInvInGame_bool || brickInvInGame->isPaused || landed) return;
-  CheckUserInput();
-}
-
-void BrickInvTetromino::onApplicationFocus(bool focused) {
-  if (focused) return;
-  ResetSideHold();
-  ResetVerticalHold();
+  if (!brickInvInGame || !brickInvInGame->brickInvInGame_bool || landed) return;
+  // Paused, the piece takes no input; but a control let go meanwhile is let go for the piece
+  // too, so the next press after the pause moves at once.
+  if (brickInvInGame->isPaused) LetGoOfReleasedControls();
+  else CheckUserInput();
 }
 
 std::string BrickInvTetromino::ControlUnderPointer() const {
@@ -61,6 +58,15 @@ void BrickInvTetromino::CheckUserInput() {
     if (input.buttonDown() && ControlUnderPointer() == kButtonRotate) Rotate();
   }
   if (static_cast<float>(engine().time().time) - fall >= brickInvInGame->fallSpeed) MoveUp();
+  LetGoOfReleasedControls();
+  if (input.key(engine::Key::Left)) MoveLeft();
+  else if (input.key(engine::Key::Right)) MoveRight();
+  if (input.key(engine::Key::Up)) MoveUp();
+  if (input.keyDown(engine::Key::Down)) Rotate();
+}
+
+void BrickInvTetromino::LetGoOfReleasedControls() {
+  const engine::Input& input = engine().input();
   if (input.buttonUp()) {
     const std::string control = ControlUnderPointer();
     if (control == kButtonLeft || control == kButtonRight) ResetSideHold();
@@ -68,10 +74,6 @@ void BrickInvTetromino::CheckUserInput() {
   }
   if (input.keyUp(engine::Key::Right) || input.keyUp(engine::Key::Left)) ResetSideHold();
   if (input.keyUp(engine::Key::Up)) ResetVerticalHold();
-  if (input.key(engine::Key::Left)) MoveLeft();
-  else if (input.key(engine::Key::Right)) MoveRight();
-  if (input.key(engine::Key::Up)) MoveUp();
-  if (input.keyDown(engine::Key::Down)) Rotate();
 }
 
 void BrickInvTetromino::ResetSideHold() {

@@ -39,10 +39,6 @@ class BrickInvTetromino : public engine::Component {
 
   void start() override;
   void update() override;
-  // Losing focus lets go of every control (the engine releases them); the game is paused then
-  // and would never see those releases, so the holds end here: a new press after the pause
-  // moves at once.
-  void onApplicationFocus(bool focused) override;
 
   void CheckUserInput();
   void MoveLeft();
@@ -60,6 +56,8 @@ class BrickInvTetromino : public engine::Component {
   void MoveSideways(float dx);
   // The name of the on-screen control under the pointer, "" when there is none.
   std::string ControlUnderPointer() const;
+  // The releases of this frame end their holds: the pointer let go over a control, an arrow key.
+  void LetGoOfReleasedControls();
   void ResetSideHold();
   void ResetVerticalHold();
   void TurnBy(float degrees);
