@@ -3,170 +3,19 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
 #include <utility>
+
+#include "engine/storage/settings_file.h"
+#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/utf8.h"
 
 namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace std::string_literals;
 
-constexpr const char* kMemory = ":memory:";
-constexpr int kBusyTimeoutMs = 2000;
-
-// One prepared statement, finalized when it goes out of scope.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (db) rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool ok() const { return stmt_ != nullptr; }
-  int prepareCode() const { return rc_; }
-  sqlite3_stmt* get() const { return stmt_; }
-
-  void bindText(int index, const std::string& text) {
-    if (stmt_)
-      sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-  void bindInt(int index, int64_t value) {
-    if (stmt_) sqlite3_bind_int64(stmt_, index, value);
-  }
-  // SQLITE_ROW, SQLITE_DONE or an error code; a statement that failed to prepare gives its
-  // prepare error.
-  int step() { return stmt_ ? sqlite3_step(stmt_) : (rc_ == SQLITE_OK ? SQLITE_MISUSE : rc_); }
-
-  std::string columnText(int column) const {
-    const unsigned char* text = sqlite3_column_text(stmt_, column);
-    int bytes = sqlite3_column_bytes(stmt_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
-                : std::string();
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_ = SQLITE_MISUSE;
-};
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
-
-// How an attempt to open a file went.
-enum class Outcome { Ok, Damaged, Unusable };
-
-struct Attempt {
-  sqlite3* db = nullptr;
-  Outcome outcome = Outcome::Ok;
-  std::string reason;  // why it is damaged or unusable
-};
-
-bool isDamageCode(int code) {
-  int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// Runs one statement to completion; SQLITE_OK or the failing code, with its message in `reason`.
-int run(sqlite3* db, const char* sql, std::string& reason) {
-  Statement statement(db, sql);
-  int rc;
-  while ((rc = statement.step()) == SQLITE_ROW) {
-  }
-  if (rc == SQLITE_DONE) return SQLITE_OK;
-  reason = sqlite3_errmsg(db);
-  return rc;
-}
-
-Attempt failed(Attempt attempt, int code, std::string reason) {
-  sqlite3_close_v2(attempt.db);
-  attempt.db = nullptr;
-  attempt.outcome = isDamageCode(code) ? Outcome::Damaged : Outcome::Unusable;
-  attempt.reason = std::move(reason);
-  return attempt;
-}
-
-// Opens the file, checks it is a sound database, makes the table and checks it can be written.
-Attempt tryOpen(const std::string& path) {
-  Attempt attempt;
-  int rc = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
-  if (rc != SQLITE_OK) {
-    std::string reason = attempt.db ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(rc);
-    return failed(std::move(attempt), rc, std::move(reason));
-  }
-  sqlite3_extended_result_codes(attempt.db, 1);
-  sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
-
-  {
-    Statement check(attempt.db, "PRAGMA quick_check(1)");
-    rc = check.step();
-    if (rc == SQLITE_ROW) {
-      std::string verdict = check.columnText(0);
-      if (verdict != "ok") return failed(std::move(attempt), SQLITE_CORRUPT, verdict);
-    } else if (rc != SQLITE_DONE) {
-      return failed(std::move(attempt), rc, sqlite3_errmsg(attempt.db));
-    }
-  }
-
-  std::string reason;
-  if ((rc = run(attempt.db, kCreateTable, reason)) != SQLITE_OK)
-    return failed(std::move(attempt), rc, std::move(reason));
-
-  // A write that is rolled back: finds a read-only file or a folder where the journal cannot be
-  // made, which opening and reading alone do not.
-  if ((rc = run(attempt.db, "BEGIN IMMEDIATE", reason)) != SQLITE_OK)
-    return failed(std::move(attempt), rc, std::move(reason));
-  rc = run(attempt.db, "INSERT OR REPLACE INTO settings(key, value) VALUES('', 0)", reason);
-  std::string ignored;
-  if (!sqlite3_get_autocommit(attempt.db)) run(attempt.db, "ROLLBACK", ignored);
-  if (rc != SQLITE_OK) return failed(std::move(attempt), rc, std::move(reason));
-  return attempt;
-}
-
-sqlite3* openMemoryDatabase() {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(kMemory, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    sqlite3_close_v2(db);
-    return nullptr;
-  }
-  std::string ignored;
-  run(db, kCreateTable, ignored);
-  return db;
-}
-
-// Anything there, or a name that cannot be checked.
-bool pathTaken(const std::string& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-// `<path>.damaged-YYYYMMDD-HHMMSS`, with -1, -2 ... added while the name is taken; empty when
-// no name is free.
-std::string freeDamagedName(const std::string& path) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string base = path + ".damaged-" + stamp;
-  std::string name = base;
-  for (int n = 1; n <= 1000; ++n) {
-    if (!pathTaken(name) && !pathTaken(name + "-journal") && !pathTaken(name + "-wal"))
-      return name;
-    name = base + "-" + std::to_string(n);
-  }
-  return {};
-}
+using Stored = std::variant<std::monostate, int64_t, std::string>;
 
 // The warning stream gets one line: newlines inside the parts become spaces.
 void warnLine(std::ostream& warnings, std::string text) {
@@ -176,111 +25,214 @@ void warnLine(std::ostream& warnings, std::string text) {
   warnings.flush();
 }
 
+std::string quoted(const std::string& key) { return "\"" + escapeInvalidUtf8(key) + "\""; }
+
+// The value in `column` when it is an integer or text; otherwise monostate, and `problem` says
+// what it is.
+Stored decode(const SqliteStatement& row, int column, std::string& problem) {
+  switch (row.columnType(column)) {
+    case SQLITE_INTEGER:
+      return row.columnInt(column);
+    case SQLITE_TEXT:
+      return row.columnText(column);
+    case SQLITE_BLOB:
+      problem = "holds a blob";
+      return {};
+    case SQLITE_FLOAT:
+      problem = "holds a real number";
+      return {};
+    default:
+      problem = "holds no value";
+      return {};
+  }
+}
+
+int clampToInt(int64_t value) {
+  return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+constexpr const char* kReadsAsNeverWritten = "; it reads as never written";
+
 }  // namespace
 
-SettingsStore::SettingsStore(sqlite3* db, std::string location)
-    : db_(db), location_(std::move(location)) {}
+SettingsStore::SettingsStore(sqlite3* db, std::string location, std::ostream& warnings)
+    : db_(db), location_(std::move(location)), warnings_(warnings) {}
 
-SettingsStore::~SettingsStore() { sqlite3_close_v2(db_); }
+SettingsStore::~SettingsStore() {
+  std::string reason;
+  if (!unsaved_.empty() && !saveUnsaved(reason)) {
+    std::string keys;
+    for (const std::string& key : unsaved_) keys += (keys.empty() ? "" : ", ") + quoted(key);
+    warnLine(warnings_, "could not save settings to " + location_ + " (" + reason +
+                            "); these changes are lost: " + keys);
+  }
+  sqlite3_close_v2(db_);
+}
 
-std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
-  return std::unique_ptr<SettingsStore>(new SettingsStore(openMemoryDatabase(), kMemory));
+std::unique_ptr<SettingsStore> SettingsStore::openInMemory(std::ostream& warnings) {
+  return std::unique_ptr<SettingsStore>(new SettingsStore(nullptr, ":memory:", warnings));
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path,
                                                    std::ostream& warnings) {
-  auto inMemory = [&](const std::string& what) {
-    warnLine(warnings, what + "; using settings in memory that will not be kept");
-    return openInMemory();
-  };
-  auto onFile = [&](sqlite3* db) {
-    return std::unique_ptr<SettingsStore>(new SettingsStore(db, path));
-  };
-  std::string cannotUse = "cannot use settings file " + path;
-  if (path.empty() || path == kMemory) return inMemory("no settings file was given");
+  OpenedSettingsFile file = openSettingsFile(path);
+  if (!file.warning.empty()) warnLine(warnings, file.warning);
+  if (!file.db) return openInMemory(warnings);
+  return std::unique_ptr<SettingsStore>(new SettingsStore(file.db, path, warnings));
+}
 
-  std::error_code ec;
-  fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty()) {
-    fs::create_directories(parent, ec);
-    if (ec) return inMemory(cannotUse + " (cannot create folder " + parent.string() + ": " +
-                            ec.message() + ")");
+void SettingsStore::notReadable(const std::string& key, const std::string& what) const {
+  if (reportedKeys_.insert(key).second)
+    warnLine(warnings_, "setting " + quoted(key) + " in " + location_ + " " + what);
+}
+
+void SettingsStore::readFailed() const {
+  if (!readFailing_)
+    warnLine(warnings_, "cannot read settings from " + location_ + " (" + sqlite3_errmsg(db_) +
+                            "); using what this run has read or written");
+  readFailing_ = true;
+}
+
+SettingsStore::Value SettingsStore::checked(const std::string& key, Value value) const {
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!text || isValidUtf8(*text)) return value;
+  notReadable(key, "holds text that is not valid UTF-8"s + kReadsAsNeverWritten);
+  return {};
+}
+
+std::optional<SettingsStore::Value> SettingsStore::lookup(const std::string& key) const {
+  auto known = memory_.find(key);
+  if (!db_ || unsaved_.contains(key))
+    return checked(key, known == memory_.end() ? Value{} : known->second);
+
+  SqliteStatement query(db_, "SELECT value FROM settings WHERE key = ?1");
+  query.bindText(1, key);
+  int rc = query.step();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    readFailed();
+    if (known == memory_.end()) return std::nullopt;
+    return checked(key, known->second);
   }
-  if (fs::is_directory(path, ec)) return inMemory(cannotUse + " (it is a folder)");
+  readFailing_ = false;
+  std::string problem;
+  Value value = rc == SQLITE_ROW ? decode(query, 0, problem) : Value{};
+  if (!problem.empty()) notReadable(key, problem + kReadsAsNeverWritten);
+  memory_[key] = value;
+  return checked(key, std::move(value));
+}
 
-  Attempt attempt = tryOpen(path);
-  if (attempt.outcome == Outcome::Ok) return onFile(attempt.db);
-  if (attempt.outcome == Outcome::Unusable) return inMemory(cannotUse + " (" + attempt.reason + ")");
-
-  // Damaged: the file and any journal beside it go aside under a new name; nothing is deleted.
-  std::string damaged = "settings file " + path + " was damaged (" + attempt.reason + ")";
-  std::string moved = freeDamagedName(path);
-  if (moved.empty())
-    ec = std::make_error_code(std::errc::file_exists);
-  else
-    fs::rename(path, moved, ec);
-  if (ec) return inMemory(damaged + " and could not be moved aside (" + ec.message() + ")");
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    std::error_code ignored;
-    if (pathTaken(path + suffix)) fs::rename(path + suffix, moved + suffix, ignored);
-  }
-  damaged += "; moved it to " + moved;
-
-  Attempt fresh = tryOpen(path);
-  if (fresh.outcome != Outcome::Ok)
-    return inMemory(damaged + ", but a fresh file could not be made (" + fresh.reason + ")");
-  warnLine(warnings, damaged + " and started fresh settings");
-  return onFile(fresh.db);
+std::optional<int> SettingsStore::tryGetInt(const std::string& key, int fallback) const {
+  std::optional<Value> value = lookup(key);
+  if (!value) return std::nullopt;
+  if (const int64_t* number = std::get_if<int64_t>(&*value)) return clampToInt(*number);
+  if (std::holds_alternative<std::string>(*value))
+    notReadable(key, "holds text where a number is read"s + kReadsAsNeverWritten);
+  return fallback;
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
-  Statement query(db_, "SELECT value FROM settings WHERE key = ?1");
-  query.bindText(1, key);
-  if (query.step() != SQLITE_ROW || sqlite3_column_type(query.get(), 0) != SQLITE_INTEGER)
-    return fallback;
-  sqlite3_int64 value = sqlite3_column_int64(query.get(), 0);
-  if (value < INT_MIN || value > INT_MAX) return fallback;
-  return static_cast<int>(value);
-}
-
-void SettingsStore::setInt(const std::string& key, int value) {
-  Statement write(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
-  write.bindText(1, key);
-  write.bindInt(2, value);
-  write.step();
+  return tryGetInt(key, fallback).value_or(fallback);
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
-  Statement query(db_, "SELECT value FROM settings WHERE key = ?1");
-  query.bindText(1, key);
-  if (query.step() != SQLITE_ROW || sqlite3_column_type(query.get(), 0) != SQLITE_TEXT)
-    return fallback;
-  return query.columnText(0);
-}
-
-void SettingsStore::setString(const std::string& key, const std::string& value) {
-  Statement write(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
-  write.bindText(1, key);
-  write.bindText(2, value);
-  write.step();
+  std::optional<Value> value = lookup(key);
+  if (!value) return fallback;
+  if (std::string* text = std::get_if<std::string>(&*value)) return std::move(*text);
+  if (std::holds_alternative<int64_t>(*value))
+    notReadable(key, "holds a number where text is read"s + kReadsAsNeverWritten);
+  return fallback;
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
-  Statement query(db_, "SELECT 1 FROM settings WHERE key = ?1");
-  query.bindText(1, key);
-  return query.step() == SQLITE_ROW;
+  std::optional<Value> value = lookup(key);
+  return value && !std::holds_alternative<std::monostate>(*value);
+}
+
+void SettingsStore::setInt(const std::string& key, int value) { set(key, int64_t{value}); }
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+  set(key, value);
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+  memory_[key] = std::move(value);
+  if (!db_) return;
+  unsaved_.insert(key);
+  std::string reason;
+  if (saveUnsaved(reason)) {
+    saveFailing_ = false;
+  } else if (!saveFailing_) {
+    saveFailing_ = true;
+    warnLine(warnings_, "cannot save settings to " + location_ + " (" + reason +
+                            "); this run keeps the changes and saves them with the next one "
+                            "that can be saved");
+  }
+}
+
+bool SettingsStore::saveUnsaved(std::string& reason) {
+  int rc = runSql(db_, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) {
+    SqliteStatement write(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
+    for (auto key = unsaved_.begin(); rc == SQLITE_OK && key != unsaved_.end(); ++key) {
+      write.reset();
+      write.bindText(1, *key);
+      const Value& value = memory_.at(*key);
+      if (const int64_t* number = std::get_if<int64_t>(&value))
+        write.bindInt(2, *number);
+      else
+        write.bindText(2, std::get<std::string>(value));
+      rc = write.step();
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+  }
+  if (rc == SQLITE_OK) rc = runSql(db_, "COMMIT");
+  if (rc == SQLITE_OK) {
+    unsaved_.clear();
+    return true;
+  }
+  reason = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) runSql(db_, "ROLLBACK");
+  return false;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+  std::map<std::string, Value> listed;
+  if (db_) {
+    SqliteStatement query(db_, "SELECT key, value FROM settings");
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+      const bool textKey = query.columnType(0) == SQLITE_TEXT;  // asked before reading it
+      std::string key = query.columnText(0);
+      if (!textKey) {
+        notReadable(key, "has a key that is not text; it is left out of the list");
+        continue;
+      }
+      std::string problem;
+      listed[key] = decode(query, 1, problem);
+      if (!problem.empty()) notReadable(key, problem + kReadsAsNeverWritten);
+    }
+    if (rc == SQLITE_DONE) {
+      readFailing_ = false;
+    } else {
+      readFailed();
+      listed = memory_;
+    }
+  } else {
+    listed = memory_;
+  }
+  for (const std::string& key : unsaved_) listed[key] = memory_.at(key);
+
   std::vector<Entry> result;
-  Statement query(db_, "SELECT key, value FROM settings ORDER BY key");
-  while (query.step() == SQLITE_ROW) {
-    Entry entry{query.columnText(0), int64_t{0}};
-    if (sqlite3_column_type(query.get(), 1) == SQLITE_INTEGER)
-      entry.value = static_cast<int64_t>(sqlite3_column_int64(query.get(), 1));
-    else
-      entry.value = query.columnText(1);
-    result.push_back(std::move(entry));
+  for (auto& [key, stored] : listed) {
+    if (!isValidUtf8(key)) {
+      notReadable(key, "has a key that is not valid UTF-8; it is left out of the list");
+      continue;
+    }
+    Value value = checked(key, std::move(stored));
+    if (int64_t* number = std::get_if<int64_t>(&value))
+      result.push_back({key, *number});
+    else if (std::string* text = std::get_if<std::string>(&value))
+      result.push_back({key, std::move(*text)});
   }
   return result;
 }

@@ -1,15 +1,30 @@
 // The persistent key-value settings store: integers and strings under text keys, on SQLite.
 //
-// Every write is committed at once, so values survive a restart or a crash. A key never
-// written reads as the default given. A damaged file is never fatal: it is moved aside
-// (renamed beside itself), a fresh store takes its place, and one line on the warning stream
+// Every write is committed at once and durably, so a value survives a restart or a crash the
+// moment the write returns. Another game or program on the same file is waited for (WAL, so
+// only writers wait, and each for a few seconds at most). The store keeps in memory what it
+// has read and written this run:
+//  - a write that still cannot be committed is said once on the warning stream and kept; reads
+//    see it, and it is saved with the next write that can be committed, or when the store
+//    closes (a line names what is lost if even that fails);
+//  - a read that fails is said once on the warning stream and answered from memory; a key
+//    this run has not seen then reads as unknown (tryGetInt) rather than as never written.
+// A stored integer beyond 32 bits reads clamped to the int range. A value of another kind (a
+// blob, a real number, text read as an integer or the other way round, text that is not valid
+// UTF-8) reads as absent, with one line per key on the warning stream.
+//
+// A damaged file is never fatal: it is moved aside, a fresh store takes its place, and one line
 // says what happened and where the old file went. A location that cannot be written gives an
-// in-memory store, again with one line of warning.
+// in-memory store, again with one line.
 #pragma once
 
 #include <cstdint>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,35 +35,62 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // The store in the file at `path`, created when missing.
+  // The store in the file at `path`, created when missing. `warnings` must outlive the store.
   static std::unique_ptr<SettingsStore> open(const std::string& path, std::ostream& warnings);
   // A fresh store that lives in memory only (tests, the automation protocol's default).
-  static std::unique_ptr<SettingsStore> openInMemory();
+  static std::unique_ptr<SettingsStore> openInMemory(std::ostream& warnings = std::cerr);
+  // Saves what could not be saved yet.
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  // The integer under key; `fallback` when the key was never written or holds a string.
+  // The integer under key; `fallback` when the key was never written or holds no integer.
   int getInt(const std::string& key, int fallback = 0) const;
+  // As getInt, but nothing when the file cannot be read and this run has neither read nor
+  // written the key: what is stored is unknown, which is not the same as never written.
+  std::optional<int> tryGetInt(const std::string& key, int fallback = 0) const;
   void setInt(const std::string& key, int value);
-  // The string under key; `fallback` when the key was never written or holds an integer.
+  // The string under key; `fallback` when the key was never written or holds no valid text.
   std::string getString(const std::string& key, const std::string& fallback = "") const;
   void setString(const std::string& key, const std::string& value);
+  // Whether the key holds a value that getInt or getString can read.
   bool hasKey(const std::string& key) const;
 
   struct Entry {
     std::string key;
     std::variant<int64_t, std::string> value;
   };
-  // Every stored key with its value, sorted by key.
+  // Every readable key with its value (integers as stored, text always valid UTF-8), sorted by
+  // key; an entry that cannot be read is left out with a line on the warning stream.
   std::vector<Entry> entries() const;
   // The file in use, or ":memory:".
   const std::string& location() const { return location_; }
 
  private:
-  SettingsStore(sqlite3* db, std::string location);
-  sqlite3* db_;
+  // What a key holds as far as this store knows; monostate: nothing readable.
+  using Value = std::variant<std::monostate, int64_t, std::string>;
+
+  SettingsStore(sqlite3* db, std::string location, std::ostream& warnings);
+  // The value under key, or nothing when it cannot be told.
+  std::optional<Value> lookup(const std::string& key) const;
+  // `value` when it is readable; text that is not valid UTF-8 is not, and is said once per key.
+  Value checked(const std::string& key, Value value) const;
+  // One line, once per key: the setting under key `what` (what is wrong and what follows).
+  void notReadable(const std::string& key, const std::string& what) const;
+  // One line, once until a read works again.
+  void readFailed() const;
+  void set(const std::string& key, Value value);
+  // Commits every unsaved value in one transaction; false with the reason when it cannot.
+  bool saveUnsaved(std::string& reason);
+
+  sqlite3* db_;  // none for a store in memory only
   std::string location_;
+  std::ostream& warnings_;
+  mutable std::map<std::string, Value> memory_;  // what this run has read or written
+  std::set<std::string> unsaved_;                // keys whose value in memory_ is not in the file
+  bool saveFailing_ = false;                     // the last save failed and was reported
+  mutable bool readFailing_ = false;             // the last read failed and was reported
+  mutable std::set<std::string> reportedKeys_;   // keys already said to be unreadable
 };
 
 }  // namespace engine

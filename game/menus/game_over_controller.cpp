@@ -1,5 +1,7 @@
 #include "game/menus/game_over_controller.h"
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
@@ -40,12 +42,17 @@ void GameOverController::UpdateGameOverScore() {
   const int score = settings.getInt(keys::kScoreTmp);
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
   // Only a score above the best is a new best: matching it, or a first game of 0, is not.
-  const bool newBest = score > settings.getInt(playerPrefs_HiScore_String);
+  // A best that cannot be read is left alone (and shown as "-"): a failed read never lets a
+  // lower score replace it.
+  const std::optional<int> best = settings.tryGetInt(playerPrefs_HiScore_String);
+  const bool newBest = best && score > *best;
   if (newBest) settings.setInt(playerPrefs_HiScore_String, score);
   show(score_gr, !newBest);
   show(kubok_new_best, newBest);
   if (hiScore_GameOver_Text)
-    hiScore_GameOver_Text->text = std::to_string(settings.getInt(playerPrefs_HiScore_String));
+    hiScore_GameOver_Text->text = newBest ? std::to_string(score)
+                                  : best  ? std::to_string(*best)
+                                          : "-";
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/storage/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -175,7 +177,8 @@ TEST_P(SettingsStoreValues, ReadsWhatWasWritten) {
   std::string path = (dir.path() / "settings.db").string();
   std::ostringstream warnings;
   std::unique_ptr<SettingsStore> store =
-      where == Where::Memory ? SettingsStore::openInMemory() : SettingsStore::open(path, warnings);
+      where == Where::Memory ? SettingsStore::openInMemory(warnings)
+                             : SettingsStore::open(path, warnings);
   ASSERT_TRUE(store);
   for (const Write& write : c.writes) {
     if (const int* number = std::get_if<int>(&write.value))
@@ -350,6 +353,334 @@ TEST(SettingsStoreOpenTwice, DamagedFilesGetDistinctNames) {
   }
   for (const fs::path& moved : movedAside(path)) contents.insert(readFile(moved));
   EXPECT_EQ(contents, (std::multiset<std::string>{"first bad file", "second bad file"}));
+}
+
+
+// ---- Another program on the same file, and the trouble it can cause. ----
+
+// A connection of its own to a settings file, as another program (or the sqlite3 shell) has.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
+    sqlite3_busy_timeout(db_, 30000);
+  }
+  ~OtherProgram() { sqlite3_close(db_); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  void run(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+      ADD_FAILURE() << sql << ": " << (error ? error : "?");
+    sqlite3_free(error);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+int lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The lines of `text` that contain `part`.
+int linesWith(const std::string& text, const std::string& part) {
+  std::istringstream lines(text);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+  return count;
+}
+
+using EntryValue = std::variant<int64_t, std::string>;
+using Entries = std::map<std::string, EntryValue>;
+
+Entries entriesOf(const SettingsStore& store) {
+  Entries entries;
+  for (const SettingsStore::Entry& entry : store.entries()) entries[entry.key] = entry.value;
+  return entries;
+}
+
+// A settings file made by the store, with "volume" = 3 in it.
+std::string madeSettingsFile(const TempDir& dir) {
+  std::string path = (dir.path() / "settings.db").string();
+  std::ostringstream warnings;
+  SettingsStore::open(path, warnings)->setInt("volume", 3);
+  EXPECT_EQ(warnings.str(), "");
+  return path;
+}
+
+// Values another program put in the file: what the game reads, what the automation dump lists
+// and whether one line says the value cannot be read.
+struct PlantedCase {
+  const char* name;
+  std::string keySql, valueSql;  // SQL literals
+  std::string key;               // the key's bytes, as the game asks for it
+  Value read;                    // getInt(key, 7) or getString(key, "fb"), by its type
+  std::optional<EntryValue> listed;
+  bool said;
+};
+
+const PlantedCase kPlantedCases[] = {
+    {"AboveInt32", "'best'", "5000000000", "best", INT_MAX, int64_t{5000000000}, false},
+    {"BelowInt32", "'best'", "-5000000000", "best", INT_MIN, int64_t{-5000000000}, false},
+    {"LargestInt64", "'best'", "9223372036854775807", "best", INT_MAX, INT64_MAX, false},
+    {"TextReadAsInt", "'best'", "'12'", "best", 7, "12"s, true},
+    {"IntReadAsText", "'name'", "12", "name", "fb"s, int64_t{12}, true},
+    {"BlobReadAsInt", "'best'", "x'0c00'", "best", 7, std::nullopt, true},
+    {"BlobReadAsText", "'name'", "x'416461'", "name", "fb"s, std::nullopt, true},
+    {"RealReadAsInt", "'best'", "12.5", "best", 7, std::nullopt, true},
+    {"StrayByte", "'name'", "CAST(x'41ff64' AS TEXT)", "name", "fb"s, std::nullopt, true},
+    {"Surrogate", "'name'", "CAST(x'eda080' AS TEXT)", "name", "fb"s, std::nullopt, true},
+    {"Overlong", "'name'", "CAST(x'c0af' AS TEXT)", "name", "fb"s, std::nullopt, true},
+    {"BeyondUnicode", "'name'", "CAST(x'f4908080' AS TEXT)", "name", "fb"s, std::nullopt, true},
+    {"CutShort", "'name'", "CAST(x'41c3' AS TEXT)", "name", "fb"s, std::nullopt, true},
+    {"WellFormedUtf8", "'name'", "CAST(x'c3a9e29c93f09f8eb2' AS TEXT)", "name",
+     "\xc3\xa9\xe2\x9c\x93\xf0\x9f\x8e\xb2"s, "\xc3\xa9\xe2\x9c\x93\xf0\x9f\x8e\xb2"s, false},
+    {"KeyNotUtf8", "CAST(x'ff' AS TEXT)", "4", "\xff", 4, std::nullopt, true},
+    {"KeyIsBlob", "x'6b6579'", "4", "key", 7, std::nullopt, true},
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsStorePlanted : public ::testing::TestWithParam<PlantedCase> {};
+
+TEST_P(SettingsStorePlanted, ReadAsTheGameCanUseThem) {
+  const PlantedCase& c = GetParam();
+  TempDir dir;
+  std::string path = madeSettingsFile(dir);
+  OtherProgram(path).run("INSERT INTO settings(key, value) VALUES(" + c.keySql + ", " +
+                         c.valueSql + ")");
+  std::ostringstream warnings;
+  auto store = SettingsStore::open(path, warnings);
+  Entries expected{{"volume", int64_t{3}}};
+  if (c.listed) expected[c.key] = *c.listed;
+  Value fallback = std::holds_alternative<int>(c.read) ? Value{7} : Value{"fb"s};
+  for (int round = 0; round < 2; ++round) {  // the second round says nothing new
+    EXPECT_EQ(read(*store, {c.key, c.read, fallback}), c.read);
+    EXPECT_EQ(entriesOf(*store), expected);
+  }
+  EXPECT_EQ(lineCount(warnings.str()), c.said ? 1 : 0) << warnings.str();
+  EXPECT_EQ(linesWith(warnings.str(), path), c.said ? 1 : 0) << warnings.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsStorePlanted, ::testing::ValuesIn(kPlantedCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Another program writing holds the file for a few seconds (longer than a short wait would
+// cover): the game's writes wait for it and land, with nothing to say.
+TEST(SettingsStoreHeldFile, WritesWaitForAnotherWriterAndLand) {
+  TempDir dir;
+  std::string path = madeSettingsFile(dir);
+  std::ostringstream warnings;
+  auto store = SettingsStore::open(path, warnings);
+  OtherProgram other(path);
+  other.run("BEGIN EXCLUSIVE; INSERT INTO settings(key, value) VALUES('theirs', 1)");
+  std::thread letGo([&other] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    other.run("COMMIT");
+  });
+  store->setInt("volume", 4);
+  store->setString("name", "Ada");
+  letGo.join();
+  store.reset();
+  EXPECT_EQ(warnings.str(), "");
+
+  auto reopened = SettingsStore::open(path, warnings);
+  EXPECT_EQ(entriesOf(*reopened),
+            (Entries{{"name", "Ada"s}, {"theirs", int64_t{1}}, {"volume", int64_t{4}}}));
+}
+
+// Another program in the middle of reading never holds up the game's writes, however long it
+// reads: they land while it still reads.
+TEST(SettingsStoreHeldFile, WritesLandWhileAnotherProgramReads) {
+  TempDir dir;
+  std::string path = madeSettingsFile(dir);
+  std::ostringstream warnings;
+  auto store = SettingsStore::open(path, warnings);
+  OtherProgram other(path);
+  other.run("BEGIN; SELECT count(*) FROM settings");
+  store->setInt("volume", 4);
+  std::ostringstream quiet;
+  EXPECT_EQ(SettingsStore::open(path, quiet)->getInt("volume"), 4);
+  other.run("COMMIT");
+  EXPECT_EQ(warnings.str(), "");
+}
+
+// Writes that cannot be committed: said once however many fail, read back all the same, and
+// saved with the next write after the trouble ends, or when the store closes; what even that
+// cannot save is named as lost.
+struct Trouble {
+  const char* name;
+  const char* start;
+  const char* end;
+};
+
+const Trouble kWriteTroubles[] = {
+    {"WritesRefused",
+     "CREATE TRIGGER refuse BEFORE INSERT ON settings "
+     "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+     "DROP TRIGGER refuse"},
+    {"TableGone", "ALTER TABLE settings RENAME TO settings_away",
+     "ALTER TABLE settings_away RENAME TO settings"},
+};
+
+enum class Afterwards { MendedThenWritten, MendedThenClosed, NeverMended };
+
+void PrintTo(const Trouble& t, std::ostream* out) { *out << t.name; }
+void PrintTo(Afterwards a, std::ostream* out) {
+  *out << (a == Afterwards::MendedThenWritten  ? "MendedThenWritten"
+           : a == Afterwards::MendedThenClosed ? "MendedThenClosed"
+                                               : "NeverMended");
+}
+
+class SettingsStoreFailedWrites
+    : public ::testing::TestWithParam<std::tuple<Trouble, Afterwards>> {};
+
+TEST_P(SettingsStoreFailedWrites, AreSaidOnceAndKept) {
+  const auto& [trouble, afterwards] = GetParam();
+  TempDir dir;
+  std::string path = madeSettingsFile(dir);
+  std::ostringstream warnings;
+  auto store = SettingsStore::open(path, warnings);
+  OtherProgram other(path);
+  other.run(trouble.start);
+
+  store->setInt("volume", 4);
+  store->setString("name", "Ada");
+  store->setInt("volume", 5);
+  EXPECT_EQ(linesWith(warnings.str(), path), 1) << warnings.str();
+  EXPECT_EQ(store->getInt("volume"), 5);
+  EXPECT_EQ(store->getString("name"), "Ada");
+  Entries kept{{"name", "Ada"s}, {"volume", int64_t{5}}};
+  EXPECT_EQ(entriesOf(*store), kept);
+
+  if (afterwards != Afterwards::NeverMended) other.run(trouble.end);
+  if (afterwards == Afterwards::MendedThenWritten) {
+    store->setInt("level", 2);
+    kept["level"] = int64_t{2};
+    std::ostringstream quiet;
+    EXPECT_EQ(entriesOf(*SettingsStore::open(path, quiet)), kept) << "saved before closing";
+    EXPECT_EQ(linesWith(warnings.str(), "cannot save"), 1) << warnings.str();
+    // A new failure is said again, and mended in turn.
+    other.run(trouble.start);
+    store->setInt("level", 3);
+    EXPECT_EQ(linesWith(warnings.str(), "cannot save"), 2) << warnings.str();
+    other.run(trouble.end);
+    kept["level"] = int64_t{3};
+  }
+  std::string before = warnings.str();
+  store.reset();
+  std::string atClose = warnings.str().substr(before.size());
+  if (afterwards == Afterwards::NeverMended) {
+    EXPECT_EQ(lineCount(atClose), 1) << atClose;
+    for (const char* key : {"name", "volume"}) EXPECT_NE(atClose.find(key), std::string::npos);
+    other.run(trouble.end);
+    kept = {{"volume", int64_t{3}}};
+  } else {
+    EXPECT_EQ(atClose, "");
+  }
+  std::ostringstream quiet;
+  EXPECT_EQ(entriesOf(*SettingsStore::open(path, quiet)), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsStoreFailedWrites,
+    ::testing::Combine(::testing::ValuesIn(kWriteTroubles),
+                       ::testing::Values(Afterwards::MendedThenWritten,
+                                         Afterwards::MendedThenClosed, Afterwards::NeverMended)),
+    [](const auto& param) {
+      std::ostringstream name;
+      name << std::get<0>(param.param).name << "_";
+      PrintTo(std::get<1>(param.param), &name);
+      return name.str();
+    });
+
+// Reads that fail answer with what this run read or wrote; a key it has not seen is unknown,
+// not "never written", and once the file can be read again, reads go back to it.
+TEST(SettingsStoreFailedReads, AnswerFromWhatThisRunSaw) {
+  TempDir dir;
+  std::string path = madeSettingsFile(dir);
+  OtherProgram other(path);
+  other.run("INSERT INTO settings(key, value) VALUES('read', 20), ('unseen', 30)");
+  std::ostringstream warnings;
+  auto store = SettingsStore::open(path, warnings);
+  store->setInt("written", 10);
+  EXPECT_EQ(store->getInt("read"), 20);
+  other.run("ALTER TABLE settings RENAME TO settings_away");
+
+  struct Case {
+    const char* key;
+    std::optional<int> known;
+    int read;  // getInt(key, -1)
+  };
+  const Case cases[] = {
+      {"written", 10, 10},
+      {"read", 20, 20},
+      {"unseen", std::nullopt, -1},
+      {"never", std::nullopt, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(store->tryGetInt(c.key, -1), c.known) << c.key;
+    EXPECT_EQ(store->getInt(c.key, -1), c.read) << c.key;
+    EXPECT_EQ(store->hasKey(c.key), c.known.has_value()) << c.key;
+  }
+  EXPECT_EQ(entriesOf(*store), (Entries{{"read", int64_t{20}}, {"written", int64_t{10}}}));
+  EXPECT_EQ(lineCount(warnings.str()), 1) << warnings.str();
+  EXPECT_EQ(linesWith(warnings.str(), path), 1) << warnings.str();
+
+  other.run("ALTER TABLE settings_away RENAME TO settings; UPDATE settings SET value = 21 "
+            "WHERE key = 'read'");
+  EXPECT_EQ(store->getInt("read"), 21);
+  EXPECT_EQ(store->tryGetInt("unseen"), 30);
+  EXPECT_EQ(lineCount(warnings.str()), 1) << warnings.str();
+
+  other.run("ALTER TABLE settings RENAME TO settings_away");
+  EXPECT_EQ(store->getInt("unseen"), 30);
+  EXPECT_EQ(lineCount(warnings.str()), 2) << "a new failure is said again";
+  other.run("ALTER TABLE settings_away RENAME TO settings");
+}
+
+// Two games playing at once on one file: each sees its own writes at once, and after both
+// close every write of both is there.
+TEST(SettingsStoreTwoGames, OnOneFileLoseNothing) {
+  TempDir dir;
+  std::string path = madeSettingsFile(dir);
+  constexpr int kWrites = 150;
+  struct Game {
+    std::string prefix;
+    std::ostringstream warnings;
+    std::unique_ptr<SettingsStore> store;
+    int misread = 0;
+  };
+  Game games[2];
+  games[0].prefix = "first-";
+  games[1].prefix = "second-";
+  for (Game& game : games) game.store = SettingsStore::open(path, game.warnings);
+  auto play = [](Game& game) {
+    for (int i = 0; i < kWrites; ++i) {
+      std::string key = game.prefix + std::to_string(i);
+      game.store->setInt(key, i);
+      game.store->setString("last", key);
+      if (game.store->getInt(key, -1) != i) ++game.misread;
+    }
+  };
+  std::thread first(play, std::ref(games[0])), second(play, std::ref(games[1]));
+  first.join();
+  second.join();
+  for (Game& game : games) {
+    EXPECT_EQ(game.misread, 0) << game.prefix;
+    game.store.reset();
+    EXPECT_EQ(game.warnings.str(), "") << game.prefix;
+  }
+
+  std::ostringstream warnings;
+  Entries stored = entriesOf(*SettingsStore::open(path, warnings));
+  for (Game& game : games)
+    for (int i = 0; i < kWrites; ++i)
+      EXPECT_EQ(stored[game.prefix + std::to_string(i)], EntryValue{int64_t{i}}) << game.prefix << i;
+  EXPECT_TRUE(stored["last"] == EntryValue{games[0].prefix + std::to_string(kWrites - 1)} ||
+              stored["last"] == EntryValue{games[1].prefix + std::to_string(kWrites - 1)});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The game over screen: the best-score rule, the key of each game, the retry button of each
 // game family, the fallback to plain 10 x 10, and the way back to the main menu.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
+#include <sstream>
 
+#include "game/game_components.h"
 #include "game/menus/game_over_controller.h"
 #include "game/modes/game_mode.h"
 #include "support/test_engine.h"
@@ -57,6 +60,59 @@ TEST_F(GameOverScreen, OnlyAScoreAboveTheBestIsStoredAndCrowned) {
     EXPECT_EQ(shown("score_gr"), !c.newBest);
     EXPECT_EQ(engine->settings().hasKey("Block_8_8_HiScore"), c.storedAfter.has_value());
     EXPECT_EQ(engine->settings().getInt("Block_8_8_HiScore"), c.storedAfter.value_or(0));
+  }
+}
+
+// Runs SQL on a settings file as another program would.
+void runOnFile(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) ADD_FAILURE() << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+TEST_F(GameOverScreen, ABestThatCannotBeReadIsNeverLowered) {
+  struct Case {
+    const char* name;
+    bool bestReadDuringTheGame;  // as the game scenes do for their best-score display
+    int score;
+    bool newBest;
+    const char* bestShown;
+    int storedAfter;
+  };
+  const Case cases[] = {
+      {"unread best, lower score", false, 100, false, "-", 250},
+      {"unread best, higher score", false, 300, false, "-", 250},
+      {"best read during the game, lower score", true, 100, false, "250", 250},
+      {"best read during the game, higher score", true, 300, true, "300", 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempAssets folder;
+    const std::string path = folder.root() + "/settings.db";
+    std::ostringstream warnings;
+    engine::SettingsStore::open(path, warnings)->setInt("Block_8_8_HiScore", 250);
+    GameMode::ResetAllFlags();
+    engine = std::make_unique<engine::Engine>(
+        engine::EngineConfig{TILVORA_ASSET_DIR, {1080, 1920}, 1, false},
+        engine::SettingsStore::open(path, warnings),
+        std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline),
+        engine::SystemServices::headless(), game::registerGameComponents);
+    GameMode::Global_Block_8_8_Game_Bool = true;
+    if (c.bestReadDuringTheGame) engine->settings().getInt("Block_8_8_HiScore");
+    // From here on the game can neither read nor write its settings.
+    runOnFile(path, "ALTER TABLE settings RENAME TO settings_away");
+    GameOverController& screen = open(c.score);
+    EXPECT_EQ(screen.score_GameOver_Text->text, std::to_string(c.score));
+    EXPECT_EQ(screen.hiScore_GameOver_Text->text, c.bestShown);
+    EXPECT_EQ(shown("kubok_new_best"), c.newBest);
+    // The file works again before the game closes, which saves what it kept.
+    runOnFile(path, "ALTER TABLE settings_away RENAME TO settings");
+    engine.reset();
+    EXPECT_EQ(engine::SettingsStore::open(path, warnings)->getInt("Block_8_8_HiScore"),
+              c.storedAfter);
   }
 }
 
