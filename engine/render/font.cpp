@@ -1,16 +1,18 @@
 #include "engine/render/font.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <new>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb_rect_pack.h>
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include "engine/assets/asset_error.h"
 
@@ -19,50 +21,72 @@ namespace engine {
 namespace {
 
 constexpr char32_t kFallback = '?';
-constexpr int kPadding = 2;           // empty texels around each glyph, so filtering never bleeds
-constexpr unsigned kOversampleX = 2;  // sharper horizontal edges when text lands between pixels
-constexpr int kMaxAtlasSide = 8192;
+constexpr int kPadding = 2;       // empty texels around each glyph, so filtering never bleeds
+constexpr int kOversampleX = 2;   // sharper horizontal edges when text lands between pixels
+constexpr int kMaxAtlasSide = 4096;
+constexpr size_t kMaxFileBytes = size_t(64) << 20;
+// How far, in line heights, a glyph's box, advance or kerning may reach from the pen. Real
+// fonts stay within two; anything beyond this is a damaged or hostile file.
+constexpr double kMaxGlyphReach = 8;
+// A line is between a quarter of an em and eight ems tall in any font meant for reading.
+constexpr double kMinLinePerEm = 0.25;
+constexpr double kMaxLinePerEm = 8;
 
 // Everything the game may print: ASCII, Latin-1, Cyrillic and a few typographic symbols for
 // scores and credits (bullet, ellipsis, dashes, curly quotes, euro, star).
-std::vector<int> wantedCodepoints() {
-  std::vector<int> codepoints;
-  auto addRange = [&](int first, int last) {
-    for (int c = first; c <= last; ++c) codepoints.push_back(c);
+std::vector<char32_t> wantedCodepoints() {
+  std::vector<char32_t> codepoints;
+  auto addRange = [&](char32_t first, char32_t last) {
+    for (char32_t c = first; c <= last; ++c) codepoints.push_back(c);
   };
   addRange(32, 126);
   addRange(160, 255);
   addRange(0x400, 0x45F);
-  for (int c : {0x2022, 0x2026, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x20AC, 0x2605})
+  for (char32_t c : {0x2022, 0x2026, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x20AC, 0x2605})
     codepoints.push_back(c);
   return codepoints;
 }
 
+// Reads the whole file, refusing one too large to be a font before it fills memory.
 std::vector<unsigned char> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetError(path + ": cannot open the font file");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-uint32_t readU32(const std::vector<unsigned char>& bytes, size_t at) {
-  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
-         uint32_t(bytes[at + 3]);
-}
-
-// stb_truetype trusts the file's table directory, so check that it lies inside the file before
-// handing the bytes over: a truncated or foreign file must fail cleanly, not read past the end.
-bool tableDirectoryFits(const std::vector<unsigned char>& bytes, int fontOffset) {
-  size_t start = size_t(fontOffset);
-  if (fontOffset < 0 || start + 12 > bytes.size()) return false;
-  size_t tables = size_t(bytes[start + 4]) << 8 | bytes[start + 5];
-  if (tables == 0 || start + 12 + tables * 16 > bytes.size()) return false;
-  for (size_t i = 0; i < tables; ++i) {
-    size_t entry = start + 12 + i * 16;
-    uint64_t offset = readU32(bytes, entry + 8), length = readU32(bytes, entry + 12);
-    if (offset + length > bytes.size()) return false;
+  std::vector<unsigned char> bytes;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    if (bytes.size() > kMaxFileBytes)
+      throw AssetError(path + ": the font file is too large (over " +
+                       std::to_string(kMaxFileBytes >> 20) + " MB)");
   }
-  return true;
+  if (in.bad()) throw AssetError(path + ": cannot read the font file");
+  return bytes;
 }
+
+// FreeType's own wording for an error code (its library is built without the strings).
+const char* freeTypeMessage(FT_Error error) {
+#undef FTERRORS_H_
+#define FT_ERROR_START_LIST switch (FT_ERROR_BASE(error)) {
+#define FT_ERRORDEF(e, v, s) \
+  case v:                    \
+    return s;
+#define FT_ERROR_END_LIST }
+#include FT_ERRORS_H
+  return "unknown error";
+}
+
+std::string describe(char32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", unsigned(code));
+  return text;
+}
+
+struct FreeTypeRelease {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryHandle = std::unique_ptr<std::remove_pointer_t<FT_Library>, FreeTypeRelease>;
+using FaceHandle = std::unique_ptr<std::remove_pointer_t<FT_Face>, FreeTypeRelease>;
 
 // Decodes one UTF-8 character at `at` and moves past it. A malformed sequence (stray
 // continuation byte, truncation, overlong form, surrogate, beyond U+10FFFF) decodes as '?',
@@ -83,128 +107,307 @@ char32_t decodeUtf8(std::string_view text, size_t& at) {
   return valid ? code : kFallback;
 }
 
+struct Glyph {
+  uint32_t index = 0;     // in the font, for kerning
+  float advance = 0;      // line heights
+  bool blank = true;      // nothing to draw (space)
+  Font::GlyphQuad quad;   // relative to the pen
+};
+
+// What baking a font file leaves behind: no FreeType state, only measures and the atlas.
+struct BakedFont {
+  std::unordered_map<char32_t, Glyph> glyphs;
+  // Kerning between two glyph indices (left << 32 | right), in line heights; only the pairs
+  // that move the pen are kept.
+  std::unordered_map<uint64_t, float> kerning;
+  float ascent = 0, descent = 0;
+  Image atlas;
+};
+
+// Decodes a font file with FreeType and bakes the game's characters into one atlas. Every
+// problem with the file surfaces as an AssetError naming it; sizes are checked before
+// anything is allocated for them, so a damaged file cannot ask for a huge atlas.
+class AtlasBaker {
+ public:
+  AtlasBaker(const std::string& path, const std::vector<unsigned char>& bytes, float pixelHeight)
+      : path_(path), pixelHeight_(pixelHeight) {
+    FT_Library library = nullptr;
+    check(FT_Init_FreeType(&library), "cannot start the font decoder");
+    library_.reset(library);
+    FT_Face face = nullptr;
+    FT_Error error =
+        FT_New_Memory_Face(library, bytes.data(), FT_Long(bytes.size()), 0, &face);
+    if (error) fail(std::string("not a readable font (") + freeTypeMessage(error) + ")");
+    face_.reset(face);
+    if (!FT_IS_SCALABLE(face)) fail("not a scalable font");
+  }
+
+  BakedFont bake() {
+    FT_Face face = face_.get();
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+      fail("the font has none of the game's characters (it has no Unicode character map)");
+    setSize();
+    BakedFont baked;
+    baked.ascent = float(face->ascender) / float(lineUnits_);
+    baked.descent = float(-face->descender) / float(lineUnits_);
+
+    width_ = 256;
+    while (float(width_) < pixelHeight_ * 16 && width_ < kMaxAtlasSide) width_ *= 2;
+    for (char32_t code : wantedCodepoints()) renderGlyph(code);
+    if (pending_.empty()) fail("the font has none of the game's characters");
+
+    // The atlas is white with coverage in alpha, so a label's colour tints it.
+    baked.atlas = pack();
+    float toU = 1 / float(baked.atlas.width), toV = 1 / float(baked.atlas.height);
+    for (const Pending& p : pending_) {
+      Glyph& glyph = baked.glyphs[p.code];
+      glyph = p.glyph;
+      if (glyph.blank) continue;
+      glyph.quad.uvMin = {float(p.x) * toU, float(p.y) * toV};
+      glyph.quad.uvMax = {float(p.x + p.width) * toU, float(p.y + p.rows) * toV};
+    }
+    readKerning(baked);
+    return baked;
+  }
+
+ private:
+  struct Pending {
+    char32_t code = 0;
+    Glyph glyph;
+    int width = 0, rows = 0;           // texels
+    std::vector<uint8_t> coverage;     // width * rows, rows from the top
+    int x = 0, y = 0;                  // place in the atlas
+  };
+
+  [[noreturn]] void fail(const std::string& problem) const { throw AssetError(path_ + ": " + problem); }
+  void check(FT_Error error, const std::string& doing) const {
+    if (error) fail(doing + " (" + freeTypeMessage(error) + ")");
+  }
+  [[noreturn]] void tooLarge() const { fail("glyphs too large for the font atlas"); }
+
+  // Picks the size whose line (ascent + descent) is `pixelHeight` tall, as near as the font
+  // allows: TrueType fonts may round their size to whole pixels per em, so the scale actually
+  // set is read back and every measure is taken from it.
+  void setSize() {
+    FT_Face face = face_.get();
+    lineUnits_ = int(face->ascender) - int(face->descender);
+    if (lineUnits_ <= 0) fail("the font has no line height");
+    double em = face->units_per_EM;
+    if (!(em > 0) || lineUnits_ < em * kMinLinePerEm || lineUnits_ > em * kMaxLinePerEm)
+      fail("implausible line height (ascent + descent of " + std::to_string(lineUnits_) +
+           " font units for an em of " + std::to_string(face->units_per_EM) + ")");
+    double ppem = std::round(double(pixelHeight_) * em / lineUnits_);
+    if (ppem > kMaxAtlasSide) tooLarge();
+    check(FT_Set_Pixel_Sizes(face, 0, FT_UInt(std::max(ppem, 1.0))), "cannot size the font");
+    const FT_Size_Metrics& metrics = face->size->metrics;
+    double yPixelsPerUnit = double(metrics.y_scale) / 65536 / 64;
+    double xPixelsPerUnit = double(metrics.x_scale) / 65536 / 64;
+    linePixels_ = lineUnits_ * yPixelsPerUnit;
+    if (!(linePixels_ > 0) || !(xPixelsPerUnit > 0)) fail("cannot size the font");
+    kernUnitToLine_ = xPixelsPerUnit / linePixels_;
+    FT_Matrix oversample{kOversampleX * 0x10000, 0, 0, 0x10000};
+    FT_Set_Transform(face, &oversample, nullptr);
+  }
+
+  // Loads one character's outline, checks its measures and renders its coverage, filtered
+  // horizontally over the oversampled texels. Characters the font lacks are skipped.
+  void renderGlyph(char32_t code) {
+    FT_Face face = face_.get();
+    FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0) return;
+    check(FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
+          "cannot load the glyph for " + describe(code));
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+      fail("the glyph for " + describe(code) + " is not an outline");
+
+    Pending p;
+    p.code = code;
+    p.glyph.index = index;
+    double advance = double(slot->linearHoriAdvance) / 65536 / linePixels_;
+    if (!(advance >= 0 && advance <= kMaxGlyphReach))
+      fail("the glyph for " + describe(code) + " has an implausible advance");
+    p.glyph.advance = float(advance);
+
+    // The outline's box in 26.6 pixels, x oversampled: checked before FreeType allocates
+    // a bitmap for it.
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const double toLineX = 1 / (64.0 * kOversampleX * linePixels_), toLineY = 1 / (64 * linePixels_);
+    for (double reach : {double(box.xMin) * toLineX, double(box.xMax) * toLineX,
+                         double(box.yMin) * toLineY, double(box.yMax) * toLineY})
+      if (!(std::abs(reach) <= kMaxGlyphReach))
+        fail("the glyph for " + describe(code) + " reaches implausibly far from its origin");
+    if (slot->outline.n_contours > 0) {
+      double texelsWide = std::ceil(double(box.xMax) / 64) - std::floor(double(box.xMin) / 64);
+      double texelsTall = std::ceil(double(box.yMax) / 64) - std::floor(double(box.yMin) / 64);
+      reserve(texelsWide + kOversampleX, texelsTall + 1);
+      check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL), "cannot draw the glyph for " + describe(code));
+      copyCoverage(slot, p);
+    }
+    pending_.push_back(std::move(p));
+  }
+
+  // Counts a glyph's texels against the largest atlas before they are allocated.
+  void reserve(double texelsWide, double texelsTall) {
+    if (texelsWide + 2 * kPadding > width_ || texelsTall + 2 * kPadding > kMaxAtlasSide) tooLarge();
+    texelsUsed_ += (texelsWide + kPadding) * (texelsTall + kPadding);
+    if (texelsUsed_ > double(width_) * kMaxAtlasSide) tooLarge();
+  }
+
+  void copyCoverage(FT_GlyphSlot slot, Pending& p) const {
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0) return;  // an outline with no area
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.num_grays != 256 || !bitmap.buffer)
+      fail("the glyph for " + describe(p.code) + " was drawn in an unexpected format");
+    const int sourceWidth = int(bitmap.width), rows = int(bitmap.rows);
+    const int width = sourceWidth + kOversampleX - 1;
+    if (width + 2 * kPadding > width_ || rows + 2 * kPadding > kMaxAtlasSide) tooLarge();
+    const ptrdiff_t pitch = bitmap.pitch;
+    if (std::abs(pitch) < sourceWidth)
+      fail("the glyph for " + describe(p.code) + " was drawn in an unexpected format");
+    // A negative pitch stores the rows bottom up, starting from the buffer.
+    const unsigned char* top = pitch >= 0 ? bitmap.buffer : bitmap.buffer - pitch * (rows - 1);
+
+    p.width = width;
+    p.rows = rows;
+    p.coverage.assign(size_t(width) * size_t(rows), 0);
+    for (int row = 0; row < rows; ++row) {
+      const unsigned char* source = top + pitch * row;
+      uint8_t* target = &p.coverage[size_t(row) * size_t(width)];
+      // Texel i averages the oversampled texels i - kOversampleX + 1 .. i.
+      int sum = 0;
+      for (int i = 0; i < width; ++i) {
+        if (i < sourceWidth) sum += source[i];
+        if (i >= kOversampleX) sum -= source[i - kOversampleX];
+        target[i] = uint8_t(sum / kOversampleX);
+      }
+    }
+    // The filter widens the glyph by kOversampleX - 1 texels, half of them on each side.
+    const double left = (slot->bitmap_left - (kOversampleX - 1) * 0.5) / kOversampleX;
+    const double topY = slot->bitmap_top;
+    p.glyph.blank = false;
+    p.glyph.quad.min = {float(left / linePixels_), float((topY - rows) / linePixels_)};
+    p.glyph.quad.max = {float((left + double(width) / kOversampleX) / linePixels_),
+                        float(topY / linePixels_)};
+  }
+
+  // Shelf packing: the tallest glyphs first, left to right, a new shelf when a row is full;
+  // the atlas is the smallest doubling height that holds every shelf.
+  Image pack() {
+    std::vector<Pending*> order;
+    for (Pending& p : pending_)
+      if (!p.glyph.blank) order.push_back(&p);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Pending* a, const Pending* b) { return a->rows > b->rows; });
+    int x = kPadding, y = kPadding, shelf = 0;
+    for (Pending* p : order) {
+      if (x + p->width + kPadding > width_) {
+        x = kPadding;
+        y += shelf + kPadding;
+        shelf = 0;
+      }
+      p->x = x;
+      p->y = y;
+      x += p->width + kPadding;
+      shelf = std::max(shelf, p->rows);
+    }
+    const int needed = y + shelf + kPadding;
+    int height = 64;
+    while (height < needed && height <= kMaxAtlasSide) height *= 2;
+    if (height > kMaxAtlasSide) tooLarge();
+
+    Image atlas{width_, height, std::vector<uint8_t>(size_t(width_) * size_t(height) * 4, 255)};
+    for (size_t i = 3; i < atlas.rgba.size(); i += 4) atlas.rgba[i] = 0;
+    for (const Pending* p : order)
+      for (int row = 0; row < p->rows; ++row)
+        for (int column = 0; column < p->width; ++column)
+          atlas.rgba[(size_t(p->y + row) * size_t(width_) + size_t(p->x + column)) * 4 + 3] =
+              p->coverage[size_t(row) * size_t(p->width) + size_t(column)];
+    return atlas;
+  }
+
+  // The font's kerning between every two of the game's characters, read once so that laying
+  // out text never goes back to the file.
+  void readKerning(BakedFont& baked) const {
+    FT_Face face = face_.get();
+    if (!FT_HAS_KERNING(face)) return;
+    for (const Pending& left : pending_)
+      for (const Pending& right : pending_) {
+        FT_Vector kern{0, 0};
+        check(FT_Get_Kerning(face, left.glyph.index, right.glyph.index, FT_KERNING_UNSCALED, &kern),
+              "cannot read the font's kerning");
+        if (kern.x == 0) continue;
+        double amount = double(kern.x) * kernUnitToLine_;
+        if (!(std::abs(amount) <= kMaxGlyphReach)) fail("the font's kerning is implausible");
+        baked.kerning[uint64_t(left.glyph.index) << 32 | right.glyph.index] = float(amount);
+      }
+  }
+
+  const std::string& path_;
+  float pixelHeight_;
+  LibraryHandle library_;  // declared before the face: it must outlive it
+  FaceHandle face_;
+  int lineUnits_ = 0;           // ascent + descent in font units
+  double linePixels_ = 0;       // the same, in atlas pixels
+  double kernUnitToLine_ = 0;
+  int width_ = 0;               // of the atlas
+  double texelsUsed_ = 0;
+  std::vector<Pending> pending_;
+};
+
 }  // namespace
 
 struct Font::Impl {
-  struct Glyph {
-    int index = 0;        // in the font, for kerning
-    float advance = 0;    // line heights
-    bool blank = true;    // nothing to draw (space)
-    GlyphQuad quad;       // relative to the pen
-  };
-
-  std::vector<unsigned char> bytes;  // stb_truetype reads kerning from them while laying out
-  stbtt_fontinfo info{};
-  float fontUnitToLine = 0;
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::unordered_map<uint64_t, float> kerning;  // as in BakedFont
   const Glyph* fallback = nullptr;
-
-  Image bakeAtlas(const std::string& path, float pixelHeight);
 
   const Glyph* find(char32_t code) const {
     auto it = glyphs.find(code);
     return it != glyphs.end() ? &it->second : fallback;
   }
 
+  float kern(uint32_t left, uint32_t right) const {
+    if (kerning.empty()) return 0;
+    auto it = kerning.find(uint64_t(left) << 32 | right);
+    return it != kerning.end() ? it->second : 0;
+  }
+
   // Lays out one line, appending quads to `out` when given; returns the advance width.
   float layout(std::string_view utf8, std::vector<GlyphQuad>* out) const {
     float pen = 0;
-    int previous = -1;
+    const Glyph* previous = nullptr;
     for (size_t at = 0; at < utf8.size();) {
       const Glyph* glyph = find(decodeUtf8(utf8, at));
       if (!glyph) continue;
-      if (previous >= 0)
-        pen += float(stbtt_GetGlyphKernAdvance(&info, previous, glyph->index)) * fontUnitToLine;
+      if (previous) pen += kern(previous->index, glyph->index);
       if (out && !glyph->blank) {
         const GlyphQuad& q = glyph->quad;
         out->push_back({{q.min.x + pen, q.min.y}, {q.max.x + pen, q.max.y}, q.uvMin, q.uvMax});
       }
       pen += glyph->advance;
-      previous = glyph->index;
+      previous = glyph;
     }
     return pen;
   }
 };
 
-// Packs the glyphs the font has into the smallest atlas of doubling height that holds them all,
-// then renders their coverage. Fills `glyphs`; returns the atlas as white with coverage in
-// alpha, so a label's colour tints it.
-Image Font::Impl::bakeAtlas(const std::string& path, float pixelHeight) {
-  std::vector<int> codepoints;
-  for (int c : wantedCodepoints())
-    if (stbtt_FindGlyphIndex(&info, c) != 0) codepoints.push_back(c);
-  if (codepoints.empty()) throw AssetError(path + ": the font has none of the game's characters");
-
-  std::vector<stbtt_packedchar> packed(codepoints.size());
-  stbtt_pack_range range{};
-  range.font_size = pixelHeight;
-  range.array_of_unicode_codepoints = codepoints.data();
-  range.num_chars = int(codepoints.size());
-  range.chardata_for_range = packed.data();
-  std::vector<stbrp_rect> rects(codepoints.size());
-
-  int width = 256;
-  while (float(width) < pixelHeight * 16 && width < kMaxAtlasSide) width *= 2;
-  std::vector<unsigned char> coverage;
-  int height = 64;
-  for (;; height *= 2) {
-    if (height > kMaxAtlasSide) throw AssetError(path + ": glyphs too large for the font atlas");
-    coverage.assign(size_t(width) * size_t(height), 0);
-    stbtt_pack_context context;
-    if (!stbtt_PackBegin(&context, coverage.data(), width, height, 0, kPadding, nullptr))
-      throw std::bad_alloc();
-    stbtt_PackSetOversampling(&context, kOversampleX, 1);
-    int count = stbtt_PackFontRangesGatherRects(&context, &info, &range, 1, rects.data());
-    stbtt_PackFontRangesPackRects(&context, rects.data(), count);
-    bool fits = true;
-    for (const stbrp_rect& rect : rects) fits = fits && rect.was_packed;
-    if (fits) stbtt_PackFontRangesRenderIntoRects(&context, &info, &range, 1, rects.data());
-    stbtt_PackEnd(&context);
-    if (fits) break;
-  }
-
-  Image atlas{width, height, std::vector<uint8_t>(coverage.size() * 4, 255)};
-  for (size_t i = 0; i < coverage.size(); ++i) atlas.rgba[i * 4 + 3] = coverage[i];
-
-  float toLine = 1 / pixelHeight;
-  for (size_t i = 0; i < codepoints.size(); ++i) {
-    const stbtt_packedchar& p = packed[i];
-    Glyph glyph;
-    glyph.index = stbtt_FindGlyphIndex(&info, codepoints[i]);
-    glyph.advance = p.xadvance * toLine;
-    glyph.blank = stbtt_IsGlyphEmpty(&info, glyph.index) != 0;
-    // stb measures y down from the baseline; the game's quads have y up.
-    glyph.quad.min = {p.xoff * toLine, -p.yoff2 * toLine};
-    glyph.quad.max = {p.xoff2 * toLine, -p.yoff * toLine};
-    glyph.quad.uvMin = {float(p.x0) / float(width), float(p.y0) / float(height)};
-    glyph.quad.uvMax = {float(p.x1) / float(width), float(p.y1) / float(height)};
-    glyphs.emplace(char32_t(codepoints[i]), glyph);
-  }
-  return atlas;
-}
-
 Font::Font(const std::string& path, TextureStore& textures, float pixelHeight) {
-  if (!(pixelHeight > 0)) throw std::invalid_argument("Font: pixel height must be positive");
+  if (!(pixelHeight > 0) || !std::isfinite(pixelHeight))
+    throw std::invalid_argument("Font: pixel height must be positive");
   auto impl = std::make_unique<Impl>();
-  impl->bytes = readFile(path);
-  // Finding the font reads up to 16 header bytes (a font collection's header is the longest).
-  int offset = impl->bytes.size() >= 16 ? stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0) : -1;
-  if (!tableDirectoryFits(impl->bytes, offset) ||
-      !stbtt_InitFont(&impl->info, impl->bytes.data(), offset))
-    throw AssetError(path + ": not a TrueType font");
-
-  int ascent = 0, descent = 0;
-  stbtt_GetFontVMetrics(&impl->info, &ascent, &descent, nullptr);
-  if (ascent - descent <= 0) throw AssetError(path + ": the font has no line height");
-  // The line height is ascent + descent, which is what pixelHeight measures when baking.
-  ascent_ = float(ascent) / float(ascent - descent);
-  descent_ = float(-descent) / float(ascent - descent);
-  impl->fontUnitToLine = stbtt_ScaleForPixelHeight(&impl->info, pixelHeight) / pixelHeight;
-
-  Image atlas = impl->bakeAtlas(path, pixelHeight);
+  // FreeType reads the face from these bytes, so they outlive the baker.
+  const std::vector<unsigned char> bytes = readFile(path);
+  if (bytes.empty()) throw AssetError(path + ": the font file is empty");
+  BakedFont baked = AtlasBaker(path, bytes, pixelHeight).bake();
+  impl->glyphs = std::move(baked.glyphs);
+  impl->kerning = std::move(baked.kerning);
+  ascent_ = baked.ascent;
+  descent_ = baked.descent;
   auto fallback = impl->glyphs.find(kFallback);
   impl->fallback = fallback != impl->glyphs.end() ? &fallback->second : nullptr;
-  texture_ = textures.add(std::move(atlas), "font");
+  texture_ = textures.add(std::move(baked.atlas), "font");
   impl_ = impl.release();
 }
 

@@ -1,4 +1,4 @@
-// The game's font: TrueType glyphs baked into one atlas texture, and line layout.
+// The game's font: glyphs decoded by FreeType and baked into one atlas texture, and line layout.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,11 @@ class Font {
     Vec2 uvMin, uvMax;
   };
 
-  // Loads a TrueType file and bakes its glyphs at `pixelHeight` into an atlas added to
-  // `textures`. Throws AssetError naming the file when it is missing or not a font.
+  // Loads a TrueType or OpenType file and bakes its glyphs at `pixelHeight` (the height of a
+  // line) into an atlas added to `textures`. Characters the font lacks are left out. Throws
+  // AssetError naming the file and the problem when it is missing, damaged, not a font, has
+  // none of the game's characters, or has glyphs too large for the atlas; then no atlas is
+  // added.
   Font(const std::string& path, TextureStore& textures, float pixelHeight = 64);
   ~Font();
   Font(const Font&) = delete;

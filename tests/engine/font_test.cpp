@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset_error.h"
@@ -133,6 +139,356 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
     EXPECT_EQ(textures.size(), 1u) << "no atlas added for " << path;
   }
   std::filesystem::remove_all(dir);
+}
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A scratch folder of its own for each test, so tests running side by side never share files.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : dir_(std::filesystem::temp_directory_path() / ("tilvora_font_test_" + name)) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(dir_); }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// Loading `path` either works, giving a usable font and one atlas, or throws AssetError naming
+// the file and adds nothing. Returns whether it loaded.
+bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64) {
+  TextureStore textures;
+  try {
+    Font font(path, textures, pixelHeight);
+    EXPECT_EQ(textures.size(), 2u);
+    const Image& atlas = textures.image(font.texture());
+    EXPECT_EQ(atlas.rgba.size(), size_t(atlas.width) * size_t(atlas.height) * 4);
+    EXPECT_TRUE(std::isfinite(font.ascent()) && std::isfinite(font.descent()));
+    std::vector<Font::GlyphQuad> quads;
+    EXPECT_TRUE(std::isfinite(font.layoutLine("Score 1234 Рекорд ★ ?", quads)));
+    for (const Font::GlyphQuad& q : quads) {
+      for (Vec2 uv : {q.uvMin, q.uvMax}) EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1);
+    }
+    return true;
+  } catch (const AssetError& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    EXPECT_EQ(textures.size(), 1u) << "no atlas added for " << path;
+    return false;
+  }
+}
+
+// Where a table of a TrueType file lies, read from its table directory.
+struct TableSpan {
+  size_t directoryEntry = 0;  // offset of the table's 16-byte record
+  size_t offset = 0, length = 0;
+};
+
+uint32_t readU32(const Bytes& bytes, size_t at) {
+  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+         bytes[at + 3];
+}
+
+TableSpan findTable(const Bytes& font, const char* tag) {
+  size_t tables = size_t(font.at(4)) << 8 | font.at(5);
+  for (size_t i = 0; i < tables; ++i) {
+    size_t entry = 12 + i * 16;
+    if (std::memcmp(&font.at(entry), tag, 4) == 0)
+      return {entry, readU32(font, entry + 8), readU32(font, entry + 12)};
+  }
+  ADD_FAILURE() << "the game's font has no " << tag << " table";
+  return {};
+}
+
+TEST(FontFileTest, DamagedFontsLoadOrThrowButNeverCrash) {
+  const Bytes good = readAll(kFontPath);
+  ASSERT_GT(good.size(), 4096u);
+  const TableSpan glyf = findTable(good, "glyf"), loca = findTable(good, "loca"),
+                  cmap = findTable(good, "cmap"), head = findTable(good, "head"),
+                  hhea = findTable(good, "hhea"), maxp = findTable(good, "maxp"),
+                  hmtx = findTable(good, "hmtx");
+
+  auto truncated = [&](size_t length) { return Bytes(good.begin(), good.begin() + ptrdiff_t(length)); };
+  auto flipped = [&](std::initializer_list<size_t> offsets) {
+    Bytes bytes = good;
+    for (size_t at : offsets) bytes.at(at) ^= 0xFF;
+    return bytes;
+  };
+  auto random = [](size_t length, uint32_t seed, const char* magic) {
+    std::mt19937 generator(seed);
+    Bytes bytes(length);
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(generator());
+    std::memcpy(bytes.data(), magic, std::strlen(magic));
+    return bytes;
+  };
+
+  enum class Outcome { Throws, Either };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"empty", {}, Outcome::Throws},
+      {"truncated to the header", truncated(12), Outcome::Throws},
+      {"truncated inside the table directory", truncated(100), Outcome::Throws},
+      {"truncated in the glyph data", truncated(glyf.offset + glyf.length / 2), Outcome::Either},
+      {"truncated before the glyph locations", truncated(loca.offset + 3), Outcome::Either},
+      {"truncated by one byte", truncated(good.size() - 1), Outcome::Either},
+      {"table count flipped", flipped({4, 5}), Outcome::Either},
+      {"glyph data offset flipped", flipped({glyf.directoryEntry + 8}), Outcome::Either},
+      {"glyph data length flipped", flipped({glyf.directoryEntry + 12}), Outcome::Either},
+      {"glyph locations offset flipped", flipped({loca.directoryEntry + 9}), Outcome::Either},
+      {"glyph locations length flipped", flipped({loca.directoryEntry + 12, loca.directoryEntry + 13}), Outcome::Either},
+      {"character map offset flipped", flipped({cmap.directoryEntry + 10}), Outcome::Either},
+      {"header offset flipped", flipped({head.directoryEntry + 11}), Outcome::Either},
+      {"metrics count flipped", flipped({hhea.offset + 34, hhea.offset + 35}), Outcome::Either},
+      {"line ascent flipped", flipped({hhea.offset + 4}), Outcome::Either},
+      {"units per em flipped", flipped({head.offset + 18, head.offset + 19}), Outcome::Either},
+      {"glyph location format flipped", flipped({head.offset + 51}), Outcome::Either},
+      {"glyph count flipped", flipped({maxp.offset + 4, maxp.offset + 5}), Outcome::Either},
+      {"advances flipped", flipped({hmtx.offset + 200, hmtx.offset + 400}), Outcome::Either},
+      {"character map subtables flipped", flipped({cmap.offset + 3, cmap.offset + 9, cmap.offset + 20}), Outcome::Either},
+      {"first glyph's header flipped", flipped({glyf.offset, glyf.offset + 3, glyf.offset + 7}), Outcome::Either},
+      {"glyph data flipped a third in", flipped({glyf.offset + glyf.length / 3}), Outcome::Either},
+      {"glyph data flipped half way", flipped({glyf.offset + glyf.length / 2, glyf.offset + glyf.length / 2 + 1}), Outcome::Either},
+      {"glyph locations flipped", flipped({loca.offset + 80, loca.offset + loca.length / 2}), Outcome::Either},
+      {"random bytes", random(4096, 1, ""), Outcome::Throws},
+      {"random bytes after a TrueType tag", random(4096, 2, "\x00\x01\x00\x00"), Outcome::Either},
+      {"random bytes after an OpenType tag", random(4096, 3, "OTTO"), Outcome::Either},
+      {"random bytes after a collection tag", random(4096, 4, "ttcf"), Outcome::Either},
+  };
+  ScratchDir dir("damaged");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    std::string path = dir.file("damaged_" + std::to_string(i) + ".ttf");
+    writeAll(path, c.bytes);
+    bool loaded = loadsOrThrowsNamingTheFile(path);
+    if (c.outcome == Outcome::Throws) {
+      EXPECT_FALSE(loaded);
+    }
+  }
+}
+
+TEST(FontFileTest, GlyphsTooLargeForTheAtlasFailWithAMessage) {
+  for (float pixelHeight : {3000.0f, 1e6f}) {
+    TextureStore textures;
+    try {
+      Font font(kFontPath, textures, pixelHeight);
+      ADD_FAILURE() << pixelHeight << " loaded";
+    } catch (const AssetError& error) {
+      EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(kFontPath), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(textures.size(), 1u);
+  }
+}
+
+// A tiny TrueType font written from scratch: each character is a filled box in its own glyph
+// (a box with no area is a blank glyph, like a space).
+struct TinyFont {
+  struct Box {
+    int16_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  };
+  uint16_t unitsPerEm = 1000;
+  int16_t ascender = 800, descender = -200;
+  uint16_t advance = 600;
+  std::vector<std::pair<char16_t, Box>> glyphs;  // in increasing character order
+
+  Bytes build() const;
+};
+
+class Writer {
+ public:
+  Bytes bytes;
+  void u16(unsigned v) {
+    bytes.push_back(static_cast<unsigned char>(v >> 8));
+    bytes.push_back(static_cast<unsigned char>(v));
+  }
+  void i16(int v) { u16(static_cast<uint16_t>(v)); }
+  void u32(uint32_t v) {
+    u16(v >> 16);
+    u16(v & 0xFFFF);
+  }
+  void zeros(size_t count) { bytes.insert(bytes.end(), count, 0); }
+};
+
+Bytes TinyFont::build() const {
+  const unsigned count = unsigned(glyphs.size()) + 1;  // glyph 0 is the empty "missing" glyph
+  Writer glyf, loca, hmtx, cmap;
+  loca.u16(0);  // glyph 0 starts and ends at 0
+  loca.u16(0);
+  hmtx.u16(advance);
+  hmtx.i16(0);
+  for (const auto& [code, box] : glyphs) {
+    if (box.xMax > box.xMin && box.yMax > box.yMin) {
+      glyf.i16(1);  // one contour
+      for (int v : {box.xMin, box.yMin, box.xMax, box.yMax}) glyf.i16(v);
+      glyf.u16(3);  // its last point
+      glyf.u16(0);  // no instructions
+      for (int i = 0; i < 4; ++i) glyf.bytes.push_back(0x01);  // on the curve, 16-bit deltas
+      for (int dx : {int(box.xMin), 0, box.xMax - box.xMin, 0}) glyf.i16(dx);
+      for (int dy : {int(box.yMin), box.yMax - box.yMin, 0, box.yMin - box.yMax}) glyf.i16(dy);
+    }
+    loca.u16(unsigned(glyf.bytes.size() / 2));
+    hmtx.u16(advance);
+    hmtx.i16(box.xMin);
+  }
+
+  // One segment per character, then the closing segment at U+FFFF.
+  const unsigned segments = count;
+  unsigned searchRange = 2, entrySelector = 0;
+  while (searchRange * 2 <= segments * 2) searchRange *= 2, ++entrySelector;
+  cmap.u16(0);
+  cmap.u16(1);
+  cmap.u16(3);  // Windows, Unicode BMP
+  cmap.u16(1);
+  cmap.u32(12);
+  cmap.u16(4);
+  cmap.u16(16 + 8 * segments);
+  cmap.u16(0);
+  cmap.u16(segments * 2);
+  cmap.u16(searchRange);
+  cmap.u16(entrySelector);
+  cmap.u16(segments * 2 - searchRange);
+  for (const auto& glyph : glyphs) cmap.u16(glyph.first);
+  cmap.u16(0xFFFF);
+  cmap.u16(0);
+  for (const auto& glyph : glyphs) cmap.u16(glyph.first);
+  cmap.u16(0xFFFF);
+  for (unsigned i = 0; i < glyphs.size(); ++i) cmap.u16((i + 1 - glyphs[i].first) & 0xFFFF);
+  cmap.u16(1);
+  cmap.zeros(2 * segments);
+
+  Writer head;
+  head.u32(0x00010000);
+  head.u32(0x00010000);
+  head.u32(0);
+  head.u32(0x5F0F3CF5);
+  head.u16(0);
+  head.u16(unitsPerEm);
+  head.zeros(16);  // creation and modification dates
+  for (int v : {0, int(descender), int(advance), int(ascender)}) head.i16(v);
+  head.u16(0);
+  head.u16(8);
+  head.i16(2);
+  head.i16(0);  // short glyph locations
+  head.i16(0);
+
+  Writer hhea;
+  hhea.u32(0x00010000);
+  hhea.i16(ascender);
+  hhea.i16(descender);
+  hhea.i16(0);
+  hhea.u16(advance);
+  hhea.zeros(6);
+  hhea.i16(1);  // caret slope: upright
+  hhea.zeros(14);
+  hhea.u16(count);
+
+  Writer maxp;
+  maxp.u32(0x00010000);
+  maxp.u16(count);
+  maxp.u16(4);  // points and contours in a glyph
+  maxp.u16(1);
+  maxp.zeros(4);
+  maxp.u16(2);  // zones
+  maxp.zeros(18);
+
+  const std::pair<const char*, const Bytes*> tables[] = {
+      {"cmap", &cmap.bytes}, {"glyf", &glyf.bytes}, {"head", &head.bytes}, {"hhea", &hhea.bytes},
+      {"hmtx", &hmtx.bytes}, {"loca", &loca.bytes}, {"maxp", &maxp.bytes}};
+  Writer file;
+  file.u32(0x00010000);
+  file.u16(unsigned(std::size(tables)));
+  file.u16(64);
+  file.u16(2);
+  file.u16(16 * unsigned(std::size(tables)) - 64);
+  uint32_t offset = uint32_t(12 + 16 * std::size(tables));
+  for (const auto& [tag, table] : tables) {
+    file.bytes.insert(file.bytes.end(), tag, tag + 4);
+    file.u32(0);  // checksum, unchecked
+    file.u32(offset);
+    file.u32(uint32_t(table->size()));
+    offset += uint32_t((table->size() + 3) & ~size_t(3));
+  }
+  for (const auto& [tag, table] : tables) {
+    file.bytes.insert(file.bytes.end(), table->begin(), table->end());
+    file.zeros(((table->size() + 3) & ~size_t(3)) - table->size());
+  }
+  return file.bytes;
+}
+
+TEST(FontFileTest, AFontWithSomeOfTheCharactersDrawsThoseAndSkipsTheRest) {
+  TinyFont tiny;
+  tiny.glyphs = {{' ', {}}, {'?', {100, 0, 500, 700}}, {'A', {50, -100, 550, 750}}};
+  ScratchDir dir("partial");
+  const std::string path = dir.file("partial.ttf");
+  writeAll(path, tiny.build());
+
+  TextureStore textures;
+  Font font(path, textures);
+  EXPECT_FLOAT_EQ(font.ascent(), 0.8f);
+  EXPECT_FLOAT_EQ(font.descent(), 0.2f);
+  // The line is ascent + descent = 1000 units tall, so an advance of 600 is 0.6 lines.
+  EXPECT_NEAR(font.lineWidth("A"), 0.6f, 1e-4f);
+  EXPECT_NEAR(font.lineWidth("A A"), 1.8f, 1e-4f);
+  std::vector<Font::GlyphQuad> quads;
+  font.layoutLine("A", quads);
+  ASSERT_EQ(quads.size(), 1u);
+  // The box, to within a texel of the 64-pixel atlas.
+  const float texel = 1.0f / 64;
+  EXPECT_NEAR(quads[0].min.x, 0.05f, texel);
+  EXPECT_NEAR(quads[0].min.y, -0.1f, texel);
+  EXPECT_NEAR(quads[0].max.x, 0.55f, texel);
+  EXPECT_NEAR(quads[0].max.y, 0.75f, texel);
+  // Characters the font lacks are drawn as its '?'.
+  for (const char* missing : {"B", "Ж", "★"}) {
+    std::vector<Font::GlyphQuad> got, want;
+    font.layoutLine(missing, got);
+    font.layoutLine("?", want);
+    ASSERT_EQ(got.size(), 1u) << missing;
+    EXPECT_EQ(got[0].uvMin, want[0].uvMin) << missing;
+  }
+}
+
+TEST(FontFileTest, ImplausibleFontsThrowNamingTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void(TinyFont&)> change;
+  };
+  const Case cases[] = {
+      {"none of the game's characters", [](TinyFont& f) { f.glyphs = {{u'\u4E2D', {0, 0, 500, 500}}}; }},
+      {"no line height", [](TinyFont& f) { f.ascender = f.descender = 0; }},
+      {"a line one unit tall", [](TinyFont& f) { f.ascender = 1, f.descender = 0; }},
+      {"a line a hundred ems tall", [](TinyFont& f) { f.unitsPerEm = 64, f.ascender = 6400; }},
+      {"a glyph thirty lines wide", [](TinyFont& f) { f.glyphs.back().second.xMax = 30000; }},
+      {"a glyph far below the line", [](TinyFont& f) { f.glyphs.back().second = {0, -30000, 100, -29000}; }},
+      {"an advance thirty lines long", [](TinyFont& f) { f.advance = 30000; }},
+  };
+  ScratchDir dir("implausible");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    TinyFont tiny;
+    tiny.glyphs = {{'A', {50, 0, 550, 700}}};
+    cases[i].change(tiny);
+    const std::string path = dir.file("implausible_" + std::to_string(i) + ".ttf");
+    writeAll(path, tiny.build());
+    EXPECT_FALSE(loadsOrThrowsNamingTheFile(path));
+  }
 }
 
 }  // namespace
