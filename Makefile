@@ -16,7 +16,10 @@ build: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds only the game (the tests and benchmarks come with `make test` and `make bench`).
+run: setup
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tilvora
 	./$(BUILD)/tilvora
 
 test-normal: build

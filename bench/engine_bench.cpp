@@ -43,6 +43,7 @@ void BM_FrameOfABusyScene(benchmark::State& state) {
   emitter.count = 100;
   emitter.lifetime = 1e6f;
   emitter.gravity = 0;
+  engine->setPresenter([](const DrawList&) {});  // the frame is drawn, as in the window
   engine->frame(1.0 / 60);
   for (auto _ : state) engine->frame(1.0 / 60);
   state.counters["vertices"] = double(engine->drawList().vertices.size());

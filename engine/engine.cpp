@@ -51,8 +51,11 @@ void Engine::frame(double frameLength) {
   world_->runUpdatePhase();
   world_->scheduler().resumeDue();
   world_->destroyMarked();
-  buildDrawList();
-  if (presenter_) presenter_(drawList_);
+  // Headless nothing draws a frame, so nothing builds one (a screenshot asks for its own).
+  if (presenter_) {
+    buildDrawList();
+    presenter_(drawList_);
+  }
   world_->scheduler().resumeEndOfFrame();
   if (pendingScene_) {
     std::string next = std::move(*pendingScene_);

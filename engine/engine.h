@@ -14,7 +14,7 @@
 //   5. Update of every shown, enabled, started component, in creation order.
 //   6. Timed sequences that are due resume, in the order in which they were started.
 //   7. Objects marked for destruction are destroyed.
-//   8. Draw: the draw list is built and handed to the presenter.
+//   8. Draw: the draw list is built and handed to the presenter (only when there is one).
 //   9. Sequences waiting for the end of the frame resume.
 // A scene load asked for during a frame happens after it: the old scene's objects and
 // sequences end, the new scene's objects are created and get their creation calls, and they
@@ -158,7 +158,11 @@ class Engine {
   // the system's clock, or UTC of the simulated one (see EngineConfig).
   std::tm calendarNow() const;
   bool simulatedClock() const { return !config_.systemClock; }
-  const DrawList& drawList() const { return drawList_; }
+  // The current frame's draw list, built now (a headless screenshot, a benchmark).
+  const DrawList& drawList() {
+    buildDrawList();
+    return drawList_;
+  }
 
   // Plays a clip now at a gain, and records that it played.
   void playSound(const std::shared_ptr<const AudioClip>& clip, float gain);
