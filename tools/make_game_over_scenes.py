@@ -20,7 +20,7 @@ The title stands at the top level, so its move (made in its parent's units) is s
 Every push button is an object with a hit area and its button component, and two pictures:
 "<name>_idle" (a panel tinted "#2f4270" over a soft shadow, with its label) and "<name>_push"
 (a darker panel, slightly smaller and lowered onto the shadow's place, hidden at load).
-Under the score the screen names the game just played and its difficulty. The back key
+Under the score panel the screen names the game just played and its difficulty. The back key
 (Escape) presses the main menu button here, and the rate menu's close button there.
 The output depends on nothing but this file and scene_files.py.
 """
@@ -81,7 +81,8 @@ def game_over_scene():
         obj("Score_caption", position=[0, 8.7, 0], components=[text("SCORE", 0.95, SOFT)]),
         # Six digits still fit the panel at this size.
         obj("score_GameOver_Text", position=[0, 6.2, 0], components=[text("0", 3.6, INK)]),
-        obj("mode_label", position=[0, 3.75, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel"}]),
+        # Under the score panel, over the button that plays the same game again.
+        obj("mode_label", position=[0, -1.55, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel"}]),
         obj("score_gr", position=[0, BEST_Y, 0]),
         obj("Best_caption", "score_gr", [0, 0.95, 0], components=[text("★ BEST", 0.8, SOFT)]),
         obj("hiScore_GameOver_Text", "score_gr", [0, -0.45, 0], components=[text("0", 1.9, GOLD)]),

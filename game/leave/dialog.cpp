@@ -6,11 +6,11 @@
 namespace game {
 
 void Dialog::awake() {
-  if (holdsGame) heldGame = HoldGame(engine(), world());
+  if (holdsGame) heldGame = HoldGame(world());
 }
 
 void Dialog::Close() {
-  if (heldGame) ReleaseGame(engine(), world());
+  if (heldGame) ReleaseGame(world());
   heldGame = false;
   engine().destroy(&gameObject());
 }

@@ -19,7 +19,7 @@ void B_Close_Dialog::onButtonClick() {
 }
 
 void B_Leave_Game::onButtonClick() {
-  // A held game stopped time; the main menu runs on it.
+  // A held (paused) brick game stopped time; the main menu runs on it.
   engine().time().timeScale = 1;
   engine().loadScene(scenes::kMainMenu);
 }

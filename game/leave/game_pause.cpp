@@ -1,6 +1,6 @@
 #include "game/leave/game_pause.h"
 
-#include "engine/engine.h"
+#include "engine/core/world.h"
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_in_game.h"
 
@@ -12,25 +12,16 @@ bool GameIsOver(const engine::World& world) {
   return false;
 }
 
-bool HoldGame(engine::Engine& engine, const engine::World& world) {
-  if (auto* brick = world.findObjectOfType<BrickInvInGame>()) {
-    if (brick->isPaused) return false;
-    brick->PauseGame();
-    return true;
-  }
-  if (world.findObjectOfType<BlockInGame>()) {
-    engine.time().timeScale = 0;
-    return true;
-  }
-  return false;
+bool HoldGame(const engine::World& world) {
+  auto* brick = world.findObjectOfType<BrickInvInGame>();
+  if (!brick || brick->isPaused) return false;
+  brick->PauseGame();
+  return true;
 }
 
-void ReleaseGame(engine::Engine& engine, const engine::World& world) {
-  if (auto* brick = world.findObjectOfType<BrickInvInGame>()) {
-    if (brick->isPaused) brick->ResumeGame();
-    return;
-  }
-  engine.time().timeScale = 1;
+void ReleaseGame(const engine::World& world) {
+  auto* brick = world.findObjectOfType<BrickInvInGame>();
+  if (brick && brick->isPaused) brick->ResumeGame();
 }
 
 }  // namespace game
