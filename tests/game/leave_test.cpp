@@ -157,6 +157,16 @@ TEST_F(Leaving, AFinishedGameHasNothingToLeave) {
   EXPECT_FALSE(shown("LeaveDialog(Clone)"));
 }
 
+TEST_F(Leaving, TheBackKeyWaitsWhileAFingerIsDown) {
+  load("Block_8_8");
+  engine->rawInput().press();  // a drag under way
+  pressEscape();
+  EXPECT_FALSE(shown("LeaveDialog(Clone)"));
+  engine->rawInput().release();
+  pressEscape();
+  EXPECT_TRUE(shown("LeaveDialog(Clone)"));
+}
+
 TEST_F(Leaving, QuitEndsTheApp) {
   engine->settings().setInt(game::keys::kAgreeCount, 1);
   load("MainMenu");
