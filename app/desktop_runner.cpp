@@ -66,7 +66,7 @@ int runDesktop(const Options& options) {
     engine->loadSceneNow(options.scene);
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 1;; ++frame) {
-      if (!backend->pumpEvents(*engine)) break;
+      if (!backend->pumpEvents(*engine) || engine->quitRequested()) break;
       Uint64 now = SDL_GetPerformanceCounter();
       double measured = double(now - last) / double(SDL_GetPerformanceFrequency());
       last = now;

@@ -21,6 +21,7 @@ std::optional<engine::Key> keyNamed(const std::string& name) {
   if (name == "right") return engine::Key::Right;
   if (name == "up") return engine::Key::Up;
   if (name == "down") return engine::Key::Down;
+  if (name == "escape") return engine::Key::Escape;
   return std::nullopt;
 }
 
@@ -108,7 +109,8 @@ bool HeadlessSession::execute(const std::string& line, int lineNumber) {
     failed_ = true;
     answerLine(out_, json{{"error", *error}, {"line", lineNumber}});
   }
-  return !quit_;
+  // The game's own quit (the player's answer to its question) ends the session as `quit` does.
+  return !quit_ && !engine_.quitRequested();
 }
 
 std::optional<std::string> HeadlessSession::command(const std::string& verb,
@@ -132,7 +134,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     if (seconds > double(kMostFramesPerStep) * frameLength_)
       return "wait takes at most " + std::to_string(kMostFramesPerStep) + " frames of time";
     double until = engine_.time().realtimeSinceStartup + seconds;
-    while (engine_.time().realtimeSinceStartup + 1e-9 < until)
+    while (engine_.time().realtimeSinceStartup + 1e-9 < until && !engine_.quitRequested())
       if (auto error = step(1)) return error;
     return std::nullopt;
   }
@@ -152,7 +154,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     std::string action, name;
     if (!readArgs(args, action, name) || (action != "down" && action != "up")) return usageError;
     auto key = keyNamed(name);
-    if (!key) return "unknown key \"" + name + "\" (left, right, up or down)";
+    if (!key) return "unknown key \"" + name + "\" (left, right, up, down or escape)";
     engine_.rawInput().keyEvent(*key, action == "down");
     return std::nullopt;
   }
@@ -260,7 +262,8 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
 
 std::optional<std::string> HeadlessSession::step(int frames) {
   std::optional<std::string> error;
-  for (int i = 0; i < frames; ++i) {
+  // The app ends with the frame in which the game asked to quit, as the desktop loop does.
+  for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
     engine_.frame(frameLength_);
     if (auto drawError = engine_.random().takeError(); drawError && !error) error = drawError;
   }

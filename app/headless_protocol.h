@@ -20,7 +20,7 @@ class HeadlessSession {
 
   // Runs every line of the script; answers whether all commands succeeded.
   bool run(std::istream& script);
-  // Runs one command line; false once `quit` was given.
+  // Runs one command line; false once `quit` was given or the game asked to end the app.
   bool execute(const std::string& line, int lineNumber);
   bool failed() const { return failed_; }
 

@@ -107,6 +107,9 @@ class Engine {
   void loadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   bool sceneLoadPending() const { return pendingScene_.has_value(); }
+  // The game asks to end the app (the player chose to quit); the runner stops after this frame.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // The system's notifications, delivered at the start of the next frame.
   void notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused}); }
   // Losing focus also lets go of the pointer and every held key, so nothing stays "held"
@@ -217,6 +220,7 @@ class Engine {
   std::vector<std::string> logLines_;
   std::function<void(const std::string&)> logSink_;
   int garbageCollections_ = 0;
+  bool quitRequested_ = false;
   bool fontMissing_ = false;
   std::string notice_;
   double noticeUntil_ = 0;

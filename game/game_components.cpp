@@ -9,6 +9,7 @@
 #include "game/pieces/mino_colouring.h"
 #include "game/brick/brick_components.h"
 #include "game/layout/layout_components.h"
+#include "game/leave/leave_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/sound/timed_self_destroy.h"
 
@@ -36,6 +37,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerMainMenuComponents(registry);
   registerGameOverComponents(registry);
   registerLayoutComponents(registry);
+  registerLeaveComponents(registry);
   registry.add<BlockInGame>("BlockInGame", [](engine::FieldList<BlockInGame>& f) {
     f.field("scoreHud", &BlockInGame::scoreHud);
     f.field("hiScoreHud", &BlockInGame::hiScoreHud);

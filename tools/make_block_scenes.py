@@ -12,6 +12,10 @@ The scene's layout pass makes the camera larger on tall phones; on the narrowest
 shows n x 1.028 cells of width, so the board's frame and the tray reach only a twentieth of a
 cell past the board's sides, and the sound button keeps half a cell clear of the screen's edge
 (its group moves outward on tall phones). The covers reach past the edges of every shape to 3:4.
+
+The home button stands beside the sound button in their group and asks before the game is
+left (so does the back key); the best stands under the score, which leaves room for it. The
+game's name and difficulty stand under the tray and move with it.
 """
 from scene_files import *  # noqa: F403 (the palette and the builders)
 
@@ -58,10 +62,10 @@ def block_scene(n):
         obj("bottom_gr", position=[centre, slot_y, 4]),
         obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [round(n + 2 * RIM, 3), round(n * 0.3, 2)])]),
         obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1]),
-        obj("scoreUI_gr", "Canvas", [0, 780, 0]),
-        obj("scoreHud", "Canvas/scoreUI_gr", [0, -20, 0], components=[text("0", 130)]),
-        obj("best_caption", "Canvas/scoreUI_gr", [-330, 40, 0], components=[text("BEST", 40, SOFT)]),
-        obj("hiScoreHud", "Canvas/scoreUI_gr", [-330, -25, 0], components=[text("0", 64, GOLD)]),
+        obj("scoreUI_gr", "Canvas", [-190, 780, 0]),
+        obj("scoreHud", "Canvas/scoreUI_gr", [0, 22, 0], components=[text("0", 130)]),
+        obj("best_caption", "Canvas/scoreUI_gr", [-14, -65, 0], components=[text("BEST", 40, SOFT, "right")]),
+        obj("hiScoreHud", "Canvas/scoreUI_gr", [0, -65, 0], components=[text("0", 56, GOLD, "left")]),
         obj("top_button_gr", "Canvas", [TOP_BUTTONS_X, 820, 0]),
         obj("b_sound_gr", "Canvas/top_button_gr", [0, 0, 0], components=[
             {"type": "HitArea", "size": [150, 150]},
@@ -71,6 +75,8 @@ def block_scene(n):
         obj("b_soundOn", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], components=[sprite("sprites/sound_on.png", INK, [100, 100])]),
         obj("b_soundOff", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], active=False,
             components=[sprite("sprites/sound_off.png", SOFT, [100, 100])]),
+        *home_button("Canvas/top_button_gr", [-165, 0, 0]),
+        obj("mode_label", "bottom_gr", [0, round(-0.24 * n, 3), 0], components=[text("", round(0.05 * n, 3), SOFT), {"type": "ModeLabel"}]),
         obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite("sprites/panel.png", GOLD, [760, 150])]),
         obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
         obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
@@ -92,6 +98,24 @@ def block_scene(n):
             "scoreUI_gr": "Canvas/scoreUI_gr", "top_button_gr": "Canvas/top_button_gr", "bottom_gr": "bottom_gr"}]),
     ]
     return {"objects": objs}
+
+
+def home_button(parent, position):
+    """The way out of the game: asks "Leave this game?" over the Canvas (the back key presses it)."""
+    path = f"{parent}/b_home_gr"
+    return [
+        obj("b_home_gr", parent, position, components=[
+            {"type": "HitArea", "size": [150, 150]},
+            {"type": "B_Open_Dialog", "buttonIdle": f"{path}/idle", "buttonPush": f"{path}/pushed",
+             "dialog": "prefab/LeaveDialog", "parent": "Canvas"},
+            {"type": "BackKey"}]),
+        obj("idle", path, [0, 0, 0]),
+        obj("b_home_bg", f"{path}/idle", [0, 0, 1], components=[sprite("sprites/panel.png", "#2f4270", [130, 130])]),
+        obj("b_home_icon", f"{path}/idle", [0, 0, 0], components=[sprite("sprites/home.png", INK, [86, 86])]),
+        obj("pushed", path, [0, -8, 0], scale=[0.95, 0.95, 1], active=False),
+        obj("b_home_bg", f"{path}/pushed", [0, 0, 1], components=[sprite("sprites/panel.png", "#26375e", [130, 130])]),
+        obj("b_home_icon", f"{path}/pushed", [0, 0, 0], components=[sprite("sprites/home.png", SOFT, [86, 86])]),
+    ]
 
 
 CONGRATULATIONS = ["Good!", "Great!", "Excellent!", "Amazing!", "Superb!", "Unbelievable!"]

@@ -17,6 +17,10 @@ cell clear of the screen's edges on every shape from 21:9 to 3:4.
 Depth (smaller z is nearer): board slots 2 over their frame at 3, cells and the next piece
 at 0, the screen furniture on the Canvas at -5, the full-screen cover at -8 and the game
 over fade at -9 in front of everything. Canvas units are pixels of a 1080 x 1920 screen.
+
+The home button stands beside the pause button in its group and asks before the game is left
+(so does the back key); the score and the next piece's window stand a little left to make room
+for it. The game's name and difficulty stand under the controls and move with them.
 """
 from scene_files import *  # noqa: F403 (the palette and the builders)
 
@@ -36,9 +40,9 @@ WELL = "#1a2744"                             # the next piece's window: the slot
 # of its cells is 7 x PREVIEW_SCALE world units (0.455). The window under the caption is
 # 2.04 x 1.89: four in a row fit it lying or standing, three by three with room to spare.
 # It keeps clear of the pause switch when that moves inward on tall phones.
-PREVIEW_AT = [8.0, 18.8, 0]
+PREVIEW_AT = [7.0, 18.8, 0]
 PREVIEW_SCALE = 0.065
-PREVIEW_FRAME = {"centre": [8.0, 18.95], "size": [2.2, 2.35]}
+PREVIEW_FRAME = {"centre": [7.0, 18.95], "size": [2.2, 2.35]}
 PREVIEW_RIM = 0.08           # the frame around the window, caption row aside
 PREVIEW_CAPTION_ROW = 0.38
 
@@ -58,7 +62,9 @@ CONTROLS = [  # name, x from the board's middle, symbol, turn of the symbol (deg
 # The Canvas's top band, above the board frame's top edge (Canvas y 740).
 TOP_Y = 840
 SOUND_X, PAUSE_X = -410, 410
-SCORE_AT = [-112, TOP_Y, 0]  # between the sound switch and the next piece's window
+SCORE_AT = [-157, TOP_Y, 0]  # between the sound switch and the next piece's window
+HOME_X = -134                # in the pause group: left of the pause button
+HOME_HIT, HOME_FACE = [116, 150], [110, 130]
 SWITCH_HIT, SWITCH_FACE = [150, 150], [130, 130]
 COVER_SIZE = [1500, 2700]    # past the screen's edges, with room for taller and wider phones
 
@@ -116,6 +122,7 @@ def controls():
         if turn:
             symbol_obj["rotation"] = turn
         objs.append(symbol_obj)
+    objs.append(obj("mode_label", "bottom_gr", [0, -1.36, 0], components=[text("", 0.36, SOFT), {"type": "ModeLabel"}]))
     return objs
 
 
@@ -145,6 +152,24 @@ def pause_switch():
             obj(f"{name}_bg", path, [0, 0, 1], components=[sprite(PANEL_SPRITE, face, SWITCH_FACE)]),
             obj(f"{name}_icon", path, [0, 0, 0], components=[sprite(symbol, ink, [88, 88])]),
         ]
+    return objs + home_button()
+
+
+def home_button():
+    """The way out of the game: asks "Leave this game?" over the Canvas (the back key presses it)."""
+    path = "Canvas/b_pause_gr/b_home_gr"
+    objs = [obj("b_home_gr", "Canvas/b_pause_gr", [HOME_X, 0, 0], components=[
+        {"type": "HitArea", "size": HOME_HIT},
+        {"type": "B_Open_Dialog", "buttonIdle": f"{path}/idle", "buttonPush": f"{path}/pushed",
+         "dialog": "prefab/LeaveDialog", "parent": "Canvas"},
+        {"type": "BackKey"}])]
+    for picture, shown, offset, face, ink in (("idle", True, [0, 0, 0], BUTTON, INK),
+                                              ("pushed", False, [0, -8, 0], "#26375e", SOFT)):
+        objs += [
+            obj(picture, path, offset, active=shown),
+            obj("b_home_bg", f"{path}/{picture}", [0, 0, 1], components=[sprite(PANEL_SPRITE, face, HOME_FACE)]),
+            obj("b_home_icon", f"{path}/{picture}", [0, 0, 0], components=[sprite("sprites/home.png", ink, [80, 80])]),
+        ]
     return objs
 
 
@@ -152,7 +177,7 @@ def canvas():
     objs = [
         obj("Canvas", position=[CENTRE_X, CAMERA[1], -5], scale=[CANVAS_SCALE, CANVAS_SCALE, 1]),
         obj("scoreUI_gr", "Canvas", SCORE_AT),
-        obj("scoreHud", "Canvas/scoreUI_gr", [0, 22, 0], components=[text("0", 120)]),
+        obj("scoreHud", "Canvas/scoreUI_gr", [0, 22, 0], components=[text("0", 100)]),
         obj("best_caption", "Canvas/scoreUI_gr", [-14, -62, 0], components=[text("BEST", 40, SOFT, "right")]),
         obj("hiScoreHud", "Canvas/scoreUI_gr", [0, -62, 0], components=[text("0", 52, GOLD, "left")]),
     ]

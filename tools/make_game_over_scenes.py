@@ -20,6 +20,8 @@ The title stands at the top level, so its move (made in its parent's units) is s
 Every push button is an object with a hit area and its button component, and two pictures:
 "<name>_idle" (a panel tinted "#2f4270" over a soft shadow, with its label) and "<name>_push"
 (a darker panel, slightly smaller and lowered onto the shadow's place, hidden at load).
+Under the score panel the screen names the game just played and its difficulty. The back key
+(Escape) presses the main menu button here, and the rate menu's close button there.
 The output depends on nothing but this file and scene_files.py.
 """
 from scene_files import *  # noqa: F403 (the palette and the builders)
@@ -40,13 +42,16 @@ def camera(place):
                components=[{"type": "Camera", "orthographicSize": place["size"], "background": BACKGROUND}])
 
 
-def push_button(name, component, position, size, label, label_size=1.2, label_color=INK, active=True):
-    """A pressable button: hit area and component, an idle and a pushed picture."""
+BACK_KEY = {"type": "BackKey"}
+
+
+def push_button(name, component, position, size, label, label_size=1.2, label_color=INK, active=True, extra=()):
+    """A pressable button: hit area and component (and `extra` ones), an idle and a pushed picture."""
     idle, push = f"{name}/{name}_idle", f"{name}/{name}_push"
     return [
         obj(name, position=position, active=active, components=[
             {"type": "HitArea", "size": size},
-            {"type": component, "buttonIdle": idle, "buttonPush": push}]),
+            {"type": component, "buttonIdle": idle, "buttonPush": push}, *extra]),
         obj(f"{name}_idle", name),
         obj(f"{name}_shadow", idle, [0, -SHADOW_DROP, 0.2], components=[panel(SHADOW, size)]),
         obj(f"{name}_face", idle, [0, 0, 0.1], components=[panel(BUTTON, size)]),
@@ -76,6 +81,8 @@ def game_over_scene():
         obj("Score_caption", position=[0, 8.7, 0], components=[text("SCORE", 0.95, SOFT)]),
         # Six digits still fit the panel at this size.
         obj("score_GameOver_Text", position=[0, 6.2, 0], components=[text("0", 3.6, INK)]),
+        # Under the score panel, over the button that plays the same game again.
+        obj("mode_label", position=[0, -1.55, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel"}]),
         obj("score_gr", position=[0, BEST_Y, 0]),
         obj("Best_caption", "score_gr", [0, 0.95, 0], components=[text("★ BEST", 0.8, SOFT)]),
         obj("hiScore_GameOver_Text", "score_gr", [0, -0.45, 0], components=[text("0", 1.9, GOLD)]),
@@ -91,7 +98,7 @@ def game_over_scene():
     objs += push_button("b_rate_gr", "B_GO_Rate", [SMALL_X, retry["y"], 0], [SMALL_BUTTON, retry["height"]],
                         "★ Rate", 1.05, GOLD)
     objs += push_button("b_mainmenu_gr", "B_GO_MainMenu", [WIDE_X, menu["y"], 0], [WIDE_BUTTON, menu["height"]],
-                        "Main menu", 1.2)
+                        "Main menu", 1.2, extra=[BACK_KEY])
     objs += push_button("b_share_gr", "B_GO_Share", [SMALL_X, menu["y"], 0], [SMALL_BUTTON, menu["height"]],
                         "Share", 1.05)
     objs.append(obj("GameOverController", components=[{
@@ -118,7 +125,8 @@ def rate_menu_scene():
     ]
     # Rating from here counts like the game over screen's button, so the request stops coming.
     objs += push_button("b_rate_gr", "B_GO_Rate", [0, -3.4, 0], [12, 3.2], "★ Rate Tilvora", 1.35, GOLD)
-    objs += push_button("b_close_ratemenu_gr", "B_Close_RateMenu", [0, -7.5, 0], [12, 2.7], "Not now — play")
+    objs += push_button("b_close_ratemenu_gr", "B_Close_RateMenu", [0, -7.5, 0], [12, 2.7], "Not now — play",
+                        extra=[BACK_KEY])
     return {"objects": objs}
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the main menu scene (scenes/MainMenu.json) and the mode menu template
-(prefab/ModeMenu.json) under assets/.
+"""Writes the main menu scene (scenes/MainMenu.json), the mode menu template
+(prefab/ModeMenu.json) and the two questions (prefab/LeaveDialog.json, prefab/QuitDialog.json)
+under assets/.
 
 Usage: tools/make_menu_scenes.py [ASSETS_DIR]   (default: assets beside this folder)
 
@@ -15,6 +16,15 @@ shape, the hard one at the camera's height, and the marker's parking place (7, -
 every screen. Depth: the main menu at z 0, an open mode menu at z -8, the marker at -9.5 in
 front of it, the terms menu at -9.7 in front of everything, its full-screen cover taking every
 press while it is shown.
+
+Each mode button names the mode's best score under its label ("—" before the first). The back
+key (Escape) presses the screen's way back: the mode menu's close button while it is open, else
+a hidden button that asks before the app quits (the terms panel stays while it asks).
+
+The questions are made under a Canvas whose units are pixels of a 1080 x 1920 screen (a game's,
+or the main menu's own), and scale themselves to the main menu's world units (72 pixels), so
+they look the same over every screen. Each covers the screen, takes every press, and answers
+the back key with "Keep playing".
 
 The menu's rows move by fixed amounts on tall phones, so their order matters: the title and
 its column captions move up most, then the Ascendo row, 8 x 8, 10 x 10, while 12 x 12 stays,
@@ -46,16 +56,18 @@ def sprite(path, size, color=None):
 
 
 def push_button(name, parent, position, size, label, component, label_size=1.2, label_color=INK,
-                icons=(), label_x=0.0):
+                icons=(), label_x=0.0, label_y=0.0, extra=(), under_label=None):
     """A push button: the object with its hit area and component, then its two pictures.
 
     `component` is the button's component without the picture fields; `icons` are
-    (sprite, x, y, cell size) decorations drawn left of the label in both pictures.
+    (sprite, x, y, cell size) decorations drawn left of the label in both pictures; `extra`
+    are further components of the button object; `under_label` is a (y, component list) line
+    drawn under the label in both pictures.
     """
     path = child(parent, name)
     width, height = size
     button = dict(component, buttonIdle=f"{path}/idle", buttonPush=f"{path}/pushed")
-    objs = [obj(name, parent, position, components=[{"type": "HitArea", "size": [width, height]}, button])]
+    objs = [obj(name, parent, position, components=[{"type": "HitArea", "size": [width, height]}, button, *extra])]
     # At rest the face stands on its shadow; pushed, it sinks into a dark rim, smaller and lower.
     pictures = [
         ("idle", True, [0, 0, 0], None, BUTTON, label_color, "shadow", [0, -0.18, 0.02], [width, height]),
@@ -70,7 +82,10 @@ def push_button(name, parent, position, size, label, component, label_size=1.2, 
         objs.append(obj("face", picture_path, [0, 0, 0], components=[panel(color, [width, height])]))
         for i, (icon, x, y, cell) in enumerate(icons):
             objs.append(obj(f"icon_{i}", picture_path, [x, y, -0.02], components=[sprite(icon, [cell, cell])]))
-        objs.append(obj("label", picture_path, [label_x, 0, -0.04], components=[text(label, label_size, ink)]))
+        objs.append(obj("label", picture_path, [label_x, label_y, -0.04], components=[text(label, label_size, ink)]))
+        if under_label:
+            y, components = under_label
+            objs.append(obj("under_label", picture_path, [label_x, y, -0.04], components=components))
     return objs
 
 
@@ -105,7 +120,9 @@ MODE_COLUMN_X = 3.25      # the outer edges at x -6.35 and 6.35
 MODE_BUTTON = [6.2, 2.2]
 MODE_TOP_Y = at(1.5)
 MODE_STEP = 2.7
-MODE_LABEL = {"size": 1.05, "x": 0.55}
+MODE_LABEL = {"size": 1.05, "x": 0.55, "y": 0.3}
+MODE_BEST = {"size": 0.58, "y": -0.55}
+BACK_KEY = {"type": "BackKey"}
 DIFFICULTY_Y = at(-9.25)
 PRIVACY_Y = at(-11.55)
 SOUND_AT = [5.15, at(11.5), 0]
@@ -144,6 +161,10 @@ def title():
     return objs
 
 
+# The mode's best score: the game reads it by the button's name when the menu starts.
+BEST_LINE = (MODE_BEST["y"], [text("—", MODE_BEST["size"], SOFT), {"type": "ModeBest"}])
+
+
 def mode_buttons():
     objs = [obj("Modes_gr")]
     for row, (plain_name, match3_name, label, colour) in enumerate(MODE_ROWS):
@@ -152,10 +173,12 @@ def mode_buttons():
         # One cell for the classic game, three of a kind in a column for its Match3 twin.
         objs += push_button(plain_name, "Modes_gr", [-MODE_COLUMN_X, y, 0], MODE_BUTTON, label,
                             {"type": "B_Play"}, icons=[(cell, -2.35, 0, 0.8)],
-                            label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"])
+                            label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"], label_y=MODE_LABEL["y"],
+                            under_label=BEST_LINE)
         objs += push_button(match3_name, "Modes_gr", [MODE_COLUMN_X, y, 0], MODE_BUTTON, label,
                             {"type": "B_Play"}, icons=[(cell, -2.45, 0.5 * (i - 1), 0.46) for i in range(3)],
-                            label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"])
+                            label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"], label_y=MODE_LABEL["y"],
+                            under_label=BEST_LINE)
     return objs
 
 
@@ -233,7 +256,18 @@ def main_menu():
     objs.append(obj("StartGameController", components=[
         {"type": "StartGameController", "Start_Game_Terms_Menu": "Start_Game_Terms_Menu"}]))
     objs.append(resolution_controller())
+    objs += quit_question()
     return {"objects": objs}
+
+
+def quit_question():
+    """The main menu's way out: the back key asks before the app quits. The question is made
+    under its own Canvas, in front of everything (the terms panel too)."""
+    return [
+        obj("Dialog_Canvas", position=[0, CAMERA_Y, DIALOG_CANVAS_Z], scale=[CANVAS_SCALE, CANVAS_SCALE, 1]),
+        obj("b_quit_question_gr", components=[
+            {"type": "B_Open_Dialog", "dialog": "prefab/QuitDialog", "parent": "Dialog_Canvas"}, BACK_KEY]),
+    ]
 
 
 # --- the mode menu -------------------------------------------------------------------------
@@ -257,9 +291,43 @@ def mode_menu():
         objs += push_button(f"b_mode_{key}_gr", root, [DIFFICULTY_X, MARKER_Y[key], -0.2], DIFFICULTY_BUTTON,
                             label, {"type": "B_Mode_Classic_Easy_Hard"}, label_size=1.3, label_x=-1.3)
     objs += push_button("b_close_mode_menu_gr", root, [0, -0.3, -0.2], [6, 2.1], "Close",
-                        {"type": "B_Close_Mode_Menu", "Mode_Menu": root}, label_size=1.0, label_color=SOFT)
+                        {"type": "B_Close_Mode_Menu", "Mode_Menu": root}, label_size=1.0, label_color=SOFT,
+                        extra=[BACK_KEY])
+    return {"objects": objs}
+
+
+# --- the questions -------------------------------------------------------------------------
+
+CANVAS_SCALE = round(2 * CAMERA_SIZE / 1920, 6)  # a Canvas unit is a pixel of 1080 x 1920
+DIALOG_SCALE = round(1 / CANVAS_SCALE, 3)       # the questions are drawn in menu units
+DIALOG_Z = -2.5        # in front of a game's Canvas furniture, behind its game over covers
+DIALOG_CANVAS_Z = -7.45  # the main menu's: its question then stands in front of the terms
+DIALOG_PANEL = [11.4, 10.6]
+
+
+def question(root, heading, line, answer, answer_component, holds_game):
+    """A question over the screen: the heading, a line under it, "Keep playing" (the back key's
+    answer) and the other answer below it, apart, so that it is not pressed by mistake."""
+    objs = [
+        obj(root, position=[0, 0, DIALOG_Z], scale=[DIALOG_SCALE, DIALOG_SCALE, 1],
+            components=[{"type": "Dialog", "holdsGame": holds_game}]),
+        obj("cover", root, [0, 0, 0], components=[plain(COVER + "d0", [40, 60]), {"type": "HitArea", "size": [40, 60]}]),
+    ]
+    objs += big_panel("panel", root, [0, 0, -0.05], DIALOG_PANEL, PANEL)
+    objs += [
+        obj("heading", root, [0, 3.45, -0.1], components=[text(heading, 1.0, GOLD)]),
+        obj("line", root, [0, 2.15, -0.1], components=[text(line, 0.6, SOFT)]),
+    ]
+    objs += push_button("b_keep_playing_gr", root, [0, -0.2, -0.2], [9, 2.2], "Keep playing",
+                        {"type": "B_Close_Dialog"}, label_size=0.95, label_color=GOLD, extra=[BACK_KEY])
+    objs += push_button(f"b_{answer.lower()}_gr", root, [0, -3.3, -0.2], [9, 1.9], answer, answer_component,
+                        label_size=0.85)
     return {"objects": objs}
 
 
 write("scenes/MainMenu.json", main_menu())
 write("prefab/ModeMenu.json", mode_menu())
+write("prefab/LeaveDialog.json", question("LeaveDialog", "Leave this game?", "Its score will not be kept.", "Leave",
+                                          {"type": "B_Leave_Game"}, True))
+write("prefab/QuitDialog.json", question("QuitDialog", "Quit Tilvora?", "Your best scores stay on this device.", "Quit",
+                                         {"type": "B_Quit_App"}, False))

@@ -1,6 +1,6 @@
 // Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot,
 // a rounded panel, the two faces of the sound switch and the symbols of the brick game's
-// controls (arrow, turn, pause, resume). Usage: make_sprites OUTDIR. Deterministic: the same
+// controls (arrow, turn, pause, resume), and the games' home symbol. Usage: make_sprites OUTDIR. Deterministic: the same
 // files every run.
 //
 // One palette for the whole game; cells are 100 x 100 pixels (one world unit) with a rounded
@@ -251,6 +251,13 @@ Canvas playTriangle() {
   return symbol([](float px, float py) { return polygonDistance(px, py, kOutline) - 6; });
 }
 
+// Home: a house, its roof wider than its walls, a door cut into the middle of the wall.
+Canvas house() {
+  static constexpr Point kOutline[] = {{64, 22}, {108, 60}, {94, 60}, {94, 104}, {74, 104}, {74, 80},
+                                       {54, 80}, {54, 104}, {34, 104}, {34, 60}, {20, 60}};
+  return symbol([](float px, float py) { return polygonDistance(px, py, kOutline) - 3; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,6 +277,7 @@ int main(int argc, char** argv) {
   ok &= turn().save(out + "/rotate.png");
   ok &= pauseBars().save(out + "/pause.png");
   ok &= playTriangle().save(out + "/resume.png");
+  ok &= house().save(out + "/home.png");
   if (!ok) {
     std::fprintf(stderr, "make_sprites: cannot write into %s\n", out.c_str());
     return 1;

@@ -44,19 +44,29 @@ script_for() {
 step 60
 screenshot $dir/MainMenu_terms.png
 setting AgreeCount 1
+setting Block_10_10_Match3_HiScore 4210
 load MainMenu
 step 60
 screenshot $dir/MainMenu.png
 click b_mode_menu_gr
 step 10
 screenshot $dir/ModeMenu.png
+load MainMenu
+step 2
+key down escape
+step 1
+key up escape
+step 10
+screenshot $dir/MainMenu_quit.png
 EOF
   for board in Block_8_8 Block_10_10 Block_12_12; do
     game_type "Global_${board}_Game_Bool"
     printf 'load %s\nstep 60\nscreenshot %s/%s.png\n' "$board" "$dir" "$board"
   done
+  printf 'click b_home_gr\nstep 10\nscreenshot %s/Block_12_12_leave.png\n' "$dir"
   game_type Global_BrickInv_Game_Bool
   printf 'load BrickInv_12_18\nstep 60\nscreenshot %s/BrickInv_12_18.png\n' "$dir"
+  printf 'click b_home_gr\nstep 10\nscreenshot %s/BrickInv_12_18_leave.png\n' "$dir"
   # A score short of the best after a block game; a new best after a brick game (the trophy).
   game_type Global_Block_10_10_Game_Bool
   printf 'setting Block_10_10_HiScore 4210\nsetting ScoreTmp 1380\nload GameOver\nstep 60\n'

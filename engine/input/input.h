@@ -1,4 +1,5 @@
-// Pointer, touches and arrow keys, sampled once per frame.
+// Pointer, touches, the arrow keys and Escape (the desktop's and the web's stand-in for a
+// phone's back key), sampled once per frame.
 //
 // The backend writes RawInput as events arrive between frames; the engine samples it at the
 // start of each frame into what the game reads for the whole frame. A press and release that
@@ -11,8 +12,8 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down };
-inline constexpr int kKeyCount = 4;
+enum class Key { Left, Right, Up, Down, Escape };
+inline constexpr int kKeyCount = 5;
 
 // Written by the backend between frames.
 struct RawInput {

@@ -1,7 +1,5 @@
 #include "game/menus/b_play.h"
 
-#include <string_view>
-
 #include "engine/engine.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/scene_names.h"
@@ -9,12 +7,6 @@
 namespace game {
 
 namespace {
-
-struct ModeButton {
-  std::string_view name;
-  bool match3;
-  const char* scene;
-};
 
 // The plain twin and the Match3 twin of each game open the same scene.
 constexpr ModeButton kModeButtons[] = {
@@ -30,11 +22,16 @@ constexpr ModeButton kModeButtons[] = {
 
 }  // namespace
 
+const ModeButton* ModeButtonNamed(std::string_view name) {
+  for (const ModeButton& button : kModeButtons)
+    if (button.name == name) return &button;
+  return nullptr;
+}
+
 void B_Play::onButtonClick() {
-  for (const ModeButton& button : kModeButtons) {
-    if (gameObject().name() != button.name) continue;
-    GameMode::Global_Match3_Bool = button.match3;
-    engine().loadScene(button.scene);
+  if (const ModeButton* button = ModeButtonNamed(gameObject().name())) {
+    GameMode::Global_Match3_Bool = button->match3;
+    engine().loadScene(button->scene);
   }
 }
 

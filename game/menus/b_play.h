@@ -2,9 +2,20 @@
 // that game's scene. The button's object name says which game it is.
 #pragma once
 
+#include <string_view>
+
 #include "game/menus/push_button.h"
 
 namespace game {
+
+// What a mode button's name says: the variant and the scene of its game.
+struct ModeButton {
+  std::string_view name;
+  bool match3;
+  const char* scene;
+};
+// The mode button of that object name, or nullptr.
+const ModeButton* ModeButtonNamed(std::string_view name);
 
 class B_Play : public PushButton {
  protected:

@@ -7,6 +7,7 @@
 #include "game/menus/b_terms.h"
 #include "game/menus/menu_components.h"
 #include "game/menus/mode_menu.h"
+#include "game/menus/mode_names.h"
 #include "game/modes/start_game_controller.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void registerMainMenuComponents(engine::ComponentRegistry& registry) {
     f.field("ModeMenu", &B_Mode_Menu::ModeMenu);
   });
   registry.add<ModeMenu>("ModeMenu");
+  registry.add<ModeBest>("ModeBest");
+  registry.add<ModeLabel>("ModeLabel");
   registry.add<B_Close_Mode_Menu>("B_Close_Mode_Menu", [](engine::FieldList<B_Close_Mode_Menu>& f) {
     addPushButtonFields<B_Close_Mode_Menu>(f);
     f.field("Mode_Menu", &B_Close_Mode_Menu::Mode_Menu);

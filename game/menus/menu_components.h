@@ -7,7 +7,8 @@ class ComponentRegistry;
 
 namespace game {
 
-// The main menu: mode buttons, mode menu, terms menu, start-up, sound button.
+// The main menu: mode buttons, mode menu, terms menu, start-up, sound button; and the names of
+// the mode and its best that the menu, the games and the game over screen show.
 void registerMainMenuComponents(engine::ComponentRegistry& registry);
 // The game over screen and the rate menu: retry, main menu, rate, share.
 void registerGameOverComponents(engine::ComponentRegistry& registry);

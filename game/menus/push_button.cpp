@@ -28,7 +28,9 @@ void PushButton::onPointerUp(const engine::PointerEvent&) {
   if (buttonDown) buttonDown = false;
 }
 
-void PushButton::onPointerClick(const engine::PointerEvent&) {
+void PushButton::onPointerClick(const engine::PointerEvent&) { Click(); }
+
+void PushButton::Click() {
   ButtonIdle();
   onButtonClick();
 }

@@ -25,6 +25,9 @@ class PushButton : public engine::Component {
   void ButtonPress();
   // Shows the idle picture and hides the pushed one.
   void ButtonIdle();
+  // What a click does: the idle picture, then the button's action (the back key presses
+  // buttons this way too).
+  void Click();
 
   void onPointerDown(const engine::PointerEvent& event) override;
   void onPointerEnter(const engine::PointerEvent& event) override;

@@ -16,6 +16,7 @@
 #include "engine/render/font.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/leave/dialog.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "support/block_fixture.h"
@@ -134,6 +135,18 @@ std::unique_ptr<engine::Engine> scene(Vec2 screen, const char* name, const std::
   return engine;
 }
 
+// A screen with its question open (the back key pressed): leave a game, or quit the app.
+std::unique_ptr<engine::Engine> leaveQuestion(Vec2 screen, const char* scene) {
+  auto engine = testing_support::makeEngine();
+  engine->setScreenSize(screen);
+  engine->loadSceneNow(scene);
+  testing_support::stepFrames(*engine, 2);
+  engine->rawInput().keyEvent(engine::Key::Escape, true);
+  testing_support::stepFrames(*engine, 2);
+  EXPECT_NE(engine->world().findObjectOfType<game::Dialog>(), nullptr);
+  return engine;
+}
+
 // Six-digit scores, the widest the screens are made for.
 void afterABrickGameWithANewBest(engine::Engine& engine) {
   GameMode::Global_BrickInv_Game_Bool = true;
@@ -149,6 +162,9 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
   const View views[] = {
       {"main menu under the terms panel", [](Vec2 s) { return mainMenu(s, 0, nullptr); }},
       {"main menu with the mode menu open", [](Vec2 s) { return mainMenu(s, 1, "b_mode_menu_gr"); }},
+      {"main menu asking before it quits", [](Vec2 s) { return leaveQuestion(s, "MainMenu"); }},
+      {"leave question over the 8 x 8 board", [](Vec2 s) { return leaveQuestion(s, "Block_8_8"); }},
+      {"leave question over the brick board", [](Vec2 s) { return leaveQuestion(s, "BrickInv_12_18"); }},
       {"8 x 8 board", [](Vec2 s) { return blockBoard(s, "Block_8_8"); }},
       {"10 x 10 board", [](Vec2 s) { return blockBoard(s, "Block_10_10"); }},
       {"12 x 12 board", [](Vec2 s) { return blockBoard(s, "Block_12_12"); }},

@@ -313,6 +313,14 @@ TEST(HeadlessProtocol, QuitStopsTheScript) {
   EXPECT_TRUE(run.answers.empty());
 }
 
+TEST(HeadlessProtocol, EscapeAsksAndTheGamesQuitStopsTheScript) {
+  ScriptRun run = runScript("setting AgreeCount 1\nload MainMenu\nstep 2\nkey down escape\nstep 1\n"
+                            "key up escape\nstep 1\nquery QuitDialog(Clone)\nclick b_quit_gr\ndump\n");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.answers.size(), 1u);  // the dump after the game quit never runs
+  EXPECT_EQ(run.answers[0]["found"], true);
+}
+
 TEST(HeadlessProtocol, BadArgumentsExitWithTwo) {
   EXPECT_EQ(runScript("", "--dt zero").status, 2);
   EXPECT_EQ(runScript("", "--size 12by9").status, 2);

@@ -27,12 +27,13 @@ Uint8 toByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-std::optional<Key> arrowKey(SDL_Keycode code) {
+std::optional<Key> gameKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_ESCAPE: return Key::Escape;
     default: return std::nullopt;
   }
 }
@@ -89,8 +90,7 @@ bool SdlBackend::pumpEvents(Engine& engine) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         bool down = event.type == SDL_KEYDOWN;
-        if (down && event.key.keysym.sym == SDLK_ESCAPE) return false;
-        std::optional<Key> key = arrowKey(event.key.keysym.sym);
+        std::optional<Key> key = gameKey(event.key.keysym.sym);
         if (key && !event.key.repeat) input.keyEvent(*key, down);
         break;
       }

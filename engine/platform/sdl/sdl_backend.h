@@ -1,13 +1,14 @@
 // The desktop backend: one portrait window drawn with the SDL renderer.
 //
 // Supports: the mouse's left button as a single touch, real touch screens (fingers counted, the first finger
-// down drives the pointer), the arrow keys, Escape or closing the window to quit, focus and
-// minimise/background as the game's focus and pause notifications, textured triangles with
+// down drives the pointer), the arrow keys and Escape (a phone's back key: the game decides what
+// it does), closing the window to quit, focus and minimise/background as the game's focus and
+// pause notifications, textured triangles with
 // straight-alpha blending and linear filtering, PNG screenshots of the last presented frame,
 // float stereo audio from the engine's mixer, links opened in the browser and shares copied to
 // the clipboard.
-// Does not support: resizing the window, gamepads, text entry, the system back button, more
-// than one pointer for the game (extra fingers only count), and store-app links (a desktop has
+// Does not support: resizing the window, gamepads, text entry, more than one pointer for the
+// game (extra fingers only count), and store-app links (a desktop has
 // no store app; openLink answers false so the game falls back to the web page).
 //
 // Only one SdlBackend may exist at a time: it initialises SDL and shuts it down.
@@ -48,7 +49,7 @@ class SdlBackend {
   Vec2 screenSize() const;
 
   // Hands the events that arrived since the last call to the engine; false when the player
-  // closed the window or pressed Escape.
+  // closed the window.
   bool pumpEvents(Engine& engine);
 
   // Draws a frame's list and shows it, uploading textures first seen or changed since.

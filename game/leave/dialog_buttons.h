@@ -1,0 +1,44 @@
+// The buttons that open a question and answer it.
+#pragma once
+
+#include "engine/assets/object_tree.h"
+#include "game/leave/dialog.h"
+#include "game/menus/push_button.h"
+
+namespace game {
+
+// Opens a question: a game's home button, the main menu's quit question. Once a game has
+// ended nothing opens: its score is already on the way to the game over screen.
+class B_Open_Dialog : public PushButton {
+ public:
+  engine::TemplateRef dialog;  // the question's template
+  engine::ObjectRef parent;    // where it is made (a game's Canvas); null: at the top level
+
+ protected:
+  void onButtonClick() override;
+};
+
+// "Keep playing": closes the question it sits in.
+class B_Close_Dialog : public PushButton {
+ public:
+  engine::Ref<Dialog> owner;  // found when the button is created: the dialog around it
+
+  void awake() override;
+
+ protected:
+  void onButtonClick() override;
+};
+
+// "Leave": back to the main menu. The game was not finished, so nothing of it is stored.
+class B_Leave_Game : public PushButton {
+ protected:
+  void onButtonClick() override;
+};
+
+// "Quit": ends the app.
+class B_Quit_App : public PushButton {
+ protected:
+  void onButtonClick() override;
+};
+
+}  // namespace game

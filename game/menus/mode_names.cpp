@@ -1,0 +1,50 @@
+#include "game/menus/mode_names.h"
+
+#include "engine/engine.h"
+#include "engine/render/text_label.h"
+#include "game/menus/b_play.h"
+#include "game/modes/game_mode.h"
+#include "game/modes/settings_keys.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSeparator = " · ";
+
+void append(std::string& name, const char* part) {
+  if (!name.empty()) name += kSeparator;
+  name += part;
+}
+
+void setText(engine::GameObject& object, std::string text) {
+  if (auto* label = object.getComponent<engine::TextLabel>()) label->text = std::move(text);
+}
+
+}  // namespace
+
+std::string CurrentModeName() {
+  std::string name;
+  if (GameMode::Global_BrickInv_Game_Bool) append(name, "Ascendo");
+  else if (GameMode::Global_Block_8_8_Game_Bool) append(name, "8 x 8");
+  else if (GameMode::Global_Block_10_10_Game_Bool) append(name, "10 x 10");
+  else if (GameMode::Global_Block_12_12_Game_Bool) append(name, "12 x 12");
+  if (GameMode::Global_Match3_Bool) append(name, "Match3");
+  if (GameMode::Global_Classic_Bool) append(name, "Classic");
+  else if (GameMode::Global_Easy_Bool) append(name, "Easy");
+  else if (GameMode::Global_Hard_Bool) append(name, "Hard");
+  return name;
+}
+
+void ModeLabel::start() { setText(gameObject(), CurrentModeName()); }
+
+void ModeBest::start() {
+  const ModeButton* button = nullptr;
+  for (engine::GameObject* o = &gameObject(); o && !button; o = o->parent()) button = ModeButtonNamed(o->name());
+  if (!button) return;
+  const std::string key = std::string(button->scene) + (button->match3 ? keys::kMatch3BestSuffix : keys::kPlainBestSuffix);
+  const int best = engine().settings().getInt(key);
+  setText(gameObject(), best > 0 ? "★ " + std::to_string(best) : "—");
+}
+
+}  // namespace game

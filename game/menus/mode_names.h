@@ -1,0 +1,29 @@
+// Saying what is being played: the game's name and difficulty on the game screens and the game
+// over screen, and each mode's best score on its button in the main menu.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace game {
+
+// The current game by the mode flags, e.g. "10 x 10 · Match3 · Hard" or "Ascendo · Classic"
+// (the plain variant is not named; a part whose flag is unset is left out).
+std::string CurrentModeName();
+
+// Sets the text label of its object to CurrentModeName() when it starts (after the scene has
+// set the game type and its fallbacks).
+class ModeLabel : public engine::Component {
+ public:
+  void start() override;
+};
+
+// Sets the text label of its object to the stored best score of the mode button it sits in
+// ("★ 4210"), or "—" while that mode has none.
+class ModeBest : public engine::Component {
+ public:
+  void start() override;
+};
+
+}  // namespace game
