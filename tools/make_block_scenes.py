@@ -45,6 +45,7 @@ def block_scene(n):
         obj("GameMode", components=[{"type": "GameMode"}]),
         obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
         obj("AdController", components=[{"type": "AdController"}]),
+        backdrop([centre, camera_y], [round(side * canvas_scale, 3) for side in COVER_SIZE]),
         obj("Board_gr", components=[]),
         # Square cornered: the rim is too thin for rounded corners to clear the corner slots.
         obj("Board_frame", "Board_gr", [centre, centre, 3], components=[plain(BOARD_FRAME, [round(n + 2 * RIM, 3)] * 2)]),
