@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <random>
 #include <vector>
 
 namespace app {
@@ -34,7 +35,8 @@ std::string usage() {
          "  --size WxH             the screen size the game sees, in pixels (window: 540x960)\n"
          "  --settings PATH        the settings store file (default: the user's data folder)\n"
          "  --scene NAME           the first scene (default MainMenu)\n"
-         "  --seed N               seed of the random source (default 1)\n"
+         "  --seed N               seed of the random source (default: a fresh one at every\n"
+         "                         launch; headless 1)\n"
          "  --ads offline|house    advertising: none (default) or the game's placeholders\n"
          "  --dev                  run as in the development environment\n"
          "  --screenshot FILE      render --frames N frames, write FILE (PNG) and quit\n"
@@ -66,7 +68,9 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
     } else if (arg == "--scene") {
       if (!value(options.scene) || options.scene.empty()) return "--scene needs a NAME";
     } else if (arg == "--seed") {
-      if (!value(text) || !parseNumber(text, options.seed)) return "--seed needs a whole number";
+      uint64_t seed = 0;
+      if (!value(text) || !parseNumber(text, seed)) return "--seed needs a whole number";
+      options.seed = seed;
     } else if (arg == "--ads") {
       if (!value(options.ads) || (options.ads != "offline" && options.ads != "house"))
         return "--ads takes offline or house";
@@ -89,6 +93,13 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
   if (!options.headless && (!options.script.empty()))
     return "--script goes with --headless";
   return options;
+}
+
+uint64_t chooseSeed(const Options& options) {
+  if (options.seed) return *options.seed;
+  if (options.headless) return 1;
+  std::random_device entropy;
+  return uint64_t(entropy()) << 32 | uint64_t(entropy());
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ struct Options {
   std::optional<engine::Vec2> size;  // --size WxH
   std::string settingsPath;          // --settings PATH ("" = the default store)
   std::string scene = "MainMenu";    // --scene NAME
-  uint64_t seed = 1;                 // --seed N
+  std::optional<uint64_t> seed;      // --seed N (none: see chooseSeed)
   std::string ads = "offline";       // --ads offline|house
   bool dev = false;                  // --dev
   std::string screenshot;            // --screenshot FILE
@@ -27,6 +27,11 @@ struct Options {
 
 // The options, or a message saying what is wrong with the arguments.
 std::variant<Options, std::string> parseCommandLine(int argc, char** argv);
+
+// The seed of the game's random source: --seed N when given; otherwise 1 for a headless run, so
+// that a script gives the same answers every time, and a fresh one from the system's entropy
+// for a desktop launch, so that every launch deals new pieces.
+uint64_t chooseSeed(const Options& options);
 
 // The text of --help.
 std::string usage();

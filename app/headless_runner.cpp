@@ -16,7 +16,7 @@ int runHeadless(const Options& options) {
   // Headless, every link counts as opened and a share is recorded with the phone's intent calls.
   engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRootBesideExecutable(), options.size.value_or(engine::Vec2{1080, 1920}),
-                              options.seed, options.dev};
+                              chooseSeed(options), options.dev};
   config.failuresAreFatal = false;
   auto engine = makeGameEngine(config, std::move(settings), std::move(ads), std::move(services));
 

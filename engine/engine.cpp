@@ -218,9 +218,11 @@ void Engine::drawNotice(const Font* font) {
     noticeUntil_ = time_.realtimeSinceStartup + kNoticeSeconds;
   }
   if (notice_.empty() || time_.realtimeSinceStartup >= noticeUntil_ || !font) return;
-  const float line = screenSize_.y * 0.03f;
+  // At the top edge, above every scene's title: the buttons of the screen that shares (the game
+  // over screen) fill its lower half, and a notice must not hide them.
+  const float line = screenSize_.y * 0.026f;
   const float width = font->lineWidth(notice_) * line + line * 2;
-  const Vec2 centre{screenSize_.x * 0.5f, screenSize_.y * 0.16f};
+  const Vec2 centre{screenSize_.x * 0.5f, screenSize_.y - line * 1.6f};
   drawScreenRect(drawList_, {centre.x - width * 0.5f, centre.y - line}, {centre.x + width * 0.5f, centre.y + line},
                  {0.05f, 0.07f, 0.12f, 0.85f});
   drawScreenText(drawList_, *font, notice_, centre, line, {1, 1, 1, 1});

@@ -191,7 +191,8 @@ class Engine {
   void deliverSystemEvents();
   void dispatchPointer();
   void buildDrawList();
-  // A share's short notice, shown over the game for a few seconds of real time.
+  // A share's short notice, shown over the game for a few seconds of real time, at the top of
+  // the screen.
   void drawNotice(const Font* font);
   static constexpr double kNoticeSeconds = 2.5;
 

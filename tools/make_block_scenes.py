@@ -23,6 +23,9 @@ from scene_files import *  # noqa: F403 (the palette and the builders)
 TRAY_PANEL = "#243457"
 SLOT_Y = {8: -2.98, 10: -3.6, 12: -4.22}
 RIM = 0.05                   # how far the frame and the tray reach past the board's sides
+# The frame's corners are concentric with a placed cell's (the cell pictures leave 3 % clear and
+# round by 16 %), so a corner cell keeps the rim's width all round and sits inside the frame.
+FRAME_RADIUS = round(RIM + 0.03 + 0.16, 3)
 TOP_BUTTONS_X = 330          # Canvas units: mirrors the best score on the left
 COVER_SIZE = [1500, 2700]    # Canvas units
 
@@ -49,10 +52,11 @@ def block_scene(n):
         obj("GameMode", components=[{"type": "GameMode"}]),
         obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
         obj("AdController", components=[{"type": "AdController"}]),
+        backdrop([centre, camera_y], [round(side * canvas_scale, 3) for side in COVER_SIZE]),
         obj("Board_gr", components=[]),
-        # Square cornered: the rim is too thin for rounded corners to clear the corner slots.
-        obj("Board_frame", "Board_gr", [centre, centre, 3], components=[plain(BOARD_FRAME, [round(n + 2 * RIM, 3)] * 2)]),
     ]
+    objs += big_panel("Board_frame", "Board_gr", [centre, centre, 3], [round(n + 2 * RIM, 3)] * 2, BOARD_FRAME,
+                      FRAME_RADIUS)
     for y in range(n):
         for x in range(n):
             objs.append(obj(f"slot_{x}_{y}", "Board_gr", [x, y, 2], components=[sprite("sprites/cell_empty.png")]))

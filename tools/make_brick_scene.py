@@ -14,7 +14,7 @@ camera larger on tall phones; the narrowest, 21:9, then shows x -0.675..11.675, 
 frame keeps to 0.08 of a cell past the slots, and the controls and switches keep half a
 cell clear of the screen's edges on every shape from 21:9 to 3:4.
 
-Depth (smaller z is nearer): board slots 2 over their frame at 3, cells and the next piece
+Depth (smaller z is nearer): the backdrop at 9, board slots 2 over their frame at 3, cells and the next piece
 at 0, the screen furniture on the Canvas at -5, the full-screen cover at -8 and the game
 over fade at -9 in front of everything. Canvas units are pixels of a 1080 x 1920 screen.
 
@@ -203,6 +203,7 @@ def brick_scene():
         obj("GameMode", components=[{"type": "GameMode"}]),
         obj("SoundController", components=[{"type": "AudioSource", "volume": 1}, dict(type="SoundController", **SOUNDS)]),
         obj("AdController", components=[{"type": "AdController"}]),
+        backdrop(CAMERA, [round(side * CANVAS_SCALE, 3) for side in COVER_SIZE]),
     ]
     objs += board()
     objs += [

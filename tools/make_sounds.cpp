@@ -6,11 +6,12 @@
 //
 // Levels: the game plays each effect at its own volume scale (see kEffects). Every clip is
 // scaled so that, at that volume, (1) its peak stays below 0.9, so it never reaches the mixer's
-// limiter on its own, and (2) the effects sound about equally loud. Loudness is measured as the
+// limiter on its own, and (2) each effect sits at its own loudness against a common one, the
+// rewards (a line clear, a new best) above the everyday sounds. Loudness is measured as the
 // loudest 100 ms of the K-weighted signal (the weighting broadcast loudness meters use); the
 // window is short enough for a tick to count, long enough that a tick still reads quieter than
-// a ringing note, as it does to the ear. The quietest effect that already touches the peak bound sets the level
-// for all of them.
+// a ringing note, as it does to the ear. The common loudness is the highest at which no effect
+// passes its peak bound.
 //
 // Output: 16-bit PCM, mono, 44100 Hz.
 #include <algorithm>
@@ -138,23 +139,29 @@ Signal blockBadMove() {
 }
 
 // Rows or a colour group cleared: a bright rising arpeggio of bell-like notes (C E G C), each
-// with a detuned twin for shimmer, ringing into each other.
+// with a detuned twin for shimmer, ringing into each other over a warm low C and G that give
+// it body, and a last high C that rings on: bigger and longer than a placement.
 Signal lineDelete() {
-  const double total = 0.42;
+  const double total = 0.62;
   const double pitches[] = {1046.5, 1318.5, 1568.0, 2093.0};
   std::vector<Note> notes;
+  for (double pitch : {523.25, 784.0}) {
+    notes.push_back(Note{.start = 0.0, .length = total, .frequency = pitch,
+                         .partials = {{1.0, 0.55, 0.3}, {2.0, 0.18, 0.15}, {3.0, 0.06, 0.08}},
+                         .attack = 0.004, .release = 0.12});
+  }
   for (int i = 0; i < 4; ++i) {
     const double start = 0.055 * i;
     notes.push_back(Note{.start = start, .length = total - start, .frequency = pitches[i],
-                         .partials = {{1.0, 1.0, 0.12}, {1.004, 0.5, 0.12}, {2.0, 0.2, 0.06},
-                                      {3.0, 0.08, 0.04}, {4.0, 0.05, 0.02}},
-                         .release = 0.08});
+                         .partials = {{1.0, 1.0, i == 3 ? 0.25 : 0.14}, {1.004, 0.5, 0.14},
+                                      {2.0, 0.2, 0.06}, {3.0, 0.08, 0.04}, {4.0, 0.05, 0.02}},
+                         .release = 0.12});
   }
   return render(notes);
 }
 
-// A new best score: a short, happy brass-like fanfare up a major chord (G C E G), the last
-// note held.
+// A new best score: a happy brass-like fanfare up a major chord (G C E G), the last note held
+// over the full chord and crowned by a quick sparkle up the octave: the biggest of the effects.
 Signal newBestScore() {
   auto brass = [](double decay) {
     return std::vector<Partial>{{1.0, 1.0, decay},       {1.003, 0.4, decay},
@@ -167,26 +174,40 @@ Signal newBestScore() {
     notes.push_back(Note{.start = 0.11 * i, .length = 0.13, .frequency = pitches[i],
                          .partials = brass(0.25), .attack = 0.012, .release = 0.035});
   }
-  notes.push_back(Note{.start = 0.33, .length = 0.47, .frequency = 784.0,
-                       .partials = brass(0.4), .attack = 0.012, .release = 0.15});
+  const double held = 0.33, end = 0.95;
+  notes.push_back(Note{.start = held, .length = end - held, .frequency = 784.0,
+                       .partials = brass(0.6), .attack = 0.012, .release = 0.2});
+  for (double pitch : {261.63, 329.63, 392.0}) {
+    notes.push_back(Note{.start = held, .length = end - held, .frequency = pitch,
+                         .partials = {{1.0, 0.35, 0.7}, {2.0, 0.15, 0.4}, {3.0, 0.07, 0.25}},
+                         .attack = 0.02, .release = 0.2});
+  }
+  const double sparkle[] = {1568.0, 2093.0, 2637.0, 3136.0};
+  for (int i = 0; i < 4; ++i) {
+    const double start = held + 0.05 + 0.045 * i;
+    notes.push_back(Note{.start = start, .length = end - start, .frequency = sparkle[i],
+                         .partials = {{1.0, 0.22, 0.12}, {2.0, 0.05, 0.05}}, .release = 0.1});
+  }
   return render(notes);
 }
 
 struct Effect {
   const char* name;
   double volumeScale;   // what the game multiplies this clip by
-  double loudnessTrim;  // dB against the common loudness; the often repeated tick sits lower
+  double loudnessTrim;  // dB against the common loudness (see kEffects)
   Signal (*make)();
 };
 
+// The rewards stand out: a placement and a miss, the most frequent block sounds, sit below the
+// common loudness, a line clear above it and a new best highest of all.
 const Effect kEffects[] = {
     {"Brick_move", 1.5, -4.0, brickMove},
     {"Brick_rotate", 5.0, 0.0, brickRotate},
     {"Brick_land", 3.0, 0.0, brickLand},
-    {"Block_move", 2.0, 0.0, blockMove},
-    {"Block_badMove", 1.6, 0.0, blockBadMove},
-    {"LineDelete", 1.5, 0.0, lineDelete},
-    {"NewBestScore", 1.7, 0.0, newBestScore},
+    {"Block_move", 2.0, -4.0, blockMove},
+    {"Block_badMove", 1.6, -4.0, blockBadMove},
+    {"LineDelete", 1.5, 2.0, lineDelete},
+    {"NewBestScore", 1.7, 4.0, newBestScore},
 };
 
 // ---- Levels ---------------------------------------------------------------------------------
@@ -258,6 +279,12 @@ double peakOf(const Signal& signal) {
   return peak;
 }
 
+double rmsOf(const Signal& signal) {
+  double energy = 0;
+  for (double sample : signal) energy += sample * sample;
+  return signal.empty() ? 0 : std::sqrt(energy / double(signal.size()));
+}
+
 // ---- Output ---------------------------------------------------------------------------------
 
 void putLe(std::string& out, uint32_t value, int bytes) {
@@ -313,8 +340,8 @@ int main(int argc, char** argv) {
     common = std::min(common, loudestAllowed);
   }
 
-  std::printf("%-14s %7s %7s %12s %10s\n", "effect", "seconds", "peak", "peak x scale",
-              "loudness");
+  std::printf("%-14s %7s %7s %12s %11s %10s\n", "effect", "seconds", "peak", "peak x scale",
+              "rms x scale", "loudness");
   for (size_t i = 0; i < clips.size(); ++i) {
     const Effect& effect = kEffects[i];
     Signal& clip = clips[i];
@@ -326,8 +353,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     const double peak = peakOf(clip);
-    std::printf("%-14s %7.3f %7.3f %12.3f %7.1f dB\n", effect.name, double(clip.size()) / kRate,
-                peak, peak * effect.volumeScale,
+    std::printf("%-14s %7.3f %7.3f %12.3f %11.3f %7.1f dB\n", effect.name,
+                double(clip.size()) / kRate, peak, peak * effect.volumeScale,
+                rmsOf(clip) * effect.volumeScale,
                 loudnessDb(clip) + 20 * std::log10(effect.volumeScale));
   }
   return 0;

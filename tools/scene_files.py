@@ -87,6 +87,13 @@ def big_panel(name, parent, position, size, color, radius=0.9):
     return objs
 
 
+def backdrop(centre, size):
+    """The background colour drawn as a rectangle, at depth 9: a game scene makes its start-up
+    effect at depth 10, a warm-up the player is not meant to see, and the camera's clear colour
+    alone would show it wherever nothing else is drawn."""
+    return obj("backdrop", position=[centre[0], centre[1], 9], components=[plain(BACKGROUND, size)])
+
+
 def write(relative, document):
     """Writes a scene or template file under the assets folder."""
     path = os.path.join(ROOT, relative)

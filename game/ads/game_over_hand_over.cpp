@@ -6,6 +6,21 @@
 
 namespace game {
 
+namespace {
+
+// The scenes name the cover after the controllers' field.
+constexpr const char* kCover = "zaglushka_For_UI";
+
+// The cover's message ("No more moves", "No more room") stands where the fade's "Game over"
+// does, and the fade lets a little of the scene through: once the fade shows, the cover keeps
+// taking the presses but says nothing.
+void SilenceCover(engine::World& world) {
+  if (engine::GameObject* cover = world.find(kCover, true))
+    for (engine::GameObject* message : cover->children()) message->setActive(false);
+}
+
+}  // namespace
+
 void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score) {
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
   engine.settings().setInt(keys::kScoreTmp, score);
@@ -23,7 +38,9 @@ engine::Task RequestAdvertThenLeave(engine::Component& owner, engine::Ref<AdCont
 
 engine::Task ShowFadeLater(engine::ObjectRef gameover_blackFade) {
   co_await engine::WaitSeconds{3.5};
-  if (gameover_blackFade) gameover_blackFade->setActive(true);
+  if (!gameover_blackFade) co_return;
+  gameover_blackFade->setActive(true);
+  SilenceCover(gameover_blackFade->world());
 }
 
 engine::Task ShowGameOverLater(engine::Ref<AdController> adController) {

@@ -1,6 +1,7 @@
 // The way from the end of a game to the game over screen, the same in both games: the cover
 // over the scene's buttons and the score under "ScoreTmp" at once; 0.25 s later the
-// full-screen advert is requested; 3.5 s after that the fade; 9.75 s after the request the
+// full-screen advert is requested; 3.5 s after that the fade, which alone speaks from then on
+// (the cover's message gives way to its "Game over"); 9.75 s after the request the
 // advert, or the game over screen at once when none has loaded (10 s after the end in all).
 #pragma once
 
@@ -25,7 +26,8 @@ engine::Task RequestAdvertThenLeave(engine::Component& owner, engine::Ref<AdCont
                                     std::function<void()> beforeRequest,
                                     std::function<engine::Task()> fade, std::function<engine::Task()> scene);
 
-// 3.5 s, then the fade is shown.
+// 3.5 s, then the fade is shown, and the cover's own message hidden so that it never shows
+// through around the fade's (the cover itself stays, taking the presses).
 engine::Task ShowFadeLater(engine::ObjectRef gameover_blackFade);
 // 9.75 s, then the advert or the game over screen.
 engine::Task ShowGameOverLater(engine::Ref<AdController> adController);

@@ -392,6 +392,36 @@ TEST_P(ShippedSounds, FitBelowFullScaleAtTheirVolumeAndStartAndEndSilently) {
   EXPECT_LT(std::fabs(clip.samples.back()), 0.01f);
 }
 
+// The loudest 100 ms of a clip as played: the RMS of its samples times the volume scale.
+float loudestTenthAtScale(const AudioClip& clip, float volumeScale) {
+  const size_t window = size_t(clip.sampleRate / 10);
+  double loudest = 0;
+  for (size_t start = 0; start < clip.samples.size(); start += window / 20) {
+    double energy = 0;
+    for (size_t i = start; i < std::min(start + window, clip.samples.size()); ++i)
+      energy += double(clip.samples[i]) * clip.samples[i];
+    loudest = std::max(loudest, energy / double(window));
+  }
+  return float(std::sqrt(loudest)) * volumeScale;
+}
+
+TEST(ShippedSoundLevels, TheRewardsSoundBiggerThanAPlacementAndANewBestBiggestOfAll) {
+  const ShippedSound order[] = {{"Block_move", 2.0f}, {"LineDelete", 1.5f}, {"NewBestScore", 1.7f}};
+  float peaks[3], loudness[3];
+  for (int i = 0; i < 3; ++i) {
+    const AudioClip clip = loadWav(std::string(TILVORA_ASSET_DIR) + "/sounds/" + order[i].name + ".wav");
+    float peak = 0.0f;
+    for (float sample : clip.samples) peak = std::max(peak, std::fabs(sample));
+    peaks[i] = peak * order[i].volumeScale;
+    loudness[i] = loudestTenthAtScale(clip, order[i].volumeScale);
+  }
+  // "Clearly": a line clear at least 3 dB over a placement, a new best at least 1 dB over that.
+  EXPECT_GT(loudness[1], loudness[0] * 1.41f);
+  EXPECT_GT(loudness[2], loudness[1] * 1.12f);
+  EXPECT_GT(peaks[1], peaks[0]);
+  EXPECT_GT(peaks[2], peaks[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Effects, ShippedSounds,
     testing::Values(ShippedSound{"Brick_move", 1.5f}, ShippedSound{"Brick_rotate", 5.0f},

@@ -1,10 +1,13 @@
 // Rate and share: the rate count and the store links, the share text of every game, what is
-// handed to the phone, the development environment, and one share for two quick clicks.
+// handed to the phone, the development environment, one share for two quick clicks, and the
+// desktop's notice of a share, clear of the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "build_settings.h"
+#include "engine/input/hit_area.h"
 #include "game/game_components.h"
 #include "game/menus/b_go_share.h"
 #include "game/modes/game_mode.h"
@@ -182,6 +185,54 @@ TEST(ShareButton, TwoClicksInOneFrameShareOnceAndTheNextFrameMayShareAgain) {
   share->onPointerClick({});
   stepFrames(*engine, 1);
   EXPECT_EQ(engine->system().takeShares().size(), 1u);
+}
+
+struct ScreenBox {
+  engine::Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+  void add(engine::Vec2 p) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+  bool apartFrom(const ScreenBox& o) const {
+    return max.x <= o.min.x || min.x >= o.max.x || max.y <= o.min.y || min.y >= o.max.y;
+  }
+};
+
+// On the desktop a share copies the text and says so for a moment: the notice keeps clear of
+// every button of the game over screen, on every phone shape from 21:9 to 3:4.
+TEST(ShareNotice, KeepsClearOfEveryButtonOfTheGameOverScreen) {
+  const engine::Vec2 screens[] = {{1080, 2520}, {1080, 2340}, {1080, 2160}, {1080, 1920}, {1300, 2000}, {768, 1024}};
+  for (engine::Vec2 screen : screens) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    auto copied = [](const engine::ShareRequest&) { return std::string("Copied to the clipboard"); };
+    auto engine = engineWith(engine::SystemServices([](const std::string&) { return true; }, copied));
+    engine->setScreenSize(screen);
+    GameMode::Global_Block_8_8_Game_Bool = true;
+    openAndClick(*engine, "GameOver", "b_share_gr");
+    // What the notice adds to the frame: the frame now, less the same frame once it has gone.
+    const engine::DrawList withNotice = engine->drawList();
+    stepFrames(*engine, 180);  // it shows for 2.5 s
+    const size_t scene = engine->drawList().vertices.size();
+    ASSERT_GT(withNotice.vertices.size(), scene) << "no notice was drawn";
+    ScreenBox notice;
+    for (size_t i = scene; i < withNotice.vertices.size(); ++i) notice.add(withNotice.vertices[i].position);
+    EXPECT_GE(notice.min.x, 0);
+    EXPECT_GE(notice.min.y, 0);
+    EXPECT_LE(notice.max.x, screen.x);
+    EXPECT_LE(notice.max.y, screen.y);
+
+    const engine::Camera& camera = *engine->mainCamera();
+    for (const engine::Component* component : engine->world().componentsInCreationOrder()) {
+      const auto* area = dynamic_cast<const engine::HitArea*>(component);
+      if (!area || !area->gameObject().activeInHierarchy()) continue;
+      ScreenBox button;
+      const engine::Affine2 toWorld = area->gameObject().localToWorld();
+      for (engine::Vec2 corner : {engine::Vec2{-0.5f, -0.5f}, engine::Vec2{0.5f, 0.5f}})
+        button.add(camera.worldToScreen(toWorld.apply(area->offset + engine::Vec2{corner.x * area->size.x, corner.y * area->size.y})));
+      EXPECT_TRUE(notice.apartFrom(button)) << "the notice covers " << area->gameObject().name();
+    }
+  }
+  GameMode::ResetAllFlags();
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The seed of the game's random source at launch: fixed by --seed, 1 headless (scripts replay
+// exactly), fresh at every desktop launch (new deals each time).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+std::variant<app::Options, std::string> parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "tilvora");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  return app::parseCommandLine(int(argv.size()), argv.data());
+}
+
+app::Options parsed(const std::vector<std::string>& args) {
+  auto result = parse(args);
+  EXPECT_TRUE(std::holds_alternative<app::Options>(result)) << std::get<std::string>(result);
+  return std::get<app::Options>(result);
+}
+
+TEST(Seed, GivenOnTheCommandLineItIsTheSeedHeadlessAndOnTheDesktop) {
+  struct Case {
+    std::vector<std::string> args;
+    uint64_t seed;
+  };
+  const Case cases[] = {
+      {{"--seed", "42"}, 42},
+      {{"--headless", "--seed", "42"}, 42},
+      {{"--seed", "0"}, 0},
+      {{"--seed", "18446744073709551615"}, 18446744073709551615u},
+      {{"--headless"}, 1},
+      {{"--headless", "--scene", "Block_8_8"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const app::Options options = parsed(c.args);
+    EXPECT_EQ(app::chooseSeed(options), c.seed);
+    EXPECT_EQ(app::chooseSeed(options), c.seed) << "the same every time";
+  }
+}
+
+TEST(Seed, WithoutOneEveryDesktopLaunchTakesAFreshSeed) {
+  const app::Options options = parsed({"--size", "540x960"});
+  EXPECT_FALSE(options.seed.has_value());
+  // 64 bits from the system's entropy: two of three launches with the same seed, or three with
+  // an empty high half, would be a fault, not chance.
+  const uint64_t seeds[] = {app::chooseSeed(options), app::chooseSeed(options), app::chooseSeed(options)};
+  EXPECT_NE(seeds[0], seeds[1]);
+  EXPECT_NE(seeds[1], seeds[2]);
+  EXPECT_NE(seeds[0], seeds[2]);
+  EXPECT_NE((seeds[0] | seeds[1] | seeds[2]) >> 32, 0u);
+}
+
+TEST(Seed, ASeedThatIsNotAWholeNumberIsRefused) {
+  for (const char* bad : {"-1", "1.5", "x", "18446744073709551616", ""}) {
+    SCOPED_TRACE(bad);
+    auto result = parse({"--seed", bad});
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_EQ(std::get<std::string>(result), "--seed needs a whole number");
+  }
+}
+
+}  // namespace
