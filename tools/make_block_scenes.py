@@ -55,6 +55,7 @@ def block_scene(n):
     objs += [
         obj("tetromino_Pole_gr"),
         obj("tetromino_Spawn_gr"),
+        obj("landingPreview", components=[{"type": "BlockLandingPreview", "highlight": "sprites/panel.png"}]),
         obj("bottom_gr", position=[centre, slot_y, 4]),
         obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [round(n + 2 * RIM, 3), round(n * 0.3, 2)])]),
         obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1]),
