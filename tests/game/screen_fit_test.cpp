@@ -16,6 +16,7 @@
 #include "engine/render/font.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/block/block_tetromino.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "support/block_fixture.h"
@@ -84,7 +85,10 @@ void expectFits(engine::Engine& engine) {
     if (const auto* area = dynamic_cast<const engine::HitArea*>(component)) {
       const Box box = worldBox(object, area->offset, area->size);
       if (box.covers(screen)) continue;  // a cover that takes every press
-      EXPECT_TRUE(box.inside(screen, kButtonMargin)) << pathOf(object) << "'s hit area, " << box;
+      // A tray piece is taken anywhere in its slot, which reaches nearer the edge than a
+      // button's margin would let it; it stays on the screen.
+      const bool traySlot = object.getComponent<game::BlockTetromino>() != nullptr;
+      EXPECT_TRUE(box.inside(screen, traySlot ? 0 : kButtonMargin)) << pathOf(object) << "'s hit area, " << box;
       continue;
     }
     Box box;
