@@ -13,7 +13,7 @@ namespace {
 constexpr float kLandingDepth = 0.3f;
 constexpr float kClearingDepth = 0.2f;
 constexpr engine::Color kLandingTint{1, 1, 1, 0.45f};
-constexpr engine::Color kClearingTint{1, 1, 1, 0.55f};
+constexpr engine::Color kClearingTint{1, 1, 1, 0.45f};
 constexpr engine::Vec2 kClearingSize{0.86f, 0.86f};
 
 }  // namespace
