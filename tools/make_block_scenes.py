@@ -21,6 +21,9 @@ SLOT_Y = {8: -2.98, 10: -3.6, 12: -4.22}
 RIM = 0.05                   # how far the frame and the tray reach past the board's sides
 TOP_BUTTONS_X = 330          # Canvas units: mirrors the best score on the left
 COVER_SIZE = [1500, 2700]    # Canvas units
+NEW_BEST_SIZE = [760, 130]   # Canvas units: the new-best sign's panel
+# The new-best sign stands behind a dragged piece (world depth -1) and in front of the cells.
+NEW_BEST_Z = 4.5
 
 
 def sprite(path, color=None, size=None, order=None):
@@ -39,6 +42,10 @@ def block_scene(n):
     camera_y = round(0.3 * n, 3)
     canvas_scale = round(2 * n / 1920, 6)
     slot_y = SLOT_Y[n]
+    # The new-best sign sits in the gap between the board and the tray, clear of both: it
+    # covers no cell of the board, and the tray moves only further down on taller phones.
+    tray_top = slot_y + round(n * 0.3, 2) / 2
+    new_best_y = round(((-0.5 + tray_top) / 2 - camera_y) / canvas_scale, 1)
     objs = [
         obj("Main Camera", position=[centre, camera_y, -10],
             components=[{"type": "Camera", "orthographicSize": n, "background": BACKGROUND}]),
@@ -72,8 +79,9 @@ def block_scene(n):
         obj("b_soundOn", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], components=[sprite("sprites/sound_on.png", INK, [100, 100])]),
         obj("b_soundOff", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], active=False,
             components=[sprite("sprites/sound_off.png", SOFT, [100, 100])]),
-        obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite("sprites/panel.png", GOLD, [760, 150])]),
-        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
+        obj("pozdr_NewBestScore", "Canvas", [0, new_best_y, NEW_BEST_Z], active=False,
+            components=[sprite("sprites/panel.png", GOLD, NEW_BEST_SIZE)]),
+        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 76, "#3a2a00")]),
         obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
             plain("#0b1220b0", COVER_SIZE), {"type": "HitArea", "size": COVER_SIZE}]),
         obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more moves", 96, INK)]),
