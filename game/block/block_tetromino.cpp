@@ -8,6 +8,7 @@
 #include "game/block/landing.h"
 #include "game/modes/game_mode.h"
 #include "game/brick/brick_inv_mino.h"
+#include "game/hud/sign_fit.h"
 #include "game/preview/block_landing_preview.h"
 #include "game/sound/sound_controller.h"
 
@@ -128,19 +129,17 @@ void BlockTetromino::PozdravlenieShow() {
   BlockInGame& game = *blockInGame;
   engine::Vec3 at = gameObject().position();
   float a = at.x, b = at.y;
-  // Kept off the very edge so the sign stays on screen; the same limits on every board.
+  // Kept off the very edge; the same limits on every board. The sign is then made as small as
+  // it must be for every letter to stay on screen.
   if (at.x < 1) a = at.x + 1;
   if (at.x > 8) a = at.x - 1;
   if (at.y < 1) b = at.y + 1;
   if (at.y > 8) b = at.y - 1;
   engine::Vec3 place{a, b, kCongratulationDepth};
   int lines = game.numberOfRowsThisTurn;
-  if (lines == 1) {
-    engine().instantiate(kCongratulations[0], nullptr, place, 0.0f);
-  } else if (lines >= 2 && lines <= 6) {
-    engine().instantiate(game.particle_pozdr, nullptr, place, 0.0f);
-    engine().instantiate(kCongratulations[lines - 1], nullptr, place, 0.0f);
-  }
+  if (lines >= 2 && lines <= 6) engine().instantiate(game.particle_pozdr, nullptr, place, 0.0f);
+  if (lines >= 1 && lines <= 6)
+    FitSignInsideScreen(engine(), engine().instantiate(kCongratulations[lines - 1], nullptr, place, 0.0f));
   game.numberOfRowsThisTurn = 0;
 }
 
