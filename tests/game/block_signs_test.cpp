@@ -4,6 +4,7 @@
 // stands between the board and the tray, on the screen, behind a dragged piece.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ void loadOn(BlockGame& play, const Board& board, Vec2 screen) {
   play.load(board.scene);
 }
 
+// A fresh game on every board and screen shape in turn.
+void onEveryBoardAndScreen(const std::function<void(BlockGame&, const Board&)>& check) {
+  for (const Board& board : kBoards)
+    for (Vec2 screen : kScreens) {
+      SCOPED_TRACE(std::string(board.scene) + " on " + std::to_string(int(screen.x)) + " x " +
+                   std::to_string(int(screen.y)));
+      BlockGame play;
+      loadOn(play, board, screen);
+      check(play, board);
+    }
+}
+
 GameObject* signNamed(BlockGame& play, const std::string& name) {
   for (GameObject* root : play.engine->world().roots())
     if (root->name() == name && !root->markedForDestruction()) return root;
@@ -42,37 +55,32 @@ GameObject* signNamed(BlockGame& play, const std::string& name) {
 }
 
 TEST(BlockSigns, CongratulationsKeepTheirPlaceAndEveryLetterOnScreen) {
-  for (const Board& board : kBoards)
-    for (Vec2 screen : kScreens) {
-      SCOPED_TRACE(std::string(board.scene) + " on " + std::to_string(int(screen.x)) + " x " +
-                   std::to_string(int(screen.y)));
-      BlockGame play;
-      loadOn(play, board, screen);
-      const Box seen = testing_support::screenBox(*play.engine);
-      const engine::Font& font = play.engine->assets().font();
-      GameObject& piece = play.piece(0);
-      const int last = board.size - 1;
-      for (int x : {0, last / 2, last})
-        for (int y : {0, last / 2, last})
-          for (int lines = 1; lines <= 6; ++lines) {
-            SCOPED_TRACE(std::to_string(lines) + " lines at " + std::to_string(x) + ", " + std::to_string(y));
-            piece.setPosition({float(x), float(y), 0.5f});
-            play.game->numberOfRowsThisTurn = lines;
-            play.dragOf(piece).PozdravlenieShow();
-            GameObject* sign = signNamed(play, "pozdr_" + std::to_string(lines) + "_line(Clone)");
-            ASSERT_NE(sign, nullptr);
-            const float a = x < 1 ? float(x) + 1 : x > 8 ? float(x) - 1 : float(x);
-            const float b = y < 1 ? float(y) + 1 : y > 8 ? float(y) - 1 : float(y);
-            EXPECT_EQ(sign->position().xy(), (Vec2{a, b}));
-            for (GameObject* part : sign->children()) {
-              const auto* label = part->getComponent<engine::TextLabel>();
-              if (!label) continue;
-              const Box box = labelBox(*label, font);
-              EXPECT_TRUE(box.inside(seen)) << label->text << ": " << box << " on a screen of " << seen;
-            }
-            play.engine->destroy(sign);
+  onEveryBoardAndScreen([](BlockGame& play, const Board& board) {
+    const Box seen = testing_support::screenBox(*play.engine);
+    const engine::Font& font = play.engine->assets().font();
+    GameObject& piece = play.piece(0);
+    const int last = board.size - 1;
+    for (int x : {0, last / 2, last})
+      for (int y : {0, last / 2, last})
+        for (int lines = 1; lines <= 6; ++lines) {
+          SCOPED_TRACE(std::to_string(lines) + " lines at " + std::to_string(x) + ", " + std::to_string(y));
+          piece.setPosition({float(x), float(y), 0.5f});
+          play.game->numberOfRowsThisTurn = lines;
+          play.dragOf(piece).PozdravlenieShow();
+          GameObject* sign = signNamed(play, "pozdr_" + std::to_string(lines) + "_line(Clone)");
+          ASSERT_NE(sign, nullptr);
+          const float a = x < 1 ? float(x) + 1 : x > 8 ? float(x) - 1 : float(x);
+          const float b = y < 1 ? float(y) + 1 : y > 8 ? float(y) - 1 : float(y);
+          EXPECT_EQ(sign->position().xy(), (Vec2{a, b}));
+          for (GameObject* part : sign->children()) {
+            const auto* label = part->getComponent<engine::TextLabel>();
+            if (!label) continue;
+            const Box box = labelBox(*label, font);
+            EXPECT_TRUE(box.inside(seen)) << label->text << ": " << box << " on a screen of " << seen;
           }
-    }
+          play.engine->destroy(sign);
+        }
+  });
 }
 
 TEST(BlockSigns, ASignWithRoomKeepsItsSize) {
@@ -88,31 +96,26 @@ TEST(BlockSigns, ASignWithRoomKeepsItsSize) {
 }
 
 TEST(BlockSigns, TheNewBestSignStandsBetweenTheBoardAndTheTrayBehindADraggedPiece) {
-  for (const Board& board : kBoards)
-    for (Vec2 screen : kScreens) {
-      SCOPED_TRACE(std::string(board.scene) + " on " + std::to_string(int(screen.x)) + " x " +
-                   std::to_string(int(screen.y)));
-      BlockGame play;
-      loadOn(play, board, screen);
-      GameObject& sign = *play.game->pozdr_NewBestScore;
-      sign.setActive(true);
-      const Box seen = testing_support::screenBox(*play.engine);
-      const auto& panel = *sign.getComponent<engine::SpriteRenderer>();
-      const Box box = testing_support::worldBox(sign, {0, 0}, panel.drawnSize());
-      const GameObject& tray = *play.engine->world().find("bottom_gr/Tray_panel");
-      const Box trayBox =
-          testing_support::worldBox(tray, {0, 0}, tray.getComponent<engine::SpriteRenderer>()->drawnSize());
-      EXPECT_TRUE(box.inside(seen)) << box;
-      EXPECT_LT(box.max.y, -0.5f) << "over the board's lowest row: " << box;  // cells are centred on whole units
-      EXPECT_GT(box.min.y, trayBox.max.y) << "over the tray: " << box << " against " << trayBox;
-      for (GameObject* part : sign.children()) {
-        if (const auto* label = part->getComponent<engine::TextLabel>()) {
-          EXPECT_TRUE(labelBox(*label, play.engine->assets().font()).inside(box)) << label->text;
-        }
+  onEveryBoardAndScreen([](BlockGame& play, const Board&) {
+    GameObject& sign = *play.game->pozdr_NewBestScore;
+    sign.setActive(true);
+    const Box seen = testing_support::screenBox(*play.engine);
+    const auto& panel = *sign.getComponent<engine::SpriteRenderer>();
+    const Box box = testing_support::worldBox(sign, {0, 0}, panel.drawnSize());
+    const GameObject& tray = *play.engine->world().find("bottom_gr/Tray_panel");
+    const Box trayBox =
+        testing_support::worldBox(tray, {0, 0}, tray.getComponent<engine::SpriteRenderer>()->drawnSize());
+    EXPECT_TRUE(box.inside(seen)) << box;
+    EXPECT_LT(box.max.y, -0.5f) << "over the board's lowest row: " << box;  // cells are centred on whole units
+    EXPECT_GT(box.min.y, trayBox.max.y) << "over the tray: " << box << " against " << trayBox;
+    for (GameObject* part : sign.children()) {
+      if (const auto* label = part->getComponent<engine::TextLabel>()) {
+        EXPECT_TRUE(labelBox(*label, play.engine->assets().font()).inside(box)) << label->text;
       }
-      const float draggedDepth = -1;
-      EXPECT_GT(sign.position().z, draggedDepth);
     }
+    const float draggedDepth = -1;
+    EXPECT_GT(sign.position().z, draggedDepth);
+  });
 }
 
 }  // namespace
