@@ -7,6 +7,7 @@
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
 #include "game/brick/brick_inv_mino.h"
+#include "game/preview/block_landing_preview.h"
 
 namespace {
 
@@ -104,5 +105,21 @@ void BM_Match3ScanFull12x12(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Match3ScanFull12x12);
+
+// One drag frame's landing preview on 12 x 12, the board full but for the 3 x 3 corner that a
+// dragged O of nine fills: plain (every row and column to light) and Match3 (a board in two
+// colours, whose scan is the flood fill's worst).
+void BM_LandingPreview12x12(benchmark::State& state) {
+  const bool match3 = state.range(0) != 0;
+  auto engine = loadBoard("Block_12_12", match3);
+  auto* game = engine->world().findObjectOfType<game::BlockInGame>();
+  fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int x, int) { return 1 + (x / 6); });
+  GameObject& piece = engine->instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game->tetromino_Spawn_gr.get(),
+                                          Vec3{1, 1, -1}, 0.0f);
+  auto* preview = engine->world().findObjectOfType<game::BlockLandingPreview>();
+  for (auto _ : state) preview->Show(piece);
+  state.counters["lit"] = double(preview->clearingCells().size());
+}
+BENCHMARK(BM_LandingPreview12x12)->Arg(0)->Arg(1)->ArgName("match3");
 
 }  // namespace

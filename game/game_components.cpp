@@ -7,6 +7,7 @@
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/mino_colouring.h"
+#include "game/preview/block_landing_preview.h"
 #include "game/brick/brick_components.h"
 #include "game/layout/layout_components.h"
 #include "game/leave/leave_components.h"
@@ -31,6 +32,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<ParticleDestroy>("ParticleDestroy");
   registry.add<SelfDestroy_2>("SelfDestroy_2");
   registry.add<BlockTetromino>("BlockTetromino");
+  registry.add<BlockLandingPreview>("BlockLandingPreview", [](engine::FieldList<BlockLandingPreview>& f) {
+    f.field("highlight", &BlockLandingPreview::highlight);
+  });
   registry.add<AdController>("AdController");
 
   registerBrickComponents(registry);

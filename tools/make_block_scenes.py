@@ -28,6 +28,9 @@ RIM = 0.05                   # how far the frame and the tray reach past the boa
 FRAME_RADIUS = round(RIM + 0.03 + 0.16, 3)
 TOP_BUTTONS_X = 330          # Canvas units: mirrors the best score on the left
 COVER_SIZE = [1500, 2700]    # Canvas units
+NEW_BEST_SIZE = [760, 130]   # Canvas units: the new-best sign's panel
+# The new-best sign stands behind a dragged piece (world depth -1) and in front of the cells.
+NEW_BEST_Z = 4.5
 
 
 def sprite(path, color=None, size=None, order=None):
@@ -46,6 +49,10 @@ def block_scene(n):
     camera_y = round(0.3 * n, 3)
     canvas_scale = round(2 * n / 1920, 6)
     slot_y = SLOT_Y[n]
+    # The new-best sign sits in the gap between the board and the tray, clear of both: it
+    # covers no cell of the board, and the tray moves only further down on taller phones.
+    tray_top = slot_y + round(n * 0.3, 2) / 2
+    new_best_y = round(((-0.5 + tray_top) / 2 - camera_y) / canvas_scale, 1)
     objs = [
         obj("Main Camera", position=[centre, camera_y, -10],
             components=[{"type": "Camera", "orthographicSize": n, "background": BACKGROUND}]),
@@ -63,6 +70,7 @@ def block_scene(n):
     objs += [
         obj("tetromino_Pole_gr"),
         obj("tetromino_Spawn_gr"),
+        obj("landingPreview", components=[{"type": "BlockLandingPreview", "highlight": "sprites/panel.png"}]),
         obj("bottom_gr", position=[centre, slot_y, 4]),
         obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [round(n + 2 * RIM, 3), round(n * 0.3, 2)])]),
         obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1]),
@@ -81,8 +89,9 @@ def block_scene(n):
             components=[sprite("sprites/sound_off.png", SOFT, [100, 100])]),
         *home_button("Canvas/top_button_gr", [-165, 0, 0]),
         obj("mode_label", "bottom_gr", [0, round(-0.24 * n, 3), 0], components=[text("", round(0.05 * n, 3), SOFT), {"type": "ModeLabel"}]),
-        obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite("sprites/panel.png", GOLD, [760, 150])]),
-        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
+        obj("pozdr_NewBestScore", "Canvas", [0, new_best_y, NEW_BEST_Z], active=False,
+            components=[sprite("sprites/panel.png", GOLD, NEW_BEST_SIZE)]),
+        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 76, "#3a2a00")]),
         obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
             plain("#0b1220b0", COVER_SIZE), {"type": "HitArea", "size": COVER_SIZE}]),
         obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more moves", 96, INK)]),

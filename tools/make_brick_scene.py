@@ -209,6 +209,8 @@ def brick_scene():
     objs += [
         obj("tetromino_Pole_gr"),      # the settled cells
         obj("tetromino_Falling_gr"),   # the piece in play
+        # Where the piece in play would settle, outlined behind the cells (depth 0.8).
+        obj("landingGhost", components=[{"type": "BrickLandingGhost", "outline": "sprites/cell_outline.png"}]),
     ]
     objs += preview()
     objs += controls()

@@ -105,6 +105,20 @@ Canvas slotTile() {
   return canvas;
 }
 
+// A white rounded ring the size of a cell, tinted by whoever draws it: the outline of where a
+// piece would settle.
+Canvas cellOutline() {
+  const int size = 100;
+  Canvas canvas(size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float d = roundedSquareDistance(size, float(x) + 0.5f, float(y) + 0.5f, 6, 14);
+      float coverage = std::clamp(4.0f - std::fabs(d + 4.0f), 0.0f, 1.0f);
+      if (coverage > 0) canvas.set(x, y, {1, 1, 1}, coverage);
+    }
+  return canvas;
+}
+
 // A soft round dot for particles.
 Canvas particleDot() {
   const int size = 32;
@@ -269,6 +283,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int i = 0; i < 8; ++i) ok &= cellTile(kPalette[i]).save(out + "/cell_" + std::to_string(i + 1) + ".png");
   ok &= slotTile().save(out + "/cell_empty.png");
+  ok &= cellOutline().save(out + "/cell_outline.png");
   ok &= particleDot().save(out + "/particle.png");
   ok &= panel().save(out + "/panel.png");
   ok &= speaker(true).save(out + "/sound_on.png");

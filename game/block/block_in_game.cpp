@@ -136,7 +136,7 @@ bool BlockInGame::GridIsEmpty(int x, int y) const {
   return !grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
 }
 
-bool BlockInGame::CheckIsValidPosition(engine::GameObject& piece) const {
+bool BlockInGame::CheckIsValidPosition(const engine::GameObject& piece) const {
   for (engine::GameObject* mino : piece.children()) {
     engine::Vec2 cell = Round(mino->position().xy());
     if (!CheckIsInsideGrid(cell)) return false;

@@ -107,9 +107,12 @@ class BlockInGame : public engine::Component {
   // False off the board; on it, whether the cell is empty.
   bool GridIsEmpty(int x, int y) const;
   // Whether every mino of the piece, rounded to its cell, lies on an empty cell of the board.
-  bool CheckIsValidPosition(engine::GameObject& piece) const;
+  bool CheckIsValidPosition(const engine::GameObject& piece) const;
 
   // --- row and column clearing -------------------------------------------------------------------
+  // Whether every cell of row y (column x) holds a board cell; nothing is counted.
+  bool RowComplete(int y) const;
+  bool ColumnComplete(int x) const;
   void DeleteRow();
   bool IsFullRowAt(int y);
   void DeleteStolb();

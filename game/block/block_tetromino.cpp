@@ -5,8 +5,11 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/block/block_in_game.h"
+#include "game/block/landing.h"
 #include "game/modes/game_mode.h"
 #include "game/brick/brick_inv_mino.h"
+#include "game/hud/sign_fit.h"
+#include "game/preview/block_landing_preview.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -15,7 +18,6 @@ namespace {
 
 constexpr float kLift = 3.5f;           // cells above the slot while dragged
 constexpr float kDraggedDepth = -1.0f;  // in front of the board
-constexpr float kPlacedDepth = 0.5f;
 constexpr float kDraggedMinoScale = 0.85f;
 constexpr float kTrayMinoScale = 0.9f;
 constexpr float kCongratulationDepth = -0.9f;
@@ -33,6 +35,7 @@ void scaleMinos(engine::GameObject& piece, float scale) {
 void BlockTetromino::start() {
   soundController = world().findObjectOfType<SoundController>();
   blockInGame = world().findObjectOfType<BlockInGame>();
+  landingPreview = world().findObjectOfType<BlockLandingPreview>();
   spawnPosition = gameObject().position();
   spawnScale = gameObject().localScale();
 }
@@ -55,13 +58,16 @@ void BlockTetromino::onPointerDown(const engine::PointerEvent& event) {
   ScaleDownEachMino();
   gameObject().setPosition({spawnPosition.x, spawnPosition.y + kLift, kDraggedDepth});
   offset = gameObject().position() - pointerWorld(engine(), event, screenPoint.z);
+  if (landingPreview) landingPreview->Show(gameObject());
 }
 
 void BlockTetromino::onPointerDrag(const engine::PointerEvent& event) {
   gameObject().setPosition(pointerWorld(engine(), event, screenPoint.z) + offset);
+  if (landingPreview) landingPreview->Show(gameObject());
 }
 
 void BlockTetromino::onPointerUp(const engine::PointerEvent&) {
+  if (landingPreview) landingPreview->Hide();
   BlockInGame* game = blockInGame.get();
   if (!game) return;
   if (CheckIsValidPosition()) {
@@ -91,34 +97,26 @@ void BlockTetromino::onPointerUp(const engine::PointerEvent&) {
 
 bool BlockTetromino::CheckIsValidPosition() const {
   const BlockInGame* game = blockInGame.get();
-  if (!game) return false;
-  for (engine::GameObject* mino : gameObject().children()) {
-    engine::Vec2 cell = BlockInGame::Round(mino->position().xy());
-    if (!game->CheckIsInsideGrid(cell) || game->GetTransformAtGridPosition(cell)) return false;
-  }
-  return true;
+  return game && game->CheckIsValidPosition(gameObject());
 }
 
 void BlockTetromino::MathfRoundPosition() {
   BlockInGame& game = *blockInGame;
   if (auto* area = gameObject().getComponent<engine::HitArea>()) area->setEnabled(false);
-  engine::Vec2 snapped = BlockInGame::Round(gameObject().position().xy());
-  gameObject().setPosition({snapped.x, snapped.y, kPlacedDepth});
-  for (engine::GameObject* mino : gameObject().children()) {
-    engine::Vec3 at = mino->position();
-    engine::Vec2 cell = BlockInGame::Round(at.xy());
-    if (!game.CheckIsInsideGrid(cell) || game.GetTransformAtGridPosition(cell)) continue;
+  gameObject().setPosition(SnappedPosition(gameObject()));
+  for (const LandingCell& landing : CellsTakenAtSnap(game, gameObject())) {
+    engine::GameObject& mino = *landing.mino;
     engine::GameObject& boardCell =
-        engine().instantiate(kBoardCell, game.tetromino_Pole_gr.get(), at, 0.0f);
+        engine().instantiate(kBoardCell, game.tetromino_Pole_gr.get(), mino.position(), 0.0f);
     boardCell.setName("block_pole");  // it bears the template's name
-    auto* source = mino->getComponent<BrickInvMino>();
+    auto* source = mino.getComponent<BrickInvMino>();
     auto* target = boardCell.getComponent<BrickInvMino>();
     int index = source ? source->minoIndex : 0;
     if (target) target->minoIndex = index;
     if (auto* sprite = boardCell.getComponent<engine::SpriteRenderer>();
         sprite && index >= 0 && size_t(index) < game.minoSpritePool.size())
       sprite->sprite = game.minoSpritePool[static_cast<size_t>(index)];
-    game.grid[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)] = boardCell.ref();
+    game.grid[static_cast<size_t>(landing.cell.x)][static_cast<size_t>(landing.cell.y)] = boardCell.ref();
   }
   game.globalXSum();
 }
@@ -131,19 +129,17 @@ void BlockTetromino::PozdravlenieShow() {
   BlockInGame& game = *blockInGame;
   engine::Vec3 at = gameObject().position();
   float a = at.x, b = at.y;
-  // Kept off the very edge so the sign stays on screen; the same limits on every board.
+  // Kept off the very edge; the same limits on every board. The sign is then made as small as
+  // it must be for every letter to stay on screen.
   if (at.x < 1) a = at.x + 1;
   if (at.x > 8) a = at.x - 1;
   if (at.y < 1) b = at.y + 1;
   if (at.y > 8) b = at.y - 1;
   engine::Vec3 place{a, b, kCongratulationDepth};
   int lines = game.numberOfRowsThisTurn;
-  if (lines == 1) {
-    engine().instantiate(kCongratulations[0], nullptr, place, 0.0f);
-  } else if (lines >= 2 && lines <= 6) {
-    engine().instantiate(game.particle_pozdr, nullptr, place, 0.0f);
-    engine().instantiate(kCongratulations[lines - 1], nullptr, place, 0.0f);
-  }
+  if (lines >= 2 && lines <= 6) engine().instantiate(game.particle_pozdr, nullptr, place, 0.0f);
+  if (lines >= 1 && lines <= 6)
+    FitSignInsideScreen(engine(), engine().instantiate(kCongratulations[lines - 1], nullptr, place, 0.0f));
   game.numberOfRowsThisTurn = 0;
 }
 

@@ -8,6 +8,7 @@
 namespace game {
 
 class BlockInGame;
+class BlockLandingPreview;
 class SoundController;
 
 class BlockTetromino : public engine::Component {
@@ -18,6 +19,7 @@ class BlockTetromino : public engine::Component {
   engine::Vec3 spawnScale;     // local scale in the tray
   engine::Vec3 screenPoint;    // screen position at the press
   engine::Vec3 offset;         // piece minus pointer, in world units, at the press
+  engine::Ref<BlockLandingPreview> landingPreview;  // where the piece would land, while dragged
 
   void start() override;
   void onPointerDown(const engine::PointerEvent& event) override;

@@ -11,17 +11,27 @@ namespace {
 constexpr double kSweepStepSeconds = 0.03;
 }
 
-bool BlockInGame::IsFullRowAt(int y) {
+bool BlockInGame::RowComplete(int y) const {
   for (int x = 0; x < gridWidth; ++x)
     if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
+  return true;
+}
+
+bool BlockInGame::ColumnComplete(int x) const {
+  for (int y = 0; y < gridHeight; ++y)
+    if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
+  return true;
+}
+
+bool BlockInGame::IsFullRowAt(int y) {
+  if (!RowComplete(y)) return false;
   numberOfRowsThisTurn += 1;
   IsFullRowAtBool = true;
   return true;
 }
 
 bool BlockInGame::IsFullStolbAt(int x) {
-  for (int y = 0; y < gridHeight; ++y)
-    if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
+  if (!ColumnComplete(x)) return false;
   IsFullStolbAtBool = true;
   numberOfRowsThisTurn += 1;
   return true;

@@ -5,6 +5,7 @@
 #include "engine/input/hit_area.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
+#include "game/block/tray_hit_area.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/deal_tables.h"
 #include "game/pieces/mino_colouring.h"
@@ -57,6 +58,10 @@ void BlockInGame::SpawnNextTetromino() {
     if (slot.piece) RePositionSpawnInstance(*slot.piece);
   ReScaleSpawnInstances();
   RotationEachMinoInTetrominoSpawnGr();
+  // Each slot is as wide as the distance between two slots' centres.
+  const float slotSide = SpawnTetrominoPosition_02.x - SpawnTetrominoPosition_01.x - kTraySlotGap;
+  for (Slot& slot : slots)
+    if (slot.piece) CoverTraySlot(*slot.piece, slot.position, slotSide);
   EnableComponentsInTetrominoSpawnGr();
   globalX = 3;
   startSequence(MemoryCleanUp());

@@ -6,6 +6,7 @@
 #include "game/brick/brick_inv_mino.h"
 #include "game/brick/brick_inv_tetromino.h"
 #include "game/pieces/mino_colouring.h"
+#include "game/preview/brick_landing_ghost.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ void registerBrickComponents(engine::ComponentRegistry& registry) {
     f.field("limitRotation", &BrickInvTetromino::limitRotation);
   });
   registry.add<B_Pause>("B_Pause");
+  registry.add<BrickLandingGhost>("BrickLandingGhost", [](engine::FieldList<BrickLandingGhost>& f) {
+    f.field("outline", &BrickLandingGhost::outline);
+  });
   registry.add<BrickInvInGame>("BrickInvInGame", [](engine::FieldList<BrickInvInGame>& f) {
     f.required("scoreHud", &BrickInvInGame::scoreHud);
     f.required("hiScoreHud", &BrickInvInGame::hiScoreHud);

@@ -16,68 +16,28 @@
 #include "engine/render/font.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/block/block_tetromino.h"
 #include "game/leave/dialog.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "support/block_fixture.h"
 #include "support/main_menu_fixture.h"
+#include "support/screen_boxes.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using engine::Vec2;
 using game::GameMode;
+using testing_support::Box;
+using testing_support::labelBox;
+using testing_support::pathOf;
+using testing_support::worldBox;
 
 constexpr float kButtonMargin = 0.5f;  // world units
-constexpr float kSlack = 1e-3f;        // rounding of the transforms
-
-struct Box {
-  Vec2 min, max;
-  bool inside(const Box& o, float margin = 0) const {
-    return min.x >= o.min.x + margin - kSlack && min.y >= o.min.y + margin - kSlack &&
-           max.x <= o.max.x - margin + kSlack && max.y <= o.max.y - margin + kSlack;
-  }
-  bool covers(const Box& o) const { return o.inside(*this); }
-  bool apartFrom(const Box& o) const {
-    return max.x <= o.min.x || min.x >= o.max.x || max.y <= o.min.y || min.y >= o.max.y;
-  }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << "x " << b.min.x << ".." << b.max.x << ", y " << b.min.y << ".." << b.max.y;
-}
-
-// The world box of a local rectangle of the object.
-Box worldBox(const engine::GameObject& object, Vec2 centre, Vec2 size) {
-  const engine::Affine2 toWorld = object.localToWorld();
-  Box box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-  for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
-    const Vec2 p = toWorld.apply({centre.x + corner.x * size.x, centre.y + corner.y * size.y});
-    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
-    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
-  }
-  return box;
-}
-
-// A label's lines as drawn: each line `size` high, centred on the object vertically, placed
-// by its alignment horizontally.
-Box labelBox(const engine::TextLabel& label, const engine::Font& font) {
-  std::istringstream lines(label.text);
-  float width = 0;
-  int count = 0;
-  for (std::string line; std::getline(lines, line); ++count) width = std::max(width, font.lineWidth(line) * label.size);
-  const float left = label.align == engine::TextAlign::Left ? 0 : label.align == engine::TextAlign::Right ? -width : -width / 2;
-  const float height = float(std::max(count, 1)) * label.size;
-  return worldBox(label.gameObject(), {left + width / 2, 0}, {width, height});
-}
-
-std::string pathOf(const engine::GameObject& object) {
-  return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
-}
 
 void expectFits(engine::Engine& engine) {
-  const engine::Camera& camera = *engine.mainCamera();
-  const Box screen{camera.screenToWorld({0, 0}), camera.screenToWorld(engine.screenSize())};
+  const Box screen = testing_support::screenBox(engine);
   const engine::Font& font = engine.assets().font();
   for (const engine::Component* component : engine.world().componentsInCreationOrder()) {
     if (!component->enabled() || !component->gameObject().activeInHierarchy()) continue;
@@ -85,7 +45,10 @@ void expectFits(engine::Engine& engine) {
     if (const auto* area = dynamic_cast<const engine::HitArea*>(component)) {
       const Box box = worldBox(object, area->offset, area->size);
       if (box.covers(screen)) continue;  // a cover that takes every press
-      EXPECT_TRUE(box.inside(screen, kButtonMargin)) << pathOf(object) << "'s hit area, " << box;
+      // A tray piece is taken anywhere in its slot, which reaches nearer the edge than a
+      // button's margin would let it; it stays on the screen.
+      const bool traySlot = object.getComponent<game::BlockTetromino>() != nullptr;
+      EXPECT_TRUE(box.inside(screen, traySlot ? 0 : kButtonMargin)) << pathOf(object) << "'s hit area, " << box;
       continue;
     }
     Box box;

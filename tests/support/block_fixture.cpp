@@ -102,13 +102,22 @@ game::BlockTetromino& BlockGame::dragOf(engine::GameObject& piece) const {
 }
 
 void BlockGame::drop(engine::GameObject& piece, engine::Vec2 target) {
-  game::BlockTetromino& drag = dragOf(piece);
+  drag(piece, target);
+  release(piece);
+}
+
+void BlockGame::drag(engine::GameObject& piece, engine::Vec2 target) {
+  game::BlockTetromino& dragged = dragOf(piece);
   // Pressed where the lifted piece will be, the offset is zero and the drag lands exactly.
-  const engine::Vec2 lifted{drag.spawnPosition.x, drag.spawnPosition.y + kLift};
-  drag.onPointerDown(engine::PointerEvent{lifted});
-  const engine::Vec2 offset = drag.offset.xy();
-  drag.onPointerDrag(engine::PointerEvent{target - offset});
-  drag.onPointerUp(engine::PointerEvent{target - offset});
+  const engine::Vec2 lifted{dragged.spawnPosition.x, dragged.spawnPosition.y + kLift};
+  dragged.onPointerDown(engine::PointerEvent{lifted});
+  const engine::Vec2 offset = dragged.offset.xy();
+  dragged.onPointerDrag(engine::PointerEvent{target - offset});
+}
+
+void BlockGame::release(engine::GameObject& piece) {
+  game::BlockTetromino& dragged = dragOf(piece);
+  dragged.onPointerUp(engine::PointerEvent{piece.position().xy() - dragged.offset.xy()});
 }
 
 void BlockGame::dropWithPointer(engine::GameObject& piece, engine::Vec2 target) {

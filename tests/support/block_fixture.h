@@ -59,6 +59,9 @@ class BlockGame {
   // Press, drag and release through the piece's handlers, between frames: the piece is lifted,
   // then dragged so that its position is exactly `target`, then released.
   void drop(engine::GameObject& piece, engine::Vec2 target);
+  // The same in two halves: the press and the drag to `target`, then the release there.
+  void drag(engine::GameObject& piece, engine::Vec2 target);
+  void release(engine::GameObject& piece);
   // The same through the engine's pointer, one frame each for the press, the drag and the
   // release; returns after the release's frame.
   void dropWithPointer(engine::GameObject& piece, engine::Vec2 target);
