@@ -136,13 +136,4 @@ bool BlockInGame::GridIsEmpty(int x, int y) const {
   return !grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
 }
 
-bool BlockInGame::CheckIsValidPosition(engine::GameObject& piece) const {
-  for (engine::GameObject* mino : piece.children()) {
-    engine::Vec2 cell = Round(mino->position().xy());
-    if (!CheckIsInsideGrid(cell)) return false;
-    if (GetTransformAtGridPosition(cell)) return false;
-  }
-  return true;
-}
-
 }  // namespace game

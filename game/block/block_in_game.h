@@ -8,7 +8,9 @@
 //
 // The operations are spread over files by concern: board and set-up (block_in_game.cpp),
 // row and column clearing (line_clearing.cpp), colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp),
-// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp).
+// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp). The moves check and
+// the colour-group scan read the board through a snapshot taken for each check
+// (board_snapshot.h); the moves check counts with piece_places.h.
 #pragma once
 
 #include <string>
@@ -106,8 +108,6 @@ class BlockInGame : public engine::Component {
   engine::GameObject* GetTransformAtGridPosition(engine::Vec2 pos) const;
   // False off the board; on it, whether the cell is empty.
   bool GridIsEmpty(int x, int y) const;
-  // Whether every mino of the piece, rounded to its cell, lies on an empty cell of the board.
-  bool CheckIsValidPosition(engine::GameObject& piece) const;
 
   // --- row and column clearing -------------------------------------------------------------------
   void DeleteRow();
@@ -120,9 +120,9 @@ class BlockInGame : public engine::Component {
   void ParticleSpawn(int x, int y);
 
   // --- Match3 group clearing ---------------------------------------------------------------------
+  // Finds every side-connected group of three or more cells of one colour, on a snapshot of
+  // the board, and starts their removal; or scores a placement that formed none.
   void FindWhatToDelete();
-  void FindAndAddNeighbors(engine::GameObject& currentMino, std::vector<engine::ObjectRef>& currentMinoGroup);
-  bool MinoColorMatches(int x, int y, engine::GameObject& mino) const;
   engine::Task DeleteAllMinosInGroup_Coroutine(std::vector<engine::ObjectRef> deleteGroup);
   void DeleteMino(engine::GameObject& mino);
 
