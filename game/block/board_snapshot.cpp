@@ -13,6 +13,9 @@ BoardSnapshot snapshot(const std::vector<std::vector<engine::ObjectRef>>& grid, 
   board.width = width;
   board.height = height;
   board.cells.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  // The board cells share one parent: its transform is worked out once, not once a cell.
+  const engine::GameObject* parent = nullptr;
+  engine::Affine2 parentToWorld;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       engine::GameObject* object = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
@@ -22,7 +25,13 @@ BoardSnapshot snapshot(const std::vector<std::vector<engine::ObjectRef>>& grid, 
       if (!coloured) continue;
       if (const auto* mino = object->getComponent<BrickInvMino>()) cell.colour = mino->minoIndex;
       // Normally the cell's own entry; the neighbours of a cell are looked for around this.
-      engine::Vec2 at = object->position().xy();
+      // The world position as the cell's transform gives it.
+      if (const engine::GameObject* own = object->parent(); own != parent) {
+        parent = own;
+        parentToWorld = own ? own->localToWorld() : engine::Affine2{};
+      }
+      const engine::Vec2 local = object->localPosition().xy();
+      const engine::Vec2 at = parent ? parentToWorld.apply(local) : local;
       cell.placeX = engine::roundToInt(at.x);
       cell.placeY = engine::roundToInt(at.y);
     }
