@@ -61,8 +61,8 @@ void nineCellTray(Engine& engine, game::BlockInGame& game) {
   engine.frame(kFrame);
 }
 
-// One moves check on an empty 12 x 12 board with three nine-cell tray pieces: every piece is
-// tried at every cell, and most of them fit.
+// One moves check on an empty 12 x 12 board with three nine-cell tray pieces, with the frame it
+// runs in: every piece is tried at every cell, and most of them fit.
 void BM_MovesCheck12x12(benchmark::State& state) {
   auto engine = loadBoard("Block_12_12", false);
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();

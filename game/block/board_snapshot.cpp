@@ -24,8 +24,8 @@ BoardSnapshot snapshot(const std::vector<std::vector<engine::ObjectRef>>& grid, 
       cell.object = object;
       if (!coloured) continue;
       if (const auto* mino = object->getComponent<BrickInvMino>()) cell.colour = mino->minoIndex;
-      // Normally the cell's own entry; the neighbours of a cell are looked for around this.
-      // The world position as the cell's transform gives it.
+      // The cell its world position rounds to, normally its own entry: the Match3 scan looks
+      // for its neighbours around it. The world position as the cell's transform gives it.
       if (const engine::GameObject* own = object->parent(); own != parent) {
         parent = own;
         parentToWorld = own ? own->localToWorld() : engine::Affine2{};
