@@ -39,56 +39,80 @@ void fillBoard(Engine& engine, game::BlockInGame& game, Keep keep, Colour colour
     }
 }
 
-// Puts three large pieces in the tray in place of the dealt ones.
-void largeTray(Engine& engine, game::BlockInGame& game) {
+// The filled cells of the board.
+int boardCells(const game::BlockInGame& game) {
+  int filled = 0;
+  for (const auto& column : game.grid)
+    for (const ObjectRef& cell : column) filled += cell ? 1 : 0;
+  return filled;
+}
+
+// Puts three nine-cell pieces in the tray, in three different turns, in place of the dealt ones.
+void nineCellTray(Engine& engine, game::BlockInGame& game) {
   // The dealt pieces go only once the large ones stand in the tray, so that no moves check
   // ever sees an empty tray and ends the game.
-  for (GameObject* piece : game.tetromino_Spawn_gr->children()) engine.destroy(piece);
-  float x = 1.6f;
-  for (const char* name : {"Bl_Tet_O_3", "Bl_Tet_X", "Bl_Tet_L_3_big"}) {
-    engine.instantiate(std::string("prefab/BL_Tetromino/") + name, game.tetromino_Spawn_gr.get(),
-                       Vec3{x, -4.22f, 0}, 0.0f);
+  std::vector<GameObject*> dealt = game.tetromino_Spawn_gr->children();
+  float x = 1.6f, turn = 0;
+  for (int i = 0; i < 3; ++i) {
+    engine.instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game.tetromino_Spawn_gr.get(), Vec3{x, -4.22f, 0}, turn);
     x += 3.9f;
+    turn += 90;
   }
+  for (GameObject* piece : dealt) engine.destroy(piece);
   engine.frame(kFrame);
 }
 
-// One moves check on an empty 12 x 12 board with three large tray pieces.
+// One moves check on an empty 12 x 12 board with three nine-cell tray pieces, with the frame it
+// runs in: every piece is tried at every cell, and most of them fit.
 void BM_MovesCheck12x12(benchmark::State& state) {
   auto engine = loadBoard("Block_12_12", false);
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();
-  largeTray(*engine, *game);
+  nineCellTray(*engine, *game);
   for (auto _ : state) {
     game->startSequence(game->CheckSpawnInstances_Coroutine());
     engine->frame(kFrame);  // the check runs after its one-frame wait
   }
   state.counters["movesCount"] = game->movesCount;
+  state.SetLabel("goal <= 20 us");
 }
 BENCHMARK(BM_MovesCheck12x12);
 
-// The frames of a six-line clear on 12 x 12: three rows and three columns swept at once, with
-// all their particles (each frame averaged over the 0.4 s the sweeps take).
+// The frames of a six-line clear on 12 x 12: rows 0 to 2 and columns 0 to 2 are full but for
+// their shared corner, and a 3 x 3 piece fills it. The three rows and three columns sweep at once,
+// with all their particles, until the board is empty and the moves checks that follow have found
+// the game still going. The figure is one frame, averaged over those frames.
 void BM_SixLineClearFrame12x12(benchmark::State& state) {
-  constexpr int kFrames = 24;
+  constexpr int kFrames = 25;  // the last sweep ends in frame 24, its moves check runs in 25
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = loadBoard("Block_12_12", false);
     auto* game = engine->world().findObjectOfType<game::BlockInGame>();
-    fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int, int) { return 3; });
-    for (GameObject* piece : game->tetromino_Spawn_gr->children()) engine->destroy(piece);
+    fillBoard(*engine, *game, [](int x, int y) { return (x < 3) == (y < 3); }, [](int, int) { return 3; });
+    // The dealt pieces stay in the tray: they fit once the lines are gone.
     GameObject& piece = engine->instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game->tetromino_Spawn_gr.get(),
                                             Vec3{1, 1, 0}, 0.0f);
     piece.getComponent<game::BlockTetromino>()->setEnabled(true);
     engine->frame(kFrame);
     piece.setPosition({1, 1, -1});
     piece.getComponent<game::BlockTetromino>()->onPointerUp(PointerEvent{{1, 1}});
+    if (game->score != game->scoreForMinoLand + game->scoreSixLine) {
+      state.SkipWithError("the placement did not complete six lines");
+      break;
+    }
+    game->movesCount = -1;
     state.ResumeTiming();
     for (int i = 0; i < kFrames; ++i) engine->frame(kFrame);
     state.PauseTiming();
+    if (boardCells(*game) != 0 || game->movesCount <= 0 || !game->BlockInGame_bool) {
+      state.SkipWithError("the lines were not all swept, or the game did not go on");
+      break;
+    }
     engine.reset();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * kFrames);
+  state.counters["frame"] = benchmark::Counter(double(state.iterations()) * kFrames,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel("frame: goal <= 1 ms");
 }
 BENCHMARK(BM_SixLineClearFrame12x12)->Unit(benchmark::kMillisecond);
 
@@ -103,6 +127,7 @@ void BM_Match3ScanFull12x12(benchmark::State& state) {
     game->stopAllSequences();  // keep the board full for the next scan
     state.ResumeTiming();
   }
+  state.SetLabel("goal <= 20 us");
 }
 BENCHMARK(BM_Match3ScanFull12x12);
 

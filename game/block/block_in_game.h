@@ -8,7 +8,9 @@
 //
 // The operations are spread over files by concern: board and set-up (block_in_game.cpp),
 // row and column clearing (line_clearing.cpp), colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp),
-// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp).
+// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp). The moves check and
+// the colour-group scan read the board through a snapshot taken for each check
+// (board_snapshot.h); the moves check counts with piece_places.h.
 #pragma once
 
 #include <string>
@@ -123,9 +125,12 @@ class BlockInGame : public engine::Component {
   void ParticleSpawn(int x, int y);
 
   // --- Match3 group clearing ---------------------------------------------------------------------
+  // Finds every side-connected group of three or more cells of one colour, on a snapshot of
+  // the board, and starts their removal; or scores a placement that formed none.
   void FindWhatToDelete();
-  void FindAndAddNeighbors(engine::GameObject& currentMino, std::vector<engine::ObjectRef>& currentMinoGroup);
-  bool MinoColorMatches(int x, int y, engine::GameObject& mino) const;
+  // The cells of every such group, in the order the removal takes them (top row first, each
+  // group grown from its first cell down, up, right, left); the landing preview shows the same.
+  std::vector<engine::ObjectRef> CellsInColourGroups() const;
   engine::Task DeleteAllMinosInGroup_Coroutine(std::vector<engine::ObjectRef> deleteGroup);
   void DeleteMino(engine::GameObject& mino);
 

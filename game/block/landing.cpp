@@ -39,10 +39,6 @@ BoardCell cellOf(const engine::GameObject& object) {
   return {static_cast<int>(c.x), static_cast<int>(c.y)};
 }
 
-bool contains(const std::vector<engine::ObjectRef>& list, const engine::GameObject& object) {
-  return std::any_of(list.begin(), list.end(), [&object](const engine::ObjectRef& r) { return r.get() == &object; });
-}
-
 // Full rows and columns of the board as it stands.
 std::vector<BoardCell> fullLineCells(const BlockInGame& game) {
   std::vector<BoardCell> cells;
@@ -55,19 +51,10 @@ std::vector<BoardCell> fullLineCells(const BlockInGame& game) {
   return cells;
 }
 
-// Groups of three or more of the board as it stands, gathered the way the Match3 release scans
-// them (top row first, each group grown by the release's own neighbour search).
-std::vector<BoardCell> colourGroupCells(BlockInGame& game) {
-  std::vector<engine::ObjectRef> removal;
-  for (int y = game.gridHeight - 1; y >= 0; --y)
-    for (int x = 0; x < game.gridWidth; ++x) {
-      std::vector<engine::ObjectRef> group;
-      engine::GameObject* cell = game.grid[size_t(x)][size_t(y)].get();
-      if (cell && !contains(removal, *cell)) game.FindAndAddNeighbors(*cell, group);
-      if (group.size() > 2) removal.insert(removal.end(), group.begin(), group.end());
-    }
+// Groups of three or more of the board as it stands, as the Match3 release finds them.
+std::vector<BoardCell> colourGroupCells(const BlockInGame& game) {
   std::vector<BoardCell> cells;
-  for (const engine::ObjectRef& r : removal) cells.push_back(cellOf(*r));
+  for (const engine::ObjectRef& r : game.CellsInColourGroups()) cells.push_back(cellOf(*r));
   return cells;
 }
 

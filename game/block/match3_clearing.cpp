@@ -1,11 +1,11 @@
 // Match3 variant: every side-connected group of three or more cells of one colour clears,
 // cell by cell; nothing falls afterwards.
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/block/board_snapshot.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -14,26 +14,54 @@ namespace {
 
 constexpr double kRemovalStepSeconds = 0.03;
 
-int colourOf(engine::GameObject& cell) {
-  auto* mino = cell.getComponent<BrickInvMino>();
-  return mino ? mino->minoIndex : 0;
-}
+// One flag a cell, by the cell's index in the snapshot.
+using Marks = std::vector<bool>;
 
-bool contains(const std::vector<engine::ObjectRef>& list, engine::GameObject& cell) {
-  return std::any_of(list.begin(), list.end(), [&cell](const engine::ObjectRef& r) { return r.get() == &cell; });
+// Adds the cell and, depth first, every cell of its colour side-connected to it to `group`
+// (`inGroup` marks its members): the neighbours down, up, right and left of the place the
+// cell's own position rounds to.
+void FindAndAddNeighbors(const BoardSnapshot& board, int cell, std::vector<int>& group, Marks& inGroup) {
+  if (inGroup[static_cast<size_t>(cell)]) return;
+  inGroup[static_cast<size_t>(cell)] = true;
+  group.push_back(cell);
+  const BoardSnapshot::Cell& at = board.cells[static_cast<size_t>(cell)];
+  static constexpr int kDirections[4][2] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};  // down, up, right, left
+  for (const auto& d : kDirections) {
+    const int x = at.placeX + d[0], y = at.placeY + d[1];
+    if (!board.filled(x, y)) continue;
+    const int neighbour = board.index(x, y);
+    if (board.cells[static_cast<size_t>(neighbour)].colour == at.colour)
+      FindAndAddNeighbors(board, neighbour, group, inGroup);
+  }
 }
 
 }  // namespace
 
-void BlockInGame::FindWhatToDelete() {
+std::vector<engine::ObjectRef> BlockInGame::CellsInColourGroups() const {
+  const BoardSnapshot board = BoardSnapshot::Coloured(grid, gridWidth, gridHeight);
+  Marks inRemoval(board.cells.size()), inGroup(board.cells.size());
   std::vector<engine::ObjectRef> removal;
+  std::vector<int> group;
   for (int y = gridHeight - 1; y >= 0; --y)
     for (int x = 0; x < gridWidth; ++x) {
-      std::vector<engine::ObjectRef> group;
-      engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
-      if (cell && !contains(removal, *cell)) FindAndAddNeighbors(*cell, group);
-      if (group.size() > 2) removal.insert(removal.end(), group.begin(), group.end());
+      const int cell = board.index(x, y);
+      if (!board.cells[static_cast<size_t>(cell)].object || inRemoval[static_cast<size_t>(cell)]) continue;
+      // A cell of a group of one or two is searched again from each of its partners.
+      FindAndAddNeighbors(board, cell, group, inGroup);
+      for (int member : group) {
+        inGroup[static_cast<size_t>(member)] = false;
+        if (group.size() > 2) {
+          inRemoval[static_cast<size_t>(member)] = true;
+          removal.push_back(board.cells[static_cast<size_t>(member)].object->ref());
+        }
+      }
+      group.clear();
     }
+  return removal;
+}
+
+void BlockInGame::FindWhatToDelete() {
+  std::vector<engine::ObjectRef> removal = CellsInColourGroups();
   if (!removal.empty()) {
     IsFindWhatToDelete = true;
     startSequence(DeleteAllMinosInGroup_Coroutine(std::move(removal)));
@@ -45,25 +73,6 @@ void BlockInGame::FindWhatToDelete() {
   if (SoundController::isSound && soundController) soundController->Play_Block_Move();
   ShowNewHiScoreSign();
   if (globalX > 0) startSequence(CheckSpawnInstances_Coroutine());
-}
-
-void BlockInGame::FindAndAddNeighbors(engine::GameObject& currentMino,
-                                      std::vector<engine::ObjectRef>& currentMinoGroup) {
-  if (contains(currentMinoGroup, currentMino)) return;
-  currentMinoGroup.push_back(currentMino.ref());
-  engine::Vec2 at = Round(currentMino.position().xy());
-  static constexpr int kDirections[4][2] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};  // down, up, right, left
-  for (const auto& d : kDirections) {
-    int x = static_cast<int>(at.x) + d[0], y = static_cast<int>(at.y) + d[1];
-    if (!GridIsEmpty(x, y) && MinoColorMatches(x, y, currentMino))
-      FindAndAddNeighbors(*grid[static_cast<size_t>(x)][static_cast<size_t>(y)], currentMinoGroup);
-  }
-}
-
-bool BlockInGame::MinoColorMatches(int x, int y, engine::GameObject& mino) const {
-  if (x <= -1 || y <= -1 || x >= gridWidth || y >= gridHeight) return false;
-  engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
-  return cell && colourOf(*cell) == colourOf(mino);
 }
 
 engine::Task BlockInGame::DeleteAllMinosInGroup_Coroutine(std::vector<engine::ObjectRef> deleteGroup) {

@@ -5,6 +5,8 @@
 #include "game/ads/ad_controller.h"
 #include "game/ads/game_over_hand_over.h"
 #include "game/block/block_in_game.h"
+#include "game/block/board_snapshot.h"
+#include "game/block/piece_places.h"
 #include "game/hud/score_feedback.h"
 #include "game/sound/sound_controller.h"
 
@@ -44,21 +46,18 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
   co_await engine::NextFrame{};
   movesCount = 0;
   if (tetromino_Spawn_gr) {
+    const BoardSnapshot board = BoardSnapshot::Filled(grid, gridWidth, gridHeight);
+    const PiecePlaces places(board, tetromino_Spawn_gr->localToWorld());
     for (engine::GameObject* piece : tetromino_Spawn_gr->children()) {
       // A piece placed in this very frame (a check started by a clearing may fall on the frame
       // of a placement) still stands in the tray until the frame ends, but it is no longer one
       // of the pieces to place: counting it could keep a lost game going for ever.
       if (piece->markedForDestruction()) continue;
-      engine::Vec3 position = piece->position();
-      engine::Vec3 scale = piece->localScale();
-      piece->setLocalScale({1, 1, 1});
-      for (int y = 0; y < gridHeight; ++y)
-        for (int x = 0; x < gridWidth; ++x) {
-          piece->setPosition({float(x), float(y), 0});
-          if (CheckIsValidPosition(*piece)) movesCount += 1;
-        }
+      movesCount += places.count(*piece);
+      // The piece is tested in place; it comes back to its x and y at depth 0, as if it had
+      // been moved over the board and back (a dragged piece too).
+      const engine::Vec3 position = piece->position();
       piece->setPosition({position.x, position.y, 0});
-      piece->setLocalScale(scale);
     }
   }
   IsFullRowAtBool = false;

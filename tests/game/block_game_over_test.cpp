@@ -93,6 +93,95 @@ TEST(BlockMovesCheck, CountsEveryTrayPieceAtEveryCellInTheTurnItHas) {
   }
 }
 
+// Where the piece fits, found the slow way: moved to every cell of the board at scale 1, each
+// mino's world position rounded and looked up on the board; the piece is put back after.
+int placesByMoving(const game::BlockInGame& game, GameObject& piece) {
+  const Vec3 position = piece.position();
+  const Vec3 scale = piece.localScale();
+  piece.setLocalScale({1, 1, 1});
+  int places = 0;
+  for (int y = 0; y < game.gridHeight; ++y)
+    for (int x = 0; x < game.gridWidth; ++x) {
+      piece.setPosition({float(x), float(y), 0});
+      bool fits = true;
+      for (GameObject* mino : piece.children()) {
+        Vec2 cell = game::BlockInGame::Round(mino->position().xy());
+        fits = fits && game.CheckIsInsideGrid(cell) && !game.GetTransformAtGridPosition(cell);
+      }
+      places += fits ? 1 : 0;
+    }
+  piece.setPosition(position);
+  piece.setLocalScale(scale);
+  return places;
+}
+
+// The check works the minos' world positions out instead of moving the pieces: it must count
+// what moving them would, whatever their turn, and wherever the tray's transform puts their
+// minos (a tray at half scale puts them on half cells, which round to the even one).
+TEST(BlockMovesCheck, CountsWhatMovingEachPieceOverTheBoardWouldInEveryTurnAndTray) {
+  struct Case {
+    const char* name;
+    std::array<const char*, 3> pieces;
+    std::array<int, 3> turns;
+    float trayTurn, trayScale;
+    Vec2 trayAt;
+    bool dragging;  // the first piece is held by the player during the check
+  };
+  const Case cases[] = {
+      {"lopsided pieces in three turns", {"Bl_Tet_L", "Bl_Tet_J_small", "Bl_Tet_I_4"}, {1, 2, 3}, 0, 1, {0, 0}, false},
+      {"large pieces", {"Bl_Tet_O_3", "Bl_Tet_L_3", "Bl_Tet_J"}, {0, 3, 2}, 0, 1, {0, 0}, false},
+      {"a tray turned, at half scale, off the cells", {"Bl_Tet_L", "Bl_Tet_I_4", "Bl_Tet_O_3"}, {0, 1, 2}, 90,
+       0.5f, {0.25f, 0.5f}, false},
+      {"a piece held by the player", {"Bl_Tet_L", "Bl_Tet_J_small", "Bl_Tet_I_4"}, {3, 0, 1}, 0, 1, {0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlockGame play;
+    play.prepare("Block_12_12");
+    play.queueDeal(c.turns, {c.pieces[0], c.pieces[1], c.pieces[2]}, {1, 1, 1});
+    play.load("Block_12_12");
+    for (int y = 0; y < 12; ++y)  // a scatter with no symmetry to hide a wrong turn
+      for (int x = 0; x < 12; ++x)
+        if ((x * 7 + y * 3) % 5 == 0 || (x > 7 && y < 4)) play.fill({x, y});
+    GameObject& tray = *play.game->tetromino_Spawn_gr;
+    tray.setLocalRotation(c.trayTurn);
+    tray.setLocalScale({c.trayScale, c.trayScale, 1});
+    tray.setLocalPosition({c.trayAt.x, c.trayAt.y, 0});
+    GameObject& held = play.piece(0);
+    if (c.dragging) play.dragOf(held).onPointerDown(engine::PointerEvent{held.position().xy()});
+    int expected = 0;
+    for (GameObject* piece : tray.children()) expected += placesByMoving(*play.game, *piece);
+    ASSERT_GT(expected, 0);
+    const Vec3 heldAt = held.position();
+
+    play.game->startSequence(play.game->CheckSpawnInstances_Coroutine());
+    play.frames(1);
+    EXPECT_EQ(play.game->movesCount, expected);
+    // Tried over the board and brought back to its x and y, at depth 0.
+    EXPECT_FLOAT_EQ(held.position().x, heldAt.x);
+    EXPECT_FLOAT_EQ(held.position().y, heldAt.y);
+    EXPECT_EQ(held.position().z, 0.0f);
+  }
+}
+
+// The check reads the board as it is when it runs: a line swept since the last check is free.
+TEST(BlockMovesCheck, TheCheckAfterASweepCountsTheSweptCellsAsFree) {
+  BlockGame play;
+  play.prepare();
+  play.queueDeal({0, 0, 0}, {"Bl_Tet_O", "Bl_Tet_I_1", "Bl_Tet_I_1"}, {1, 1, 1});
+  play.load();
+  for (int x = 0; x < 7; ++x) play.fill({x, 0});
+  play.game->startSequence(play.game->CheckSpawnInstances_Coroutine());
+  play.frames(1);
+  EXPECT_EQ(play.game->movesCount, 7 * 6 + 2 * 57);  // row 0 taken but for one cell
+
+  play.drop(play.piece(1), {7, 0});  // row 0 full: its sweep starts the next check
+  play.game->movesCount = -1;
+  play.frames(30);
+  EXPECT_TRUE(play.filledCells().empty());
+  EXPECT_EQ(play.game->movesCount, 7 * 7 + 64);  // the 2 x 2 and the one cell left, on an empty board
+}
+
 // A game whose moves check finds no place for any tray piece, well after the start-up.
 struct BlockGameOver : ::testing::Test {
   BlockGame play;

@@ -1,6 +1,7 @@
 // The Match3 variant: side-connected groups of three or more cells of one colour go, in scan
 // and fill order, paid by the size of the whole removal; placements forming no group; the moves
-// check around a running removal; and a cell that two removals both hold.
+// check around a running removal; holes a finished removal left; and a cell that two removals
+// both hold.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -161,6 +162,24 @@ TEST(BlockMatch3Groups, ADealDuringARemovalLeavesTheMovesCheckToTheRemovalsEnd) 
   EXPECT_EQ(frames, 7);  // three cells two frames apart, then a frame
   play.frames(1);
   EXPECT_GT(play.game->movesCount, 0);
+}
+
+// Each scan reads the board as it is then: cells a finished removal took are holes, and a
+// colour next to them does not join up with what stood there.
+TEST(BlockMatch3Groups, CellsOfAFinishedRemovalNoLongerJoinALaterGroup) {
+  BlockGame play;
+  startMatch3(play, kOneCellPieces, {1, 1, 1}, {{{0, 0}, 1}, {{1, 0}, 1}, {{4, 0}, 1}});
+  play.drop(play.piece(0), {2, 0});  // (0,0) (1,0) (2,0) go
+  play.frames(10);
+  ASSERT_EQ(play.filledCells(), (Cells{{4, 0}}));
+  play.sounds();
+
+  play.drop(play.piece(1), {3, 0});  // beside the holes: two of a colour
+  EXPECT_FALSE(play.game->IsFindWhatToDelete);
+  play.frames(10);
+  EXPECT_EQ(play.filledCells(), (Cells{{3, 0}, {4, 0}}));
+  EXPECT_EQ(play.game->score, 60 + 15);
+  EXPECT_EQ(play.sounds(), (Sounds{"Block_move"}));
 }
 
 // A piece placed while a removal runs forms a group with cells that removal has not reached:
