@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_error.h"
 #include "engine/render/font.h"
 
@@ -62,7 +64,7 @@ TEST_F(FontTest, WidthGrowsWithText) {
 }
 
 TEST_F(FontTest, LayoutAgreesWithLineWidthAndStaysInTheAtlas) {
-  for (const char* text : {"Game over", "Рекорд: 42", "Straße × 3 • © ★"}) {
+  for (const char* text : {"Game over", "★ New best! ★", "Not now — play"}) {
     std::vector<Font::GlyphQuad> quads;
     EXPECT_FLOAT_EQ(font_->layoutLine(text, quads), font_->lineWidth(text)) << text;
     ASSERT_FALSE(quads.empty()) << text;
@@ -114,6 +116,49 @@ TEST_F(FontTest, UnknownOrMalformedCharactersLayOutAsQuestionMarks) {
     }
     EXPECT_FLOAT_EQ(font_->lineWidth(c.text), font_->lineWidth(c.same)) << c.same;
   }
+}
+
+// Every text label's text in a scene or template document.
+void collectLabelTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
+  if (node.is_object() && node.value("type", "") == "TextLabel" && node.contains("text"))
+    texts.push_back(node["text"].get<std::string>());
+  if (node.is_structured())
+    for (const nlohmann::json& child : node) collectLabelTexts(child, texts);
+}
+
+// One string per UTF-8 character of `text`, line breaks left out.
+std::vector<std::string> characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+      ++length;
+    if (text[at] != '\n') out.push_back(text.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
+// The shipped font is cut to the game's characters: whatever a scene or template shows, and the
+// scores the code writes, must still be in it (or `make assets` was not rerun).
+TEST_F(FontTest, HasEveryCharacterTheScenesAndScoresShow) {
+  std::vector<std::string> texts{"0123456789-"};
+  for (const char* folder : {"scenes", "prefab"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(TILVORA_ASSET_DIR) + "/" + folder))
+      if (entry.path().extension() == ".json")
+        collectLabelTexts(nlohmann::json::parse(std::ifstream(entry.path())), texts);
+  ASSERT_GT(texts.size(), 20u);
+  std::vector<Font::GlyphQuad> fallback;
+  const float fallbackWidth = font_->layoutLine("?", fallback);
+  for (const std::string& text : texts)
+    for (const std::string& character : characters(text)) {
+      if (character == "?") continue;
+      std::vector<Font::GlyphQuad> quads;
+      const float width = font_->layoutLine(character, quads);
+      const bool drawnAsFallback = width == fallbackWidth && quads.size() == 1 &&
+                                   quads[0].uvMin == fallback[0].uvMin;
+      EXPECT_FALSE(drawnAsFallback) << "the font lacks \"" << character << "\" of \"" << text << "\"";
+    }
 }
 
 TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
