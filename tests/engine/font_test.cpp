@@ -477,9 +477,11 @@ Bytes TinyFont::build() const {
   return file.bytes;
 }
 
-TEST(FontFileTest, AFontWithSomeOfTheCharactersDrawsThoseAndSkipsTheRest) {
+TEST(FontFileTest, AFontDrawsEveryCharacterItMapsAndTheRestAsItsQuestionMark) {
   TinyFont tiny;
-  tiny.glyphs = {{' ', {}}, {'?', {100, 0, 500, 700}}, {'A', {50, -100, 550, 750}}};
+  // Whatever the font maps is drawn, however far from Latin (the game's own font is cut to
+  // the characters the game shows).
+  tiny.glyphs = {{' ', {}}, {'?', {100, 0, 500, 700}}, {'A', {50, -100, 550, 750}}, {u'\u4E2D', {0, 0, 600, 600}}};
   ScratchDir dir("partial");
   const std::string path = dir.file("partial.ttf");
   writeAll(path, tiny.build());
@@ -500,6 +502,12 @@ TEST(FontFileTest, AFontWithSomeOfTheCharactersDrawsThoseAndSkipsTheRest) {
   EXPECT_NEAR(quads[0].min.y, -0.1f, texel);
   EXPECT_NEAR(quads[0].max.x, 0.55f, texel);
   EXPECT_NEAR(quads[0].max.y, 0.75f, texel);
+  std::vector<Font::GlyphQuad> cjk, question;
+  font.layoutLine("\u4E2D", cjk);
+  font.layoutLine("?", question);
+  ASSERT_EQ(cjk.size(), 1u);
+  EXPECT_NE(cjk[0].uvMin, question[0].uvMin);
+  EXPECT_NEAR(cjk[0].max.x, 0.6f, texel);
   // Characters the font lacks are drawn as its '?'.
   for (const char* missing : {"B", "Ж", "★"}) {
     std::vector<Font::GlyphQuad> got, want;
@@ -516,7 +524,10 @@ TEST(FontFileTest, ImplausibleFontsThrowNamingTheFile) {
     std::function<void(TinyFont&)> change;
   };
   const Case cases[] = {
-      {"none of the game's characters", [](TinyFont& f) { f.glyphs = {{u'\u4E2D', {0, 0, 500, 500}}}; }},
+      {"no characters", [](TinyFont& f) { f.glyphs.clear(); }},
+      {"more characters than a game's font holds", [](TinyFont& f) {
+         for (char16_t c = u'\u4E00'; c < u'\u4E00' + 1100; ++c) f.glyphs.push_back({c, {}});
+       }},
       {"no line height", [](TinyFont& f) { f.ascender = f.descender = 0; }},
       {"a line one unit tall", [](TinyFont& f) { f.ascender = 1, f.descender = 0; }},
       {"a line a hundred ems tall", [](TinyFont& f) { f.unitsPerEm = 64, f.ascender = 6400; }},
