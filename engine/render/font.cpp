@@ -144,7 +144,7 @@ class AtlasBaker {
     while (float(width_) < pixelHeight_ * 16 && width_ < kMaxAtlasSide) width_ *= 2;
     renderEveryCharacter();
 
-    // The atlas is white with coverage in alpha, so a label's colour tints it.
+    // The atlas holds coverage alone, drawn as white at that alpha: a label's colour tints it.
     baked.atlas = pack();
     float toU = 1 / float(baked.atlas.width), toV = 1 / float(baked.atlas.height);
     for (const Pending& p : pending_) {
@@ -317,13 +317,12 @@ class AtlasBaker {
     while (height < needed && height <= kMaxAtlasSide) height *= 2;
     if (height > kMaxAtlasSide) tooLarge();
 
-    Image atlas{width_, height, std::vector<uint8_t>(size_t(width_) * size_t(height) * 4, 255)};
-    for (size_t i = 3; i < atlas.rgba.size(); i += 4) atlas.rgba[i] = 0;
+    Image atlas{width_, height, std::vector<uint8_t>(size_t(width_) * size_t(height), 0),
+                PixelFormat::Coverage};
     for (const Pending* p : order)
       for (int row = 0; row < p->rows; ++row)
-        for (int column = 0; column < p->width; ++column)
-          atlas.rgba[(size_t(p->y + row) * size_t(width_) + size_t(p->x + column)) * 4 + 3] =
-              p->coverage[size_t(row) * size_t(p->width) + size_t(column)];
+        std::copy_n(&p->coverage[size_t(row) * size_t(p->width)], p->width,
+                    &atlas.pixels[size_t(p->y + row) * size_t(width_) + size_t(p->x)]);
     return atlas;
   }
 

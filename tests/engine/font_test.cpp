@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,16 +37,15 @@ class FontTest : public ::testing::Test {
   static inline Font* font_ = nullptr;
 };
 
-TEST_F(FontTest, AtlasIsWhiteWithCoverageInAlpha) {
+TEST_F(FontTest, AtlasIsOneChannelOfCoverage) {
   const Image& atlas = textures_->image(font_->texture());
   EXPECT_EQ(textures_->label(font_->texture()), "font");
+  EXPECT_EQ(atlas.format, PixelFormat::Coverage);
   ASSERT_GT(atlas.width * atlas.height, 0);
-  bool someInk = false;
-  for (size_t i = 0; i < atlas.rgba.size(); i += 4) {
-    ASSERT_EQ(atlas.rgba[i] & atlas.rgba[i + 1] & atlas.rgba[i + 2], 255);
-    someInk = someInk || atlas.rgba[i + 3] > 0;
-  }
-  EXPECT_TRUE(someInk);
+  ASSERT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
+  // Ink and clear texels both, and the clear padding of the atlas's first row.
+  EXPECT_TRUE(std::any_of(atlas.pixels.begin(), atlas.pixels.end(), [](uint8_t c) { return c == 255; }));
+  EXPECT_TRUE(std::all_of(atlas.pixels.begin(), atlas.pixels.begin() + atlas.width, [](uint8_t c) { return c == 0; }));
   EXPECT_NEAR(font_->ascent() + font_->descent(), 1.0f, 1e-5f);
   EXPECT_GT(font_->ascent(), font_->descent());
 }
@@ -220,7 +220,7 @@ bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64)
     Font font(path, textures, pixelHeight);
     EXPECT_EQ(textures.size(), 2u);
     const Image& atlas = textures.image(font.texture());
-    EXPECT_EQ(atlas.rgba.size(), size_t(atlas.width) * size_t(atlas.height) * 4);
+    EXPECT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
     EXPECT_TRUE(std::isfinite(font.ascent()) && std::isfinite(font.descent()));
     std::vector<Font::GlyphQuad> quads;
     EXPECT_TRUE(std::isfinite(font.layoutLine("Score 1234 Рекорд ★ ?", quads)));
