@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_error.h"
@@ -161,10 +163,25 @@ TEST_F(FontTest, HasEveryCharacterTheScenesAndScoresShow) {
     }
 }
 
+// A scratch folder of its own for each test and each run, so tests running side by side (or
+// two runs of the suite, a sanitizer build's say) never share files.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("tilvora_font_test_" + name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(dir_); }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
 TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
-  auto dir = std::filesystem::temp_directory_path() / "tilvora_font_test";
-  std::filesystem::create_directories(dir);
-  std::string text = (dir / "notes.ttf").string(), truncated = (dir / "truncated.ttf").string();
+  ScratchDir dir("foreign");
+  std::string text = dir.file("notes.ttf"), truncated = dir.file("truncated.ttf");
   std::ofstream(text) << "not a font at all, only words";
   {
     // A real font's first kilobyte: a plausible header whose tables point past the end.
@@ -173,7 +190,7 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
     in.read(head.data(), std::streamsize(head.size()));
     std::ofstream(truncated, std::ios::binary).write(head.data(), std::streamsize(head.size()));
   }
-  for (const std::string& path : {(dir / "missing.ttf").string(), text, truncated}) {
+  for (const std::string& path : {dir.file("missing.ttf"), text, truncated}) {
     TextureStore textures;
     try {
       Font font(path, textures);
@@ -183,7 +200,6 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
     }
     EXPECT_EQ(textures.size(), 1u) << "no atlas added for " << path;
   }
-  std::filesystem::remove_all(dir);
 }
 
 using Bytes = std::vector<unsigned char>;
@@ -197,20 +213,6 @@ void writeAll(const std::string& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
-
-// A scratch folder of its own for each test, so tests running side by side never share files.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& name)
-      : dir_(std::filesystem::temp_directory_path() / ("tilvora_font_test_" + name)) {
-    std::filesystem::create_directories(dir_);
-  }
-  ~ScratchDir() { std::filesystem::remove_all(dir_); }
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-};
 
 // Loading `path` either works, giving a usable font and one atlas, or throws AssetError naming
 // the file and adds nothing. Returns whether it loaded.
