@@ -41,8 +41,10 @@ endif
 bench: build
 	./$(BUILD)/bench/tilvora_bench
 
-# Remakes the generated pictures, sounds, piece templates and the block, brick, menu and game
-# over scenes under assets/.
+# Remakes the generated pictures, sounds, piece templates, the block, brick, menu and game over
+# scenes under assets/, and last the font, cut to the characters those scenes and the code show
+# (under Debian's own Python, whose fontTools does the cutting).
+DEBIAN_PYTHON ?= /usr/bin/python3
 assets: build
 	./$(BUILD)/tools/make_sounds assets/sounds
 	./$(BUILD)/tools/make_sprites assets/sprites
@@ -51,6 +53,7 @@ assets: build
 	python3 tools/make_brick_scene.py
 	python3 tools/make_menu_scenes.py
 	python3 tools/make_game_over_scenes.py
+	$(DEBIAN_PYTHON) tools/make_font.py
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

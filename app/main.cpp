@@ -15,5 +15,14 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
-  return options.headless ? app::runHeadless(options) : app::runDesktop(options);
+#if TILVORA_HEADLESS
+  if (options.headless) return app::runHeadless(options);
+#else
+  // A player's download leaves the headless mode out (its protocol is for tests and tools).
+  if (options.headless) {
+    std::cerr << "tilvora: this build has no headless mode\n";
+    return 2;
+  }
+#endif
+  return app::runDesktop(options);
 }

@@ -8,7 +8,9 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libstb-dev libsqlite3-dev nlohmann-json3-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth python3
+  xvfb xauth python3
+  # `make assets` cuts the game's font from DejaVu Sans Bold with fontTools.
+  fonts-dejavu-core python3-fonttools
 )
 
 missing=()

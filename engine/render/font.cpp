@@ -32,20 +32,9 @@ constexpr double kMaxGlyphReach = 8;
 constexpr double kMinLinePerEm = 0.25;
 constexpr double kMaxLinePerEm = 8;
 
-// Everything the game may print: ASCII, Latin-1, Cyrillic and a few typographic symbols for
-// scores and credits (bullet, ellipsis, dashes, curly quotes, euro, star).
-std::vector<char32_t> wantedCodepoints() {
-  std::vector<char32_t> codepoints;
-  auto addRange = [&](char32_t first, char32_t last) {
-    for (char32_t c = first; c <= last; ++c) codepoints.push_back(c);
-  };
-  addRange(32, 126);
-  addRange(160, 255);
-  addRange(0x400, 0x45F);
-  for (char32_t c : {0x2022, 0x2026, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x20AC, 0x2605})
-    codepoints.push_back(c);
-  return codepoints;
-}
+// A font for the game holds the few characters it shows; more than this many is not one (and
+// would cost a kerning lookup for every pair of them).
+constexpr size_t kMostCharacters = 1024;
 
 // Reads the whole file, refusing one too large to be a font before it fills memory.
 std::vector<unsigned char> readFile(const std::string& path) {
@@ -124,7 +113,7 @@ struct BakedFont {
   Image atlas;
 };
 
-// Decodes a font file with FreeType and bakes the game's characters into one atlas. Every
+// Decodes a font file with FreeType and bakes every character it maps into one atlas. Every
 // problem with the file surfaces as an AssetError naming it; sizes are checked before
 // anything is allocated for them, so a damaged file cannot ask for a huge atlas.
 class AtlasBaker {
@@ -145,7 +134,7 @@ class AtlasBaker {
   BakedFont bake() {
     FT_Face face = face_.get();
     if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
-      fail("the font has none of the game's characters (it has no Unicode character map)");
+      fail("the font has no Unicode character map");
     setSize();
     BakedFont baked;
     baked.ascent = float(face->ascender) / float(lineUnits_);
@@ -153,10 +142,9 @@ class AtlasBaker {
 
     width_ = 256;
     while (float(width_) < pixelHeight_ * 16 && width_ < kMaxAtlasSide) width_ *= 2;
-    for (char32_t code : wantedCodepoints()) renderGlyph(code);
-    if (pending_.empty()) fail("the font has none of the game's characters");
+    renderEveryCharacter();
 
-    // The atlas is white with coverage in alpha, so a label's colour tints it.
+    // The atlas holds coverage alone, drawn as white at that alpha: a label's colour tints it.
     baked.atlas = pack();
     float toU = 1 / float(baked.atlas.width), toV = 1 / float(baked.atlas.height);
     for (const Pending& p : pending_) {
@@ -209,12 +197,24 @@ class AtlasBaker {
     FT_Set_Transform(face, &oversample, nullptr);
   }
 
-  // Loads one character's outline, checks its measures and renders its coverage, filtered
-  // horizontally over the oversampled texels. Characters the font lacks are skipped.
-  void renderGlyph(char32_t code) {
+  // Every character the font maps: the game's font is cut to the characters the game shows.
+  void renderEveryCharacter() {
     FT_Face face = face_.get();
-    FT_UInt index = FT_Get_Char_Index(face, code);
-    if (index == 0) return;
+    FT_UInt index = 0;
+    for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0;
+         code = FT_Get_Next_Char(face, code, &index)) {
+      if (pending_.size() == kMostCharacters)
+        fail("the font maps more than " + std::to_string(kMostCharacters) +
+             " characters (cut it to the ones the game shows)");
+      renderGlyph(char32_t(code), index);
+    }
+    if (pending_.empty()) fail("the font maps no characters");
+  }
+
+  // Loads one character's outline, checks its measures and renders its coverage, filtered
+  // horizontally over the oversampled texels.
+  void renderGlyph(char32_t code, FT_UInt index) {
+    FT_Face face = face_.get();
     check(FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
           "cannot load the glyph for " + describe(code));
     FT_GlyphSlot slot = face->glyph;
@@ -317,18 +317,17 @@ class AtlasBaker {
     while (height < needed && height <= kMaxAtlasSide) height *= 2;
     if (height > kMaxAtlasSide) tooLarge();
 
-    Image atlas{width_, height, std::vector<uint8_t>(size_t(width_) * size_t(height) * 4, 255)};
-    for (size_t i = 3; i < atlas.rgba.size(); i += 4) atlas.rgba[i] = 0;
+    Image atlas{width_, height, std::vector<uint8_t>(size_t(width_) * size_t(height), 0),
+                PixelFormat::Coverage};
     for (const Pending* p : order)
       for (int row = 0; row < p->rows; ++row)
-        for (int column = 0; column < p->width; ++column)
-          atlas.rgba[(size_t(p->y + row) * size_t(width_) + size_t(p->x + column)) * 4 + 3] =
-              p->coverage[size_t(row) * size_t(p->width) + size_t(column)];
+        std::copy_n(&p->coverage[size_t(row) * size_t(p->width)], p->width,
+                    &atlas.pixels[size_t(p->y + row) * size_t(width_) + size_t(p->x)]);
     return atlas;
   }
 
-  // The font's kerning between every two of the game's characters, read once so that laying
-  // out text never goes back to the file.
+  // The font's kerning between every two of its characters, read once so that laying out text
+  // never goes back to the file.
   void readKerning(BakedFont& baked) const {
     FT_Face face = face_.get();
     if (!FT_HAS_KERNING(face)) return;

@@ -20,11 +20,11 @@ class Font {
     Vec2 uvMin, uvMax;
   };
 
-  // Loads a TrueType or OpenType file and bakes its glyphs at `pixelHeight` (the height of a
-  // line) into an atlas added to `textures`. Characters the font lacks are left out. Throws
-  // AssetError naming the file and the problem when it is missing, damaged, not a font, has
-  // none of the game's characters, or has glyphs too large for the atlas; then no atlas is
-  // added.
+  // Loads a TrueType or OpenType file and bakes every character it maps, at `pixelHeight` (the
+  // height of a line), into an atlas added to `textures`: the game's font is cut to the
+  // characters the game shows, so the atlas holds just those. Throws AssetError naming the file
+  // and the problem when it is missing, damaged, not a font, maps no characters or more than a
+  // game's font would, or has glyphs too large for the atlas; then no atlas is added.
   Font(const std::string& path, TextureStore& textures, float pixelHeight = 64);
   ~Font();
   Font(const Font&) = delete;

@@ -7,11 +7,19 @@
 
 namespace engine {
 
-// Straight (not premultiplied) RGBA, 8 bits a channel, rows from the top.
+// What one texel of an image holds, 8 bits a channel.
+enum class PixelFormat : uint8_t {
+  Rgba,      // straight (not premultiplied) red, green, blue and alpha
+  Coverage,  // one channel: how much of the texel a shape covers; drawn as white with that
+             // alpha, so the colour it is drawn with tints it (the font's atlas)
+};
+
+// A picture's texels, rows from the top.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;
+  std::vector<uint8_t> pixels;  // width * height texels of `format`
+  PixelFormat format = PixelFormat::Rgba;
 };
 
 using TextureId = uint32_t;  // 0 is the built-in 1 x 1 white texture

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_error.h"
 #include "engine/render/font.h"
@@ -34,16 +39,15 @@ class FontTest : public ::testing::Test {
   static inline Font* font_ = nullptr;
 };
 
-TEST_F(FontTest, AtlasIsWhiteWithCoverageInAlpha) {
+TEST_F(FontTest, AtlasIsOneChannelOfCoverage) {
   const Image& atlas = textures_->image(font_->texture());
   EXPECT_EQ(textures_->label(font_->texture()), "font");
+  EXPECT_EQ(atlas.format, PixelFormat::Coverage);
   ASSERT_GT(atlas.width * atlas.height, 0);
-  bool someInk = false;
-  for (size_t i = 0; i < atlas.rgba.size(); i += 4) {
-    ASSERT_EQ(atlas.rgba[i] & atlas.rgba[i + 1] & atlas.rgba[i + 2], 255);
-    someInk = someInk || atlas.rgba[i + 3] > 0;
-  }
-  EXPECT_TRUE(someInk);
+  ASSERT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
+  // Ink and clear texels both, and the clear padding of the atlas's first row.
+  EXPECT_TRUE(std::any_of(atlas.pixels.begin(), atlas.pixels.end(), [](uint8_t c) { return c == 255; }));
+  EXPECT_TRUE(std::all_of(atlas.pixels.begin(), atlas.pixels.begin() + atlas.width, [](uint8_t c) { return c == 0; }));
   EXPECT_NEAR(font_->ascent() + font_->descent(), 1.0f, 1e-5f);
   EXPECT_GT(font_->ascent(), font_->descent());
 }
@@ -62,7 +66,7 @@ TEST_F(FontTest, WidthGrowsWithText) {
 }
 
 TEST_F(FontTest, LayoutAgreesWithLineWidthAndStaysInTheAtlas) {
-  for (const char* text : {"Game over", "Рекорд: 42", "Straße × 3 • © ★"}) {
+  for (const char* text : {"Game over", "★ New best! ★", "Not now — play"}) {
     std::vector<Font::GlyphQuad> quads;
     EXPECT_FLOAT_EQ(font_->layoutLine(text, quads), font_->lineWidth(text)) << text;
     ASSERT_FALSE(quads.empty()) << text;
@@ -116,10 +120,68 @@ TEST_F(FontTest, UnknownOrMalformedCharactersLayOutAsQuestionMarks) {
   }
 }
 
+// Every text label's text in a scene or template document.
+void collectLabelTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
+  if (node.is_object() && node.value("type", "") == "TextLabel" && node.contains("text"))
+    texts.push_back(node["text"].get<std::string>());
+  if (node.is_structured())
+    for (const nlohmann::json& child : node) collectLabelTexts(child, texts);
+}
+
+// One string per UTF-8 character of `text`, line breaks left out.
+std::vector<std::string> characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+      ++length;
+    if (text[at] != '\n') out.push_back(text.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
+// The shipped font is cut to the game's characters: whatever a scene or template shows, and the
+// scores the code writes, must still be in it (or `make assets` was not rerun).
+TEST_F(FontTest, HasEveryCharacterTheScenesAndScoresShow) {
+  std::vector<std::string> texts{"0123456789-"};
+  for (const char* folder : {"scenes", "prefab"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(TILVORA_ASSET_DIR) + "/" + folder))
+      if (entry.path().extension() == ".json")
+        collectLabelTexts(nlohmann::json::parse(std::ifstream(entry.path())), texts);
+  ASSERT_GT(texts.size(), 20u);
+  std::vector<Font::GlyphQuad> fallback;
+  const float fallbackWidth = font_->layoutLine("?", fallback);
+  for (const std::string& text : texts)
+    for (const std::string& character : characters(text)) {
+      if (character == "?") continue;
+      std::vector<Font::GlyphQuad> quads;
+      const float width = font_->layoutLine(character, quads);
+      const bool drawnAsFallback = width == fallbackWidth && quads.size() == 1 &&
+                                   quads[0].uvMin == fallback[0].uvMin;
+      EXPECT_FALSE(drawnAsFallback) << "the font lacks \"" << character << "\" of \"" << text << "\"";
+    }
+}
+
+// A scratch folder of its own for each test and each run, so tests running side by side (or
+// two runs of the suite, a sanitizer build's say) never share files.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("tilvora_font_test_" + name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(dir_); }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
 TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
-  auto dir = std::filesystem::temp_directory_path() / "tilvora_font_test";
-  std::filesystem::create_directories(dir);
-  std::string text = (dir / "notes.ttf").string(), truncated = (dir / "truncated.ttf").string();
+  ScratchDir dir("foreign");
+  std::string text = dir.file("notes.ttf"), truncated = dir.file("truncated.ttf");
   std::ofstream(text) << "not a font at all, only words";
   {
     // A real font's first kilobyte: a plausible header whose tables point past the end.
@@ -128,7 +190,7 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
     in.read(head.data(), std::streamsize(head.size()));
     std::ofstream(truncated, std::ios::binary).write(head.data(), std::streamsize(head.size()));
   }
-  for (const std::string& path : {(dir / "missing.ttf").string(), text, truncated}) {
+  for (const std::string& path : {dir.file("missing.ttf"), text, truncated}) {
     TextureStore textures;
     try {
       Font font(path, textures);
@@ -138,7 +200,6 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
     }
     EXPECT_EQ(textures.size(), 1u) << "no atlas added for " << path;
   }
-  std::filesystem::remove_all(dir);
 }
 
 using Bytes = std::vector<unsigned char>;
@@ -153,20 +214,6 @@ void writeAll(const std::string& path, const Bytes& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// A scratch folder of its own for each test, so tests running side by side never share files.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& name)
-      : dir_(std::filesystem::temp_directory_path() / ("tilvora_font_test_" + name)) {
-    std::filesystem::create_directories(dir_);
-  }
-  ~ScratchDir() { std::filesystem::remove_all(dir_); }
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-};
-
 // Loading `path` either works, giving a usable font and one atlas, or throws AssetError naming
 // the file and adds nothing. Returns whether it loaded.
 bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64) {
@@ -175,7 +222,7 @@ bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64)
     Font font(path, textures, pixelHeight);
     EXPECT_EQ(textures.size(), 2u);
     const Image& atlas = textures.image(font.texture());
-    EXPECT_EQ(atlas.rgba.size(), size_t(atlas.width) * size_t(atlas.height) * 4);
+    EXPECT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
     EXPECT_TRUE(std::isfinite(font.ascent()) && std::isfinite(font.descent()));
     std::vector<Font::GlyphQuad> quads;
     EXPECT_TRUE(std::isfinite(font.layoutLine("Score 1234 Рекорд ★ ?", quads)));
@@ -432,9 +479,11 @@ Bytes TinyFont::build() const {
   return file.bytes;
 }
 
-TEST(FontFileTest, AFontWithSomeOfTheCharactersDrawsThoseAndSkipsTheRest) {
+TEST(FontFileTest, AFontDrawsEveryCharacterItMapsAndTheRestAsItsQuestionMark) {
   TinyFont tiny;
-  tiny.glyphs = {{' ', {}}, {'?', {100, 0, 500, 700}}, {'A', {50, -100, 550, 750}}};
+  // Whatever the font maps is drawn, however far from Latin (the game's own font is cut to
+  // the characters the game shows).
+  tiny.glyphs = {{' ', {}}, {'?', {100, 0, 500, 700}}, {'A', {50, -100, 550, 750}}, {u'\u4E2D', {0, 0, 600, 600}}};
   ScratchDir dir("partial");
   const std::string path = dir.file("partial.ttf");
   writeAll(path, tiny.build());
@@ -455,6 +504,12 @@ TEST(FontFileTest, AFontWithSomeOfTheCharactersDrawsThoseAndSkipsTheRest) {
   EXPECT_NEAR(quads[0].min.y, -0.1f, texel);
   EXPECT_NEAR(quads[0].max.x, 0.55f, texel);
   EXPECT_NEAR(quads[0].max.y, 0.75f, texel);
+  std::vector<Font::GlyphQuad> cjk, question;
+  font.layoutLine("\u4E2D", cjk);
+  font.layoutLine("?", question);
+  ASSERT_EQ(cjk.size(), 1u);
+  EXPECT_NE(cjk[0].uvMin, question[0].uvMin);
+  EXPECT_NEAR(cjk[0].max.x, 0.6f, texel);
   // Characters the font lacks are drawn as its '?'.
   for (const char* missing : {"B", "Ж", "★"}) {
     std::vector<Font::GlyphQuad> got, want;
@@ -471,7 +526,10 @@ TEST(FontFileTest, ImplausibleFontsThrowNamingTheFile) {
     std::function<void(TinyFont&)> change;
   };
   const Case cases[] = {
-      {"none of the game's characters", [](TinyFont& f) { f.glyphs = {{u'\u4E2D', {0, 0, 500, 500}}}; }},
+      {"no characters", [](TinyFont& f) { f.glyphs.clear(); }},
+      {"more characters than a game's font holds", [](TinyFont& f) {
+         for (char16_t c = u'\u4E00'; c < u'\u4E00' + 1100; ++c) f.glyphs.push_back({c, {}});
+       }},
       {"no line height", [](TinyFont& f) { f.ascender = f.descender = 0; }},
       {"a line one unit tall", [](TinyFont& f) { f.ascender = 1, f.descender = 0; }},
       {"a line a hundred ems tall", [](TinyFont& f) { f.unitsPerEm = 64, f.ascender = 6400; }},

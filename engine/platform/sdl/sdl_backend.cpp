@@ -221,7 +221,16 @@ SDL_Texture* SdlBackend::upload(const TextureStore& textures, uint32_t id) {
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(slot.texture, nullptr, image.rgba.data(), image.width * 4);
+  // SDL's renderers take no one-channel textures, so coverage goes up as white texels with the
+  // coverage as their alpha, only for the upload: the store keeps the one channel.
+  const uint8_t* texels = image.pixels.data();
+  std::vector<uint8_t> expanded;
+  if (image.format == PixelFormat::Coverage) {
+    expanded.assign(image.pixels.size() * 4, 255);
+    for (size_t i = 0; i < image.pixels.size(); ++i) expanded[i * 4 + 3] = image.pixels[i];
+    texels = expanded.data();
+  }
+  SDL_UpdateTexture(slot.texture, nullptr, texels, image.width * 4);
   slot.version = textures.version(id);
   return slot.texture;
 }
