@@ -108,8 +108,8 @@ def controls():
         path = f"bottom_gr/{name}"
         # Only the button itself takes presses: the game tells the controls apart by name.
         objs.append(obj(name, "bottom_gr", [x, 0, 0], components=[{"type": "HitArea", "size": CONTROL_HIT}]))
-        face, face_at = raised(BUTTON, CONTROL_FACE)  # on its shadow, in one picture
-        objs.append(obj("face", path, [face_at[0], face_at[1], 0.1], components=[face]))
+        face, face_at = raised(BUTTON, CONTROL_FACE, 0.1)  # on its shadow, in one picture
+        objs.append(obj("face", path, face_at, components=[face]))
         symbol_obj = obj("symbol", path, [0, 0, 0], components=[sprite(symbol, INK, [SYMBOL_SIZE, SYMBOL_SIZE])])
         if turn:
             symbol_obj["rotation"] = turn

@@ -93,14 +93,14 @@ def big_panel(name, parent, position, size, color, radius=0.9):
     return objs
 
 
-def raised(color, size):
+def raised(color, size, z=0):
     """A button's face at rest standing on its shadow, as one picture: the sprite component
-    and where its object goes so that the face covers the button's `size`."""
+    and where its object goes (at depth z) so that the face covers the button's `size`."""
     width, height = size
     drop = round(height * RAISED_DROP, 3)
     component = {"type": "SpriteRenderer", "sprite": RAISED_SPRITE, "color": color,
                  "size": [width, round(height + drop, 3)]}
-    return component, [0, round(-drop / 2, 3), 0]
+    return component, [0, round(-drop / 2, 3), z]
 
 
 def write(relative, document):
