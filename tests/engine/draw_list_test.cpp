@@ -75,6 +75,20 @@ TEST(DropHidden, AnOpaqueRectangleOverTheWholeScreenBecomesTheClearColour) {
   EXPECT_EQ(list.clearColor.b, kOpaque.b);
 }
 
+TEST(DropHidden, ASeeThroughShadeUnderAnOpaquePanelIsDrawnOnlyAroundIt) {
+  DrawList list;
+  rect(list, {0, 0}, {100, 200}, kWhite, kSeeThrough);  // the shade over the whole screen
+  rect(list, {5, 5}, {10, 10});                          // too small to be worth a cut
+  rect(list, {20, 50}, {80, 150});                       // the panel
+  list.dropHidden(kScreen);
+  EXPECT_EQ(corners(list), (std::vector<Vec2>{{0, 0}, {0, 150}, {0, 50}, {80, 50}, {5, 5}, {20, 50}}));
+  EXPECT_EQ(list.vertices[2].position, (Vec2{100, 50}));   // below the panel
+  EXPECT_EQ(list.vertices[10].position, (Vec2{20, 150}));  // left of it
+  EXPECT_EQ(list.vertices[0].color, kSeeThrough);
+  EXPECT_EQ(list.commands.size(), 1u);
+  EXPECT_NEAR(measure(list, kScreen).coveredPixels, 100 * 200 + 25, 1e-3);
+}
+
 TEST(Measure, CountsQuadsAndThePixelsTheyCoverOnTheScreen) {
   DrawList list;
   rect(list, {10, 10}, {20, 30});     // 200 pixels
