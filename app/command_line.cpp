@@ -40,9 +40,12 @@ std::string usage() {
          "  --ads offline|house    advertising: none (default) or the game's placeholders\n"
          "  --dev                  run as in the development environment\n"
          "  --screenshot FILE      render --frames N frames, write FILE (PNG) and quit\n"
-         "  --frames N             frames to render before the screenshot\n"
-         "  --headless [--script FILE] [--dt SECONDS] [...]\n"
-         "                         no window: the automation protocol on standard input or FILE\n";
+         "  --frames N             render N frames of 1/60 s each (then the screenshot) and quit\n"
+         "  --headless [--script FILE] [--dt SECONDS] [--bench N] [...]\n"
+         "                         no window: the automation protocol on standard input or FILE\n"
+         "  --bench N              headless: once the script has ended, draw N frames in a window\n"
+         "                         and print one line of what a frame costs: quads, covered\n"
+         "                         pixels, wall and CPU milliseconds\n";
 }
 
 std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
@@ -79,6 +82,9 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
     } else if (arg == "--frames") {
       if (!value(text) || !parseNumber(text, options.frames) || options.frames < 1)
         return "--frames needs a number of frames, 1 or more";
+    } else if (arg == "--bench") {
+      if (!value(text) || !parseNumber(text, options.benchFrames) || options.benchFrames < 1)
+        return "--bench needs a number of frames, 1 or more";
     } else if (arg == "--script") {
       if (!value(options.script) || options.script.empty()) return "--script needs a FILE";
     } else if (arg == "--dt") {
@@ -88,10 +94,11 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
       return "unknown argument \"" + arg + "\" (see --help)";
     }
   }
+  if (options.headless && options.frames > 0) return "--frames goes with a window, not --headless";
   if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
-  if (options.frames > 0 && options.screenshot.empty()) return "--frames goes with --screenshot FILE";
   if (!options.headless && (!options.script.empty()))
     return "--script goes with --headless";
+  if (!options.headless && options.benchFrames > 0) return "--bench goes with --headless";
   return options;
 }
 

@@ -20,9 +20,10 @@ struct Options {
   std::string ads = "offline";       // --ads offline|house
   bool dev = false;                  // --dev
   std::string screenshot;            // --screenshot FILE
-  int frames = 0;                    // --frames N
+  int frames = 0;                    // --frames N (then quit; 0 = run until closed)
   std::string script;                // --script FILE (headless)
   double dt = 1.0 / 60.0;            // --dt SECONDS (headless)
+  int benchFrames = 0;               // --bench N (headless: frames drawn and measured after the script)
 };
 
 // The options, or a message saying what is wrong with the arguments.

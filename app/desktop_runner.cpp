@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr double kScreenshotFrame = 1.0 / 60.0;
+constexpr double kFixedFrame = 1.0 / 60.0;  // a counted run (--frames) steps evenly
 constexpr double kLongestFrame = 0.1;  // after a stall the game steps on, it does not leap
 
 std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
@@ -61,7 +61,7 @@ int runDesktop(const Options& options) {
     ~AudioStop() { backend.stopAudio(); }
   } audioStop{*backend};
 
-  const bool screenshot = !options.screenshot.empty();
+  const bool counted = options.frames > 0;
   try {
     engine->loadSceneNow(options.scene);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -70,9 +70,9 @@ int runDesktop(const Options& options) {
       Uint64 now = SDL_GetPerformanceCounter();
       double measured = double(now - last) / double(SDL_GetPerformanceFrequency());
       last = now;
-      engine->frame(screenshot ? kScreenshotFrame : std::min(measured, kLongestFrame));
-      if (screenshot && frame >= options.frames) {
-        if (backend->saveScreenshot(options.screenshot)) return 0;
+      engine->frame(counted ? kFixedFrame : std::min(measured, kLongestFrame));
+      if (counted && frame >= options.frames) {
+        if (options.screenshot.empty() || backend->saveScreenshot(options.screenshot)) return 0;
         std::cerr << "tilvora: cannot write the screenshot " << options.screenshot << "\n";
         return 1;
       }

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/bench_frames.h"
 #include "app/game_engine.h"
 #include "app/headless_protocol.h"
 #include "app/runners.h"
@@ -32,7 +33,8 @@ int runHeadless(const Options& options) {
   // The first scene, as the app starts; a failure is answered like a failed command.
   session.execute("load " + options.scene, 0);
   session.run(options.script.empty() ? std::cin : file);
-  return session.failed() ? 1 : 0;
+  if (session.failed()) return 1;
+  return options.benchFrames > 0 ? runBenchFrames(*engine, options.benchFrames, options.dt, std::cout) : 0;
 }
 
 }  // namespace app

@@ -210,6 +210,8 @@ void Engine::buildDrawList() {
   else drawList_.clear();
   ads_->drawOverlay(drawList_, screenSize_, font);
   drawNotice(font);
+  // A software renderer pays for every pixel of every quad: what is covered is not drawn.
+  drawList_.dropHidden(screenSize_);
 }
 
 void Engine::drawNotice(const Font* font) {

@@ -33,7 +33,6 @@ CANVAS_SCALE = round(2 * CAMERA_SIZE / 1920, 6)  # one Canvas unit is one pixel 
 FRAME_MARGIN = 0.08                          # the frame shows this much around the outer slots
 FRAME_RADIUS = 0.3                           # small enough that the corner slots stay inside
 
-BUTTON_SHADOW = "#131b30"
 WELL = "#1a2744"                             # the next piece's window: the slots' dark rim
 
 # The next piece: the game builds it at local scale 7, its box centred on the group, so one
@@ -50,7 +49,6 @@ PREVIEW_CAPTION_ROW = 0.38
 CONTROLS_Y = -2.05
 CONTROL_HIT = [2.6, 2.2]     # neighbours' hit areas meet, so a press between faces still counts
 CONTROL_FACE = [2.45, 1.9]
-SHADOW_DROP = 0.14
 SYMBOL_SIZE = 1.3
 CONTROLS = [  # name, x from the board's middle, symbol, turn of the symbol (degrees)
     ("button_left", -4.35, "sprites/arrow.png", 180),
@@ -116,8 +114,8 @@ def controls():
         path = f"bottom_gr/{name}"
         # Only the button itself takes presses: the game tells the controls apart by name.
         objs.append(obj(name, "bottom_gr", [x, 0, 0], components=[{"type": "HitArea", "size": CONTROL_HIT}]))
-        objs.append(obj("shadow", path, [0, -SHADOW_DROP, 0.2], components=[panel(BUTTON_SHADOW, CONTROL_FACE)]))
-        objs.append(obj("face", path, [0, 0, 0.1], components=[panel(BUTTON, CONTROL_FACE)]))
+        face, face_at = raised(BUTTON, CONTROL_FACE, 0.1)  # on its shadow, in one picture
+        objs.append(obj("face", path, face_at, components=[face]))
         symbol_obj = obj("symbol", path, [0, 0, 0], components=[sprite(symbol, INK, [SYMBOL_SIZE, SYMBOL_SIZE])])
         if turn:
             symbol_obj["rotation"] = turn

@@ -18,8 +18,9 @@ the lower row moves down further than the upper one, so each row moves as one an
 The title stands at the top level, so its move (made in its parent's units) is straight up.
 
 Every push button is an object with a hit area and its button component, and two pictures:
-"<name>_idle" (a panel tinted "#2f4270" over a soft shadow, with its label) and "<name>_push"
-(a darker panel, slightly smaller and lowered onto the shadow's place, hidden at load).
+"<name>_idle" (a panel tinted "#2f4270" on its shadow, one picture, with its label) and
+"<name>_push" (a darker panel, slightly smaller and lowered onto the shadow's place, hidden at
+load).
 Under the score panel the screen names the game just played and its difficulty. The back key
 (Escape) presses the main menu button here, and the rate menu's close button there.
 The output depends on nothing but this file and scene_files.py.
@@ -28,8 +29,7 @@ from scene_files import *  # noqa: F403 (the palette and the builders)
 
 
 BUTTON_PUSHED = PANEL
-SHADOW = "#0b122080"
-SHADOW_DROP = 0.2   # how far the shadow sits below a button at rest
+SHADOW_DROP = 0.2   # a pushed button sinks 0.7 of this, onto its shadow's place
 PUSHED_SCALE = 0.95
 
 
@@ -48,13 +48,13 @@ BACK_KEY = {"type": "BackKey"}
 def push_button(name, component, position, size, label, label_size=1.2, label_color=INK, active=True, extra=()):
     """A pressable button: hit area and component (and `extra` ones), an idle and a pushed picture."""
     idle, push = f"{name}/{name}_idle", f"{name}/{name}_push"
+    face, face_at = raised(BUTTON, size, 0.1)  # on its shadow, in one picture
     return [
         obj(name, position=position, active=active, components=[
             {"type": "HitArea", "size": size},
             {"type": component, "buttonIdle": idle, "buttonPush": push}, *extra]),
         obj(f"{name}_idle", name),
-        obj(f"{name}_shadow", idle, [0, -SHADOW_DROP, 0.2], components=[panel(SHADOW, size)]),
-        obj(f"{name}_face", idle, [0, 0, 0.1], components=[panel(BUTTON, size)]),
+        obj(f"{name}_face", idle, face_at, components=[face]),
         obj(f"{name}_label", idle, [0, 0, 0], components=[text(label, label_size, label_color)]),
         obj(f"{name}_push", name, [0, -SHADOW_DROP * 0.7, 0], scale=[PUSHED_SCALE, PUSHED_SCALE, 1], active=False),
         obj(f"{name}_push_face", push, [0, 0, 0.1], components=[panel(BUTTON_PUSHED, size)]),

@@ -32,14 +32,14 @@ so the rows move apart; the difficulty and privacy buttons move down. The title 
 the top level, so its move (made in its parent's units) is a move straight up.
 
 Every push button is an object with a hit area and its component, and two pictures: "idle"
-(a raised panel with its label) and "pushed" (darker, a little smaller and lower, hidden at
-load).
+(a raised panel, face and shadow in one picture, with its label) and "pushed" (darker, a little
+smaller and lower, hidden at load).
 """
 from scene_files import *  # noqa: F403 (the palette and the builders)
 
 
 BUTTON_PUSHED = "#26375e"
-BUTTON_SHADOW = "#131b30"
+BUTTON_SHADOW = "#131b30"  # the pushed face's rim; the raised picture darkens BUTTON to it
 INK_PUSHED = "#d5ddeb"
 COVER = "#0b1220"
 CAMERA_Y = 8.3
@@ -68,18 +68,20 @@ def push_button(name, parent, position, size, label, component, label_size=1.2, 
     width, height = size
     button = dict(component, buttonIdle=f"{path}/idle", buttonPush=f"{path}/pushed")
     objs = [obj(name, parent, position, components=[{"type": "HitArea", "size": [width, height]}, button, *extra])]
-    # At rest the face stands on its shadow; pushed, it sinks into a dark rim, smaller and lower.
+    # At rest the face stands on its shadow (one picture); pushed, it sinks into a dark rim,
+    # smaller and lower.
+    idle_face, idle_at = raised(BUTTON, [width, height])
     pictures = [
-        ("idle", True, [0, 0, 0], None, BUTTON, label_color, "shadow", [0, -0.18, 0.02], [width, height]),
-        ("pushed", False, [0, -0.12, 0], [0.95, 0.95, 1], BUTTON_PUSHED,
-         INK_PUSHED if label_color == INK else label_color, "rim", [0, 0, 0.02],
-         [round(width + 0.2, 3), round(height + 0.2, 3)]),
+        ("idle", True, [0, 0, 0], None, label_color, [("face", idle_at, idle_face)]),
+        ("pushed", False, [0, -0.12, 0], [0.95, 0.95, 1], INK_PUSHED if label_color == INK else label_color,
+         [("rim", [0, 0, 0.02], panel(BUTTON_SHADOW, [round(width + 0.2, 3), round(height + 0.2, 3)])),
+          ("face", [0, 0, 0], panel(BUTTON_PUSHED, [width, height]))]),
     ]
-    for picture, shown, offset, scale, color, ink, under, under_offset, under_size in pictures:
+    for picture, shown, offset, scale, ink, layers in pictures:
         picture_path = f"{path}/{picture}"
         objs.append(obj(picture, path, offset, scale, shown))
-        objs.append(obj(under, picture_path, under_offset, components=[panel(BUTTON_SHADOW, under_size)]))
-        objs.append(obj("face", picture_path, [0, 0, 0], components=[panel(color, [width, height])]))
+        for layer, at, component in layers:
+            objs.append(obj(layer, picture_path, at, components=[component]))
         for i, (icon, x, y, cell) in enumerate(icons):
             objs.append(obj(f"icon_{i}", picture_path, [x, y, -0.02], components=[sprite(icon, [cell, cell])]))
         objs.append(obj("label", picture_path, [label_x, label_y, -0.04], components=[text(label, label_size, ink)]))
@@ -200,7 +202,8 @@ def terms_menu():
     root = "Start_Game_Terms_Menu"
     objs = [
         obj(root, position=[0, CAMERA_Y, -9.7], active=False),
-        obj("cover", root, [0, 0, 0], components=[plain(COVER + "e8", [60, 60]), {"type": "HitArea", "size": [60, 60]}]),
+        # Opaque: the main menu behind it is not drawn at all while the terms are shown.
+        obj("cover", root, [0, 0, 0], components=[plain(COVER, [60, 60]), {"type": "HitArea", "size": [60, 60]}]),
     ]
     objs += big_panel("panel", root, [0, 0, -0.05], [13.2, 24], PANEL)
     objs += [

@@ -1,6 +1,7 @@
 // Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot,
-// a rounded panel, the two faces of the sound switch and the symbols of the brick game's
-// controls (arrow, turn, pause, resume), and the games' home symbol. Usage: make_sprites OUTDIR. Deterministic: the same
+// a rounded panel, a large panel's corner, a button at rest on its shadow, the two faces of the
+// sound switch, the symbols of the brick game's controls (arrow, turn, pause, resume) and the
+// games' home symbol. Usage: make_sprites OUTDIR. Deterministic: the same
 // files every run.
 //
 // One palette for the whole game; cells are 100 x 100 pixels (one world unit) with a rounded
@@ -146,6 +147,47 @@ Canvas panel() {
   return canvas;
 }
 
+// One corner of a large panel: a quarter disc, its centre at the bottom right, so that the
+// panel's straight parts can be plain rectangles beside it. Mirrored for the other corners.
+Canvas panelCorner() {
+  const int size = 100;
+  Canvas canvas(size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(float(size) - (float(x) + 0.5f), float(size) - (float(y) + 0.5f)) - float(size);
+      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+      if (coverage > 0) canvas.set(x, y, {1, 1, 1}, coverage);
+    }
+  return canvas;
+}
+
+// A button at rest in one picture: the rounded panel's face (white) standing on its shadow
+// (the same shape a little lower, grey), both tinted by the button's colour, so the shadow is
+// the face's colour darkened. Stretched to a button, the face keeps the panel's corners and
+// the shadow drops by kRaisedDrop of the face's height.
+constexpr float kRaisedDrop = 0.08f;
+constexpr float kRaisedShadowShade = 0.41f;
+
+Canvas raisedPanel() {
+  const int size = 200;
+  const float faceShare = 1 / (1 + kRaisedDrop);  // of the picture's height
+  Canvas canvas(size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float px = float(x) + 0.5f, py = float(y) + 0.5f;
+      auto coverage = [&](float top) {
+        float d = roundedSquareDistance(size, px, (py - top) / faceShare, 2, 36);
+        return std::clamp(0.5f - d, 0.0f, 1.0f);
+      };
+      float face = coverage(0), shadow = coverage(float(size) * (1 - faceShare)) * (1 - face);
+      float alpha = face + shadow;
+      if (alpha <= 0) continue;
+      float shade = (face + shadow * kRaisedShadowShade) / alpha;
+      canvas.set(x, y, {shade, shade, shade}, alpha);
+    }
+  return canvas;
+}
+
 // Distance from a point to the segment a-b.
 float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
   float vx = bx - ax, vy = by - ay, wx = px - ax, wy = py - ay;
@@ -286,6 +328,8 @@ int main(int argc, char** argv) {
   ok &= cellOutline().save(out + "/cell_outline.png");
   ok &= particleDot().save(out + "/particle.png");
   ok &= panel().save(out + "/panel.png");
+  ok &= panelCorner().save(out + "/panel_corner.png");
+  ok &= raisedPanel().save(out + "/raised_panel.png");
   ok &= speaker(true).save(out + "/sound_on.png");
   ok &= speaker(false).save(out + "/sound_off.png");
   ok &= arrow().save(out + "/arrow.png");

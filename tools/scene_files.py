@@ -14,6 +14,9 @@ INK = "#f4f6fb"
 GOLD = "#ffd23f"
 SOFT = "#a9c1e8"
 PANEL_SPRITE = "sprites/panel.png"
+PANEL_CORNER_SPRITE = "sprites/panel_corner.png"
+RAISED_SPRITE = "sprites/raised_panel.png"
+RAISED_DROP = 0.08  # the raised picture's shadow drop, of the face's height (make_sprites.cpp)
 BOARD_FRAME = "#121c33"
 
 # The boards' cell pictures and effect colours, by colour index (0 is never dealt).
@@ -68,21 +71,24 @@ def child(parent, name):
 
 
 def big_panel(name, parent, position, size, color, radius=0.9):
-    """A large panel whose corners keep a small radius: the stretched panel picture would round
-    them by a fifth of its size, so four small panels make the corners (each showing one of its
-    own rounded corners) and two flat bands over them the body."""
+    """A large panel whose corners keep a small radius (the stretched panel picture would round
+    them by a fifth of its size), in pieces that do not overlap: a quarter disc at each corner,
+    a band between the top two, one between the bottom two and a full-width band across the
+    middle. The bands are plain opaque rectangles, so nothing wholly behind them is drawn."""
     path = child(parent, name)
     width, height = size
-    corner = round(radius / 0.18, 3)   # the picture's corners are 18 % of its size
-    inset = round(0.01 * corner, 3)    # and it leaves a 1 % clear border
-    dx, dy = round(width / 2 - corner / 2 + inset, 3), round(height / 2 - corner / 2 + inset, 3)
+    dx, dy = round(width / 2 - radius / 2, 3), round(height / 2 - radius / 2, 3)
     objs = [obj(name, parent, position)]
-    # The corners first, so that the bands drawn over them hide their soft inner edges.
+    # The corner picture rounds its top left; the others are its mirror images.
     for i, (sx, sy) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1))):
-        objs.append(obj(f"corner_{i}", path, [sx * dx, sy * dy, 0], components=[panel(color, [corner, corner])]))
+        objs.append(obj(f"corner_{i}", path, [sx * dx, sy * dy, 0], scale=[-sx, sy, 1],
+                        components=[{"type": "SpriteRenderer", "sprite": PANEL_CORNER_SPRITE, "color": color,
+                                     "size": [radius, radius]}]))
+    edge = [round(width - 2 * radius, 3), radius]
     objs += [
-        obj("band_across", path, [0, 0, 0], components=[plain(color, [width, round(height - corner, 3)])]),
-        obj("band_down", path, [0, 0, 0], components=[plain(color, [round(width - corner, 3), height])]),
+        obj("band_top", path, [0, dy, 0], components=[plain(color, edge)]),
+        obj("band_middle", path, [0, 0, 0], components=[plain(color, [width, round(height - 2 * radius, 3)])]),
+        obj("band_bottom", path, [0, -dy, 0], components=[plain(color, edge)]),
     ]
     return objs
 
@@ -92,6 +98,16 @@ def backdrop(centre, size):
     effect at depth 10, a warm-up the player is not meant to see, and the camera's clear colour
     alone would show it wherever nothing else is drawn."""
     return obj("backdrop", position=[centre[0], centre[1], 9], components=[plain(BACKGROUND, size)])
+
+
+def raised(color, size, z=0):
+    """A button's face at rest standing on its shadow, as one picture: the sprite component
+    and where its object goes (at depth z) so that the face covers the button's `size`."""
+    width, height = size
+    drop = round(height * RAISED_DROP, 3)
+    component = {"type": "SpriteRenderer", "sprite": RAISED_SPRITE, "color": color,
+                 "size": [width, round(height + drop, 3)]}
+    return component, [0, round(-drop / 2, 3), z]
 
 
 def write(relative, document):

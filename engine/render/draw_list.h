@@ -37,6 +37,18 @@ struct DrawList {
   }
   // Appends a quad (corners in order around it) with the texture's uv rectangle.
   void addQuad(TextureId texture, const Vec2 (&corners)[4], Vec2 uvMin, Vec2 uvMax, Color color);
+  // Leaves out what cannot be seen on a screen of `size`: quads wholly off it, and quads that
+  // lie wholly inside a later opaque rectangle (untextured, fully opaque, upright). A last
+  // such rectangle over the whole screen becomes the clear colour itself.
+  void dropHidden(Vec2 size);
 };
+
+// What a list asks of the renderer: its quads and the pixels they cover on a screen of `size`
+// (the parts off the screen cost nothing and are not counted; overlaps count once per quad).
+struct DrawStats {
+  int quads = 0;
+  double coveredPixels = 0;
+};
+DrawStats measure(const DrawList& list, Vec2 size);
 
 }  // namespace engine

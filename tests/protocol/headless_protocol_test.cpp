@@ -324,6 +324,8 @@ TEST(HeadlessProtocol, EscapeAsksAndTheGamesQuitStopsTheScript) {
 TEST(HeadlessProtocol, BadArgumentsExitWithTwo) {
   EXPECT_EQ(runScript("", "--dt zero").status, 2);
   EXPECT_EQ(runScript("", "--size 12by9").status, 2);
+  EXPECT_EQ(runScript("", "--bench 0").status, 2);
+  EXPECT_EQ(runScript("", "--frames 2").status, 2);  // counted frames are a window's
 }
 
 }  // namespace

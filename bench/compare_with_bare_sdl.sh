@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The game beside the bare SDL2 program (a window that clears, draws N textured quads and
+# presents, nothing else), under Xvfb and Mesa's software renderer, in one run: cold start to
+# the first frame on screen, peak memory after one frame, and the CPU a frame takes in every
+# scene against the bare program drawing as many quads of the same total area. Runs are paired
+# (the game, then the bare program, in turn) and each figure is the median of RUNS pairs.
+#
+# Usage: bench/compare_with_bare_sdl.sh
+# Environment:
+#   BARE_SDL  the bare program's source (default ../shared/bench/bare_sdl.cpp beside the repo);
+#             it is built from where it stands into a temporary folder, never copied in here
+#   BUILD     the build folder whose game is measured (default build; `make build` first)
+#   RUNS      pairs per figure (default 5); FRAMES frames per scene run (default 120)
+#   SIZE      the window (default 540x960, the bare program's own)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BARE_SDL="${BARE_SDL:-$ROOT/../shared/bench/bare_sdl.cpp}"
+BUILD="${BUILD:-build}"
+case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
+RUNS="${RUNS:-5}"
+FRAMES="${FRAMES:-120}"
+SIZE="${SIZE:-540x960}"
+CLEAR_FRAMES=20  # a line's clear lasts about 16 frames; its effects a little longer
+GAME="$BUILD/tilvora"
+
+fail() { echo "compare_with_bare_sdl: $*" >&2; exit 1; }
+[ -f "$BARE_SDL" ] || fail "no bare program at $BARE_SDL (set BARE_SDL)"
+[ -x "$GAME" ] || fail "no game at $GAME (make build first)"
+
+# What the measuring needs: the X server, Mesa's software GL, GNU time for the peak memory, a
+# compiler and SDL2 for the bare program.
+needed=(xvfb libgl1-mesa-dri libglx-mesa0 time g++ libsdl2-dev python3)
+missing=()
+for p in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  [ "$(id -u)" -eq 0 ] || fail "missing packages; run: sudo apt-get install -y ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+BARE="$WORK/bare_sdl"
+# shellcheck disable=SC2046
+g++ -O2 "$BARE_SDL" $(sdl2-config --cflags --libs) -o "$BARE"
+
+# A display of our own: Xvfb picks a free number and writes it to the pipe.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+export SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy
+
+# A settings store that has agreed to the terms, for the runs that start at the main menu.
+AGREED="$WORK/agreed.db"
+printf 'setting AgreeCount 1\nquit\n' | "$GAME" --headless --settings "$AGREED" >/dev/null
+
+# ---- the scenes: each a protocol script that brings the game there --------------------------
+game_type() {
+  for flag in Global_BrickInv_Game_Bool Global_Block_8_8_Game_Bool Global_Block_10_10_Game_Bool \
+              Global_Block_12_12_Game_Bool; do
+    if [ "$flag" = "$1" ]; then echo "flag $flag true"; else echo "flag $flag false"; fi
+  done
+}
+scene_main_menu() { printf 'setting AgreeCount 1\nload MainMenu\nstep 60\n'; }
+scene_terms() { printf 'load MainMenu\nstep 60\n'; }  # a fresh store shows the terms panel
+scene_mode_menu() { scene_main_menu; printf 'click b_mode_menu_gr\nstep 30\n'; }
+scene_board() { game_type "Global_$1_Game_Bool"; printf 'load %s\nstep 60\n' "$1"; }
+scene_block_8_8() { scene_board Block_8_8; }
+scene_block_10_10() { scene_board Block_10_10; }
+scene_block_12_12() { scene_board Block_12_12; }
+scene_brick() { scene_board BrickInv_12_18; }
+# Eight one-cell pieces dragged into the bottom row: the frames measured are its clear.
+# (Each deal takes nine draws: three one-cell pieces, unturned, in colours 2, 3 and 4.)
+scene_mid_clear() {
+  game_type Global_Block_8_8_Game_Bool
+  printf 'load Block_8_8\ndraws'; for _ in 1 2 3; do printf ' 0 0 0 6 6 6 2 3 4'; done
+  printf '\nstep 60\n'
+  local slots=(0.9 3.5 6.1)
+  for x in 0 1 2 3 4 5 6 7; do
+    printf 'step 5\npointer down %s -2.98\nstep\npointer move %s -3.5\nstep\npointer up %s -3.5\nstep\n' \
+      "${slots[$((x % 3))]}" "$x" "$x"
+  done
+}
+scene_game_over() {
+  game_type Global_Block_10_10_Game_Bool
+  printf 'setting Block_10_10_HiScore 4210\nsetting ScoreTmp 1380\nload GameOver\nstep 60\n'
+}
+SCENES=(main_menu terms mode_menu block_8_8 block_10_10 block_12_12 mid_clear brick game_over)
+declare -A TITLE=([main_menu]="main menu" [terms]="terms panel over the main menu"
+  [mode_menu]="mode menu" [block_8_8]="block board 8x8, idle" [block_10_10]="block board 10x10, idle"
+  [block_12_12]="block board 12x12, idle" [mid_clear]="block board 8x8, mid-clear"
+  [brick]="brick board 12x18" [game_over]="game over")
+
+field() { sed -n "s/\(^\|.* \)$1=\([^ ]*\).*/\2/p" | head -n1; }
+
+# ---- the paired runs -------------------------------------------------------------------------
+RESULTS="$WORK/results"
+: >"$RESULTS"
+now_ns() { date +%s%N; }
+for run in $(seq "$RUNS"); do
+  # Cold start: the whole process, from exec to its first frame presented and back.
+  t0=$(now_ns)
+  /usr/bin/time -f %M -o "$WORK/rss" "$GAME" --size "$SIZE" --settings "$AGREED" --frames 1 >/dev/null 2>&1
+  t1=$(now_ns)
+  echo "start game $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
+  t0=$(now_ns)
+  /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 0 40 "$SIZE" >/dev/null 2>&1
+  t1=$(now_ns)
+  echo "start bare $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
+
+  for scene in "${SCENES[@]}"; do
+    frames=$FRAMES
+    [ "$scene" = mid_clear ] && frames=$CLEAR_FRAMES
+    "scene_$scene" >"$WORK/script"
+    line=$("$GAME" --headless --size "$SIZE" --script "$WORK/script" --bench "$frames" 2>/dev/null | grep '^scene=' ) \
+      || fail "the game could not run the $scene scene"
+    quads=$(field quads <<<"$line")
+    pixels=$(field covered_px <<<"$line")
+    echo "scene $scene game $(field cpu_ms_per_frame <<<"$line") $quads $pixels" >>"$RESULTS"
+    # As many quads as the game's, each a square of the mean size: the same total area.
+    n=$(python3 -c "print(max(1, round($quads)))")
+    side=$(python3 -c "import math; print(max(1, round(math.sqrt($pixels / $n))))")
+    bare=$("$BARE" "$frames" "$n" "$side" "$SIZE")
+    echo "scene $scene bare $(field cpu_ms_per_frame <<<"$bare")" >>"$RESULTS"
+    [ "$run" = 1 ] && [ "$scene" = main_menu ] && echo "bare renderer: $(field renderer <<<"$bare")"
+  done
+done
+
+# ---- the table ---------------------------------------------------------------------------------
+TITLES="$(for s in "${SCENES[@]}"; do echo "$s=${TITLE[$s]}"; done)"
+python3 - "$RESULTS" "$RUNS" "$SIZE" "$TITLES" <<'PY'
+import statistics, sys
+path, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+title = dict(line.split("=", 1) for line in titles.splitlines())
+start = {"game": ([], []), "bare": ([], [])}
+scenes = {}
+for words in (line.split() for line in open(path)):
+    if words[0] == "start":
+        start[words[1]][0].append(int(words[2]) / 1000)
+        start[words[1]][1].append(int(words[3]) / 1024)
+    else:
+        entry = scenes.setdefault(words[1], {"game": [], "bare": [], "quads": 0, "pixels": 0})
+        entry[words[2]].append(float(words[3]))
+        if words[2] == "game":
+            entry["quads"], entry["pixels"] = float(words[4]), float(words[5])
+med = statistics.median
+def row(what, game, bare, goal, ok):
+    print(f"{what:<54} {game:>8} {bare:>8} {goal:>10}  {'ok' if ok else 'OVER'}")
+print(f"Medians of {runs} paired runs, {size}, Xvfb + Mesa software GL")
+print(f"{'':<54} {'game':>8} {'bare':>8} {'goal':>10}")
+g, b = med(start["game"][0]), med(start["bare"][0])
+row("cold start to first frame (wall ms)", f"{g:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", g <= 1.15 * b)
+g, b = med(start["game"][1]), med(start["bare"][1])
+row("peak memory after one frame (MiB)", f"{g:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", g <= b + 12)
+print("CPU per frame (ms); bare: as many quads, same area")
+for name, e in scenes.items():
+    g, b = med(e["game"]), med(e["bare"])
+    what = f"  {title[name]} ({e['quads']:.0f} q, {e['pixels'] / 1e6:.2f} Mpx)"
+    row(what, f"{g:.2f}", f"{b:.2f}", f"<= {1.2 * b:.2f}", g <= 1.2 * b)
+PY
