@@ -112,6 +112,7 @@ std::tm Engine::calendarNow() const {
 
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
   if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
+  if (openAudioOutput_) std::exchange(openAudioOutput_, nullptr)();
   mixer_.play(clip, gain);
 }
 

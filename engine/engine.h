@@ -166,6 +166,10 @@ class Engine {
 
   // Plays a clip now at a gain, and records that it played.
   void playSound(const std::shared_ptr<const AudioClip>& clip, float gain);
+  // Opens the audio output that plays the mixer: called once, just before the first sound
+  // plays. The sound starts switched off at every launch, so a run that never switches it on
+  // never opens a device (and never waits for one to close).
+  void setAudioOutputOpener(std::function<void()> open) { openAudioOutput_ = std::move(open); }
   std::vector<PlayedSound> takePlayedSounds() { return std::exchange(playedSounds_, {}); }
   // The listener's overall volume (sources may ignore it).
   float listenerVolume = 1;
@@ -212,6 +216,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   std::vector<SystemEvent> systemEvents_;
   std::function<void(const DrawList&)> presenter_;
+  std::function<void()> openAudioOutput_;
   DrawList drawList_;
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;
