@@ -30,7 +30,7 @@ std::unique_ptr<Engine> makeHeadlessEngine() {
                                   SystemServices::headless(), game::registerGameComponents);
 }
 
-// Frames are counted so that the rate is of simulated time, not of wall time alone.
+// Runs frames and counts the game time they simulate.
 struct Clock {
   Engine& engine;
   double simulated = 0;
@@ -42,7 +42,24 @@ struct Clock {
   }
 };
 
-void report(benchmark::State& state, double simulated, double wall, int games) {
+// Plays whole games of `scene`, each from its load to the scene that follows it, `move` making
+// one move at a time, and reports the simulated seconds per wall second of all of them.
+template <class Move>
+void playWholeGames(benchmark::State& state, bool& boardFlag, const char* scene, Move move) {
+  double simulated = 0, wall = 0;
+  int games = 0;
+  for (auto _ : state) {
+    auto engine = makeHeadlessEngine();
+    boardFlag = true;
+    game::GameMode::Global_Classic_Bool = true;
+    engine->loadSceneNow(scene);
+    Clock clock{*engine};
+    const auto begin = std::chrono::steady_clock::now();
+    while (engine->sceneName() == scene) move(clock);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    simulated += clock.simulated;
+    ++games;
+  }
   state.counters["sim_s_per_s"] = simulated / wall;
   state.counters["games"] = games;
   state.counters["sim_s_per_game"] = simulated / games;
@@ -101,57 +118,31 @@ bool playOneMove(Clock& clock, game::BlockInGame& game, std::mt19937& choose) {
 // Whole 8 x 8 block games, from the first deal to the game over screen, a random legal move
 // about every half second of game time.
 void BM_WholeGameBlock8x8(benchmark::State& state) {
-  double simulated = 0, wall = 0;
-  int games = 0;
   std::mt19937 choose(11);
-  for (auto _ : state) {
-    auto engine = makeHeadlessEngine();
-    game::GameMode::Global_Block_8_8_Game_Bool = true;
-    game::GameMode::Global_Classic_Bool = true;
-    engine->loadSceneNow(game::scenes::kBlock_8_8);
-    Clock clock{*engine};
-    const auto begin = std::chrono::steady_clock::now();
-    auto* game = engine->world().findObjectOfType<game::BlockInGame>();
-    while (engine->sceneName() == game::scenes::kBlock_8_8) {
-      if (!playOneMove(clock, *game, choose)) clock.frames(1);
-      clock.frames(27);
-    }
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    simulated += clock.simulated;
-    ++games;
-  }
-  report(state, simulated, wall, games);
+  playWholeGames(state, game::GameMode::Global_Block_8_8_Game_Bool, game::scenes::kBlock_8_8,
+                 [&choose](Clock& clock) {
+                   auto* game = clock.engine.world().findObjectOfType<game::BlockInGame>();
+                   if (!playOneMove(clock, *game, choose)) clock.frames(1);
+                   clock.frames(27);
+                 });
 }
-BENCHMARK(BM_WholeGameBlock8x8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeGameBlock8x8)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // ---- the brick game ---------------------------------------------------------------------------
 
 // Whole plain brick games, to the game over screen: every so often a random arrow key is
 // pressed and held for a random while, as a player would.
 void BM_WholeGameBrick(benchmark::State& state) {
-  double simulated = 0, wall = 0;
-  int games = 0;
   std::mt19937 choose(5);
-  constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
-  for (auto _ : state) {
-    auto engine = makeHeadlessEngine();
-    game::GameMode::Global_BrickInv_Game_Bool = true;
-    game::GameMode::Global_Classic_Bool = true;
-    engine->loadSceneNow(game::scenes::kBrickInv_12_18);
-    Clock clock{*engine};
-    const auto begin = std::chrono::steady_clock::now();
-    while (engine->sceneName() == game::scenes::kBrickInv_12_18) {
-      const Key key = kKeys[std::uniform_int_distribution<int>(0, 3)(choose)];
-      engine->rawInput().keyEvent(key, true);
-      clock.frames(std::uniform_int_distribution<int>(1, 20)(choose));
-      engine->rawInput().keyEvent(key, false);
-      clock.frames(std::uniform_int_distribution<int>(1, 30)(choose));
-    }
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    simulated += clock.simulated;
-    ++games;
-  }
-  report(state, simulated, wall, games);
+  playWholeGames(state, game::GameMode::Global_BrickInv_Game_Bool, game::scenes::kBrickInv_12_18,
+                 [&choose](Clock& clock) {
+                   constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+                   const Key key = kKeys[std::uniform_int_distribution<int>(0, 3)(choose)];
+                   clock.engine.rawInput().keyEvent(key, true);
+                   clock.frames(std::uniform_int_distribution<int>(1, 20)(choose));
+                   clock.engine.rawInput().keyEvent(key, false);
+                   clock.frames(std::uniform_int_distribution<int>(1, 30)(choose));
+                 });
 }
 BENCHMARK(BM_WholeGameBrick)->Unit(benchmark::kMillisecond)->Iterations(3);
 
