@@ -3,6 +3,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# A fresh build folder is made for Ninja, which compiles the engine, the game and the app side by
+# side instead of one library after another; a folder made earlier keeps its own generator.
+GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
+ASAN_GENERATOR = $(if $(wildcard $(ASAN_BUILD)/CMakeCache.txt),,-G Ninja)
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTILVORA_WERROR=ON
 endif
@@ -13,12 +17,12 @@ setup:
 	@bash scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Builds only the game (the tests and benchmarks come with `make test` and `make bench`).
 run: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tilvora
 	./$(BUILD)/tilvora
 
@@ -28,7 +32,7 @@ test-normal: build
 # The sanitizer build runs the same tests in a Debug build (assertions on: a handle used after
 # its object is gone asserts); CI always runs it, locally SANITIZE=1 asks for it.
 test-sanitize: setup
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_GENERATOR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -54,7 +54,9 @@ int runDesktop(const Options& options) {
                                engine::SystemServices(backend->linkOpener(), backend->sharer()));
   engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
   engine->setPresenter([&](const engine::DrawList& list) { backend->present(list, engine->textures()); });
-  backend->startAudio(engine->mixer());
+  // The audio device opens with the first sound, once the player has switched the sound on:
+  // until then nothing asks the system for a device (nor says there is none).
+  engine->setAudioOutputOpener([&backend, &engine] { backend->startAudio(engine->mixer()); });
   // The audio thread mixes from the engine: it stops before the engine goes, on every way out.
   struct AudioStop {
     engine::SdlBackend& backend;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/services/ads_sdk.h"
 
 namespace app {
 

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
+#include "engine/services/ads_sdk.h"
 
 namespace app {
 

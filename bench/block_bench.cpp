@@ -2,11 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/services/ads_sdk.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
+#include "game/brick/brick_inv_mino.h"
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/preview/block_landing_preview.h"
 
 namespace {

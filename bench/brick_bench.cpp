@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/services/ads_sdk.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/brick/brick_inv_mino.h"
 #include "game/game_components.h"

@@ -1,9 +1,11 @@
 // The engine's frame and object churn, measured. Run with `make bench`.
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/asset_library.h"
 #include "engine/engine.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/ads_sdk.h"
 #include "game/game_components.h"
 
 namespace {

@@ -5,10 +5,14 @@
 #include <iostream>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/component_registry.h"
 #include "engine/assets/instantiate.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/services/ads_sdk.h"
 
 namespace engine {
 
@@ -27,12 +31,14 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
       settings_(std::move(settings)),
       ads_(std::move(ads)),
       services_(std::move(services)),
+      registry_(std::make_unique<ComponentRegistry>()),
+      mixer_(std::make_unique<Mixer>()),
       screenSize_(config_.screenSize) {
   services_.setRecording(config_.recordsForAutomation);
   ads_->setRecording(config_.recordsForAutomation);
-  registerEngineComponents(registry_);
-  if (registerGame) registerGame(registry_);
-  assets_ = std::make_unique<AssetLibrary>(config_.assetRoot, registry_, textures_);
+  registerEngineComponents(*registry_);
+  if (registerGame) registerGame(*registry_);
+  assets_ = std::make_unique<AssetLibrary>(config_.assetRoot, *registry_, textures_);
   world_ = std::make_unique<World>(*this, time_.time, time_.frameCount);
 }
 
@@ -112,7 +118,8 @@ std::tm Engine::calendarNow() const {
 
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
   if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
-  mixer_.play(clip, gain);
+  if (openAudioOutput_) std::exchange(openAudioOutput_, nullptr)();
+  mixer_->play(clip, gain);
 }
 
 void Engine::handleFailure(const char* where, std::exception_ptr error) {

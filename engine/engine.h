@@ -26,37 +26,30 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/assets/asset_library.h"
-#include "engine/assets/component_registry.h"
-#include "engine/audio/mixer.h"
+#include "engine/assets/object_tree.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/visual_random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/services/ads_sdk.h"
 #include "engine/services/system_services.h"
 #include "engine/storage/settings_store.h"
 
 namespace engine {
 
-// The generator of visual-only randomness (particle spread and the like); never the game's
-// random source, so effects do not change scripted draws or replays.
-class VisualRandom {
- public:
-  float uniform(float min, float max) {
-    return std::uniform_real_distribution<float>(min, max)(generator_);
-  }
-
- private:
-  std::minstd_rand generator_{12345};
-};
+// Held here only by reference or pointer: their headers come with the files that use them.
+class AdsSdk;
+class AssetLibrary;
+class ComponentRegistry;
+class Font;
+class Mixer;
 
 struct EngineConfig {
   std::string assetRoot;     // the folder holding scenes/, prefab/, sprites/, sounds/, fonts/
@@ -147,8 +140,8 @@ class Engine {
   SettingsStore& settings() { return *settings_; }
   AssetLibrary& assets() { return *assets_; }
   TextureStore& textures() { return textures_; }
-  ComponentRegistry& registry() { return registry_; }
-  Mixer& mixer() { return mixer_; }
+  ComponentRegistry& registry() { return *registry_; }
+  Mixer& mixer() { return *mixer_; }
   AdsSdk& ads() { return *ads_; }
   SystemServices& system() { return services_; }
   Vec2 screenSize() const { return screenSize_; }
@@ -169,6 +162,10 @@ class Engine {
 
   // Plays a clip now at a gain, and records that it played.
   void playSound(const std::shared_ptr<const AudioClip>& clip, float gain);
+  // Opens the audio output that plays the mixer: called once, just before the first sound
+  // plays. The sound starts switched off at every launch, so a run that never switches it on
+  // never opens a device (and never waits for one to close).
+  void setAudioOutputOpener(std::function<void()> open) { openAudioOutput_ = std::move(open); }
   std::vector<PlayedSound> takePlayedSounds() { return std::exchange(playedSounds_, {}); }
   // The listener's overall volume (sources may ignore it).
   float listenerVolume = 1;
@@ -205,10 +202,10 @@ class Engine {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<AdsSdk> ads_;
   SystemServices services_;
-  ComponentRegistry registry_;
+  std::unique_ptr<ComponentRegistry> registry_;
   TextureStore textures_;
   std::unique_ptr<AssetLibrary> assets_;
-  Mixer mixer_;
+  std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<World> world_;
   Vec2 screenSize_;
   std::optional<Vec2> nextScreenSize_;
@@ -216,6 +213,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   std::vector<SystemEvent> systemEvents_;
   std::function<void(const DrawList&)> presenter_;
+  std::function<void()> openAudioOutput_;
   DrawList drawList_;
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;

@@ -18,37 +18,68 @@ GameObject::~GameObject() = default;
 Engine& GameObject::engine() const { return world_.engine(); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent())
-    if (!o->active_) return false;
-  return true;
+  if (!activeFresh_) {
+    const GameObject* p = parent();
+    activeInHierarchy_ = active_ && (!p || p->activeInHierarchy());
+    activeFresh_ = true;
+  }
+  return activeInHierarchy_;
 }
 
-void GameObject::setActive(bool active) { active_ = active; }
+void GameObject::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  markActiveStale();
+}
+
+void GameObject::markActiveStale() {
+  if (!activeFresh_) return;
+  activeFresh_ = false;
+  for (ObjectId id : children_)
+    if (GameObject* c = world_.resolve(id)) c->markActiveStale();
+}
+
+void GameObject::markTransformStale() {
+  if (!transformFresh_) return;
+  transformFresh_ = false;
+  for (ObjectId id : children_)
+    if (GameObject* c = world_.resolve(id)) c->markTransformStale();
+}
 
 GameObject* GameObject::parent() const { return world_.resolve(parent_); }
 
-Affine2 GameObject::localToWorld() const {
-  Affine2 local = Affine2::fromTRS(localPosition_.xy(), localRotation_,
-                                   {localScale_.x, localScale_.y});
-  const GameObject* p = parent();
-  return p ? p->localToWorld() * local : local;
+const GameObject::WorldTransform& GameObject::worldTransform() const {
+  if (!transformFresh_) {
+    Affine2 local = Affine2::fromTRS(localPosition_.xy(), localRotation_,
+                                     {localScale_.x, localScale_.y});
+    if (const GameObject* p = parent()) {
+      const WorldTransform& above = p->worldTransform();
+      worldTransform_ = {above.plane * local, above.z + localPosition_.z};
+    } else {
+      worldTransform_ = {local, localPosition_.z};
+    }
+    transformFresh_ = true;
+  }
+  return worldTransform_;
 }
 
 Vec3 GameObject::position() const {
-  const GameObject* p = parent();
-  if (!p) return localPosition_;
-  Vec2 xy = p->localToWorld().apply(localPosition_.xy());
-  return {xy.x, xy.y, p->position().z + localPosition_.z};
+  if (!parent()) return localPosition_;
+  // The translation of the local-to-world transform is the parent's transform applied to the
+  // local position, the very sum a fresh derivation would make.
+  const WorldTransform& world = worldTransform();
+  return {world.plane.tx, world.plane.ty, world.z};
 }
 
 void GameObject::setPosition(Vec3 world) {
   const GameObject* p = parent();
   if (!p) {
-    localPosition_ = world;
+    setLocalPosition(world);
     return;
   }
-  Vec2 xy = p->localToWorld().inverse().apply(world.xy());
-  localPosition_ = {xy.x, xy.y, world.z - p->position().z};
+  const WorldTransform& above = p->worldTransform();
+  Vec2 xy = above.plane.inverse().apply(world.xy());
+  setLocalPosition({xy.x, xy.y, world.z - above.z});
 }
 
 float GameObject::rotation() const {
@@ -61,7 +92,7 @@ float GameObject::rotation() const {
 
 void GameObject::setRotation(float worldDegrees) {
   const GameObject* p = parent();
-  localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+  setLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
 Vec2 GameObject::lossyScale() const {
@@ -80,12 +111,14 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   world_.detachFromParent(*this);
   parent_ = newParent ? newParent->id() : ObjectId{};
   world_.siblingsOf(*this).push_back(id_);
+  markTransformStale();
+  markActiveStale();
   if (!keepWorld) return;
   setPosition(worldPosition);
   setRotation(worldRotation);
   Vec2 parentScale = newParent ? newParent->lossyScale() : Vec2{1, 1};
-  localScale_.x = parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x;
-  localScale_.y = parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y;
+  setLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y, localScale_.z});
 }
 
 GameObject* GameObject::child(size_t i) const {

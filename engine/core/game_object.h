@@ -2,8 +2,11 @@
 // the components that give the object its behaviour.
 //
 // Transforms: local position, rotation about the axis out of the screen (degrees, counter-
-// clockwise) and local scale, relative to the parent; world values are derived on demand.
-// Quarter turns are exact. Depth is z: a smaller z is nearer the viewer. The world z is the
+// clockwise) and local scale, relative to the parent; world values are derived from them.
+// The local-to-world transform is kept once worked out, and worked out again only after this
+// object's own local values, its parent, or something above it changed (any change marks the
+// object and everything below it stale), so reading a world value costs no trigonometry in a
+// still hierarchy. Quarter turns are exact. Depth is z: a smaller z is nearer the viewer. The world z is the
 // parent's world z plus the local z.
 #pragma once
 
@@ -45,11 +48,20 @@ class GameObject {
 
   // --- transform -------------------------------------------------------------------------
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markTransformStale();
+  }
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    markTransformStale();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markTransformStale();
+  }
 
   // World position (x, y) and depth z.
   Vec3 position() const;
@@ -60,7 +72,7 @@ class GameObject {
   // The product of the scales from the root down (x and y).
   Vec2 lossyScale() const;
   // Local-to-world transform of the plane.
-  Affine2 localToWorld() const;
+  Affine2 localToWorld() const { return worldTransform().plane; }
   Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
   Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
 
@@ -114,6 +126,16 @@ class GameObject {
   void attach(std::unique_ptr<Component> component);
   static void callAwake(Component& component);
 
+  // What is derived from the chain of parents, kept until something in the chain changes.
+  // Stale here means stale in every descendant too, so marking stops at a stale object.
+  struct WorldTransform {
+    Affine2 plane;
+    float z = 0;
+  };
+  const WorldTransform& worldTransform() const;
+  void markTransformStale();
+  void markActiveStale();
+
   World& world_;
   ObjectId id_;
   std::string name_;
@@ -125,6 +147,10 @@ class GameObject {
   ObjectId parent_;
   std::vector<ObjectId> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable WorldTransform worldTransform_;
+  mutable bool transformFresh_ = false;
+  mutable bool activeInHierarchy_ = true;
+  mutable bool activeFresh_ = false;
 };
 
 }  // namespace engine

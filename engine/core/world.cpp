@@ -51,9 +51,28 @@ void World::detachFromParent(GameObject& object) {
   std::erase(siblingsOf(object), object.id());
 }
 
+size_t World::nextComponentKind() {
+  static size_t kinds = 0;
+  return kinds++;
+}
+
+const std::vector<Component*>& World::componentsOfKind(size_t kind,
+                                                       bool (*isOfKind)(const Component*)) const {
+  if (byKind_.size() <= kind) byKind_.resize(kind + 1);
+  ComponentsOfKind& entry = byKind_[kind];
+  if (entry.version != componentsVersion_) {
+    entry.components.clear();
+    for (Component* c : components_)
+      if (isOfKind(c)) entry.components.push_back(c);
+    entry.version = componentsVersion_;
+  }
+  return entry.components;
+}
+
 void World::registerComponent(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
   components_.push_back(&component);
+  ++componentsVersion_;
   requestStart(component);
 }
 
@@ -142,6 +161,7 @@ void World::destroyNow(const std::vector<GameObject*>& objects) {
     return std::find(objects.begin(), objects.end(), &c->gameObject()) != objects.end();
   };
   std::erase_if(components_, doomed);
+  ++componentsVersion_;
   std::erase_if(pendingStart_, doomed);
   for (GameObject* o : objects) {
     if (!o->parent() || std::find(objects.begin(), objects.end(), o->parent()) == objects.end())

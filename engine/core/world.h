@@ -43,10 +43,17 @@ class World {
   // The first component of type T, in creation order, whose object is shown.
   template <class T>
   T* findObjectOfType() const {
-    for (Component* c : components_)
-      if (auto* typed = dynamic_cast<T*>(c); typed && c->gameObject().activeInHierarchy())
-        return typed;
+    for (Component* c : componentsOfType<T>())
+      if (c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
+  }
+  // Every component of type T (or of a type derived from it), shown or not, in creation order.
+  // The list is sorted out once after each change to the scene's components, not at every
+  // call; it stays valid until the next component is added or destroyed.
+  template <class T>
+  const std::vector<Component*>& componentsOfType() const {
+    static const size_t kind = nextComponentKind();
+    return componentsOfKind(kind, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
   }
   std::vector<GameObject*> roots() const;
   size_t objectCount() const { return liveObjects_; }
@@ -68,6 +75,8 @@ class World {
   void destroyNow(const std::vector<GameObject*>& objects);
   void detachFromParent(GameObject& object);
   std::vector<ObjectId>& siblingsOf(GameObject& object);
+  static size_t nextComponentKind();
+  const std::vector<Component*>& componentsOfKind(size_t kind, bool (*isOfKind)(const Component*)) const;
 
   struct Slot {
     uint32_t generation = 1;
@@ -80,6 +89,13 @@ class World {
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectId> roots_;
   std::vector<Component*> components_;
+  // Bumped whenever components_ changes; a kind's list is sorted out again when it is behind.
+  uint64_t componentsVersion_ = 1;
+  struct ComponentsOfKind {
+    uint64_t version = 0;
+    std::vector<Component*> components;
+  };
+  mutable std::vector<ComponentsOfKind> byKind_;
   std::vector<Component*> pendingStart_;
   std::vector<ObjectId> marked_;
   uint64_t nextCreationOrder_ = 1;

@@ -14,9 +14,9 @@ bool HitArea::contains(Vec2 world) const {
 HitArea* pickHitArea(const World& world, Vec2 point) {
   HitArea* best = nullptr;
   float bestZ = 0;
-  for (Component* c : world.componentsInCreationOrder()) {
-    auto* area = dynamic_cast<HitArea*>(c);
-    if (!area || !area->enabled() || !area->gameObject().activeInHierarchy()) continue;
+  for (Component* c : world.componentsOfType<HitArea>()) {
+    auto* area = static_cast<HitArea*>(c);
+    if (!area->enabled() || !area->gameObject().activeInHierarchy()) continue;
     if (!area->contains(point)) continue;
     float z = area->gameObject().position().z;
     if (!best || z <= bestZ) {

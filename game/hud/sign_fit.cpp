@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/assets/asset_library.h"
 #include "engine/engine.h"
 #include "engine/render/font.h"
 #include "engine/render/text_label.h"

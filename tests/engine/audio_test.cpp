@@ -17,6 +17,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/wav.h"
+#include "engine/engine.h"
+#include "support/test_engine.h"
 
 namespace engine {
 namespace {
@@ -361,6 +363,19 @@ TEST(Mixer, IgnoresMissingAndEmptyClips) {
   EXPECT_EQ(mixer.voices(), 0u);
   std::vector<float> out = mixFrames(mixer, 4, 4);
   EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));
+}
+
+TEST(AudioOutput, OpensOnceAtTheFirstSoundAndNeverWhileSilent) {
+  auto engine = testing_support::makeEngine();
+  int opened = 0;
+  engine->setAudioOutputOpener([&] { ++opened; });
+  engine->loadSceneNow("MainMenu");
+  for (int i = 0; i < 10; ++i) engine->frame(1.0 / 60);
+  EXPECT_EQ(opened, 0);  // the sound is off at launch
+  engine->playSound(makeClip({0.5f, 0.5f}), 1.0f);
+  engine->playSound(makeClip({0.5f, 0.5f}), 1.0f);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(engine->mixer().voices(), 2u);
 }
 
 // ---- The shipped effects ---------------------------------------------------------------------

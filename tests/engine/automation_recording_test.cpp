@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/services/ads_sdk.h"
 
 namespace {
 

@@ -50,6 +50,21 @@ TEST_F(Pointer, PickingChoosesTheHitAreaNearestTheViewer) {
   EXPECT_EQ(pickHitArea(engine->world(), {5, 5}), nullptr);
 }
 
+// Picking keeps a list of the scene's hit areas; it must follow every area made and destroyed.
+TEST_F(Pointer, PickingSeesHitAreasMadeAndDestroyedSinceTheLastPick) {
+  GameObject& first = button("first", {0, 0, 0});
+  EXPECT_EQ(&pickHitArea(engine->world(), {0, 0})->gameObject(), &first);
+  GameObject& nearer = button("nearer", {0, 0, -1});
+  EXPECT_EQ(&pickHitArea(engine->world(), {0, 0})->gameObject(), &nearer);
+  engine->destroy(&nearer);
+  engine->world().destroyMarked();
+  EXPECT_EQ(&pickHitArea(engine->world(), {0, 0})->gameObject(), &first);
+  GameObject& later = engine->world().createObject("later");
+  later.setPosition({0, 0, -2});
+  later.addComponent<HitArea>().size = {2, 2};  // a hit area added to an object that had none
+  EXPECT_EQ(&pickHitArea(engine->world(), {0, 0})->gameObject(), &later);
+}
+
 TEST_F(Pointer, HitAreasTurnAndScaleWithTheirObject) {
   GameObject& bar = button("bar", {0, 0, 0}, {6, 1});
   EXPECT_NE(pickHitArea(engine->world(), {2.5f, 0}), nullptr);

@@ -56,6 +56,79 @@ TEST(Transforms, ParentsScaleTurnAndOffsetTheirChildren) {
   EXPECT_EQ(tray.childCount(), 0u);
 }
 
+// World values are kept between reads; every change above an object must show in it at once.
+TEST(Transforms, WorldValuesFollowEveryChangeAboveThem) {
+  auto engine = testing_support::makeEngine();
+  World& world = engine->world();
+  GameObject& board = world.createObject("board");
+  GameObject& piece = world.createObject("piece", &board);
+  GameObject& mino = world.createObject("mino", &piece);
+  piece.setLocalPosition({2, 0, -1});
+  mino.setLocalPosition({1, 0, -1});
+  EXPECT_EQ(mino.position(), (Vec3{3, 0, -2}));  // read once, so it is kept
+
+  board.setLocalPosition({10, 5, 0});
+  EXPECT_EQ(mino.position(), (Vec3{13, 5, -2}));
+  board.setLocalRotation(90);
+  EXPECT_EQ(mino.position(), (Vec3{10, 8, -2}));
+  board.setLocalScale({2, 2, 1});
+  EXPECT_EQ(mino.position(), (Vec3{10, 11, -2}));
+  piece.setLocalRotation(-90);  // the middle of the chain: the mino follows, the board does not
+  EXPECT_EQ(mino.position(), (Vec3{12, 9, -2}));
+  EXPECT_EQ(board.position(), (Vec3{10, 5, 0}));
+
+  // A world position set under a turned and scaled parent lands there, and the children move
+  // with it.
+  piece.setPosition({4, 3, -5});
+  EXPECT_EQ(piece.position(), (Vec3{4, 3, -5}));
+  EXPECT_EQ(piece.localPosition(), (Vec3{-1, 3, -5}));
+  EXPECT_EQ(mino.position(), (Vec3{6, 3, -6}));
+  piece.setRotation(90);
+  EXPECT_EQ(piece.localRotation(), 0.0f);
+  EXPECT_EQ(mino.position(), (Vec3{4, 5, -6}));
+
+  // Moved to another parent, with or without keeping its world values.
+  GameObject& tray = world.createObject("tray");
+  tray.setLocalPosition({0, -10, 0});
+  (void)tray.position();
+  piece.setParent(&tray, false);
+  EXPECT_EQ(piece.position(), (Vec3{-1, -7, -5}));
+  EXPECT_EQ(mino.position(), (Vec3{0, -7, -6}));
+  mino.setParent(&board);
+  EXPECT_EQ(mino.position(), (Vec3{0, -7, -6}));
+  board.setLocalPosition({0, 0, 0});
+  EXPECT_EQ(mino.position(), (Vec3{-10, -12, -6}));
+  tray.setLocalPosition({0, 0, 0});
+  EXPECT_EQ(mino.position(), (Vec3{-10, -12, -6}));  // no longer below the tray
+  EXPECT_EQ(piece.position(), (Vec3{-1, 3, -5}));
+}
+
+TEST(Transforms, ShownInTheHierarchyFollowsEveryChangeAboveIt) {
+  auto engine = testing_support::makeEngine();
+  World& world = engine->world();
+  GameObject& menu = world.createObject("menu");
+  GameObject& panel = world.createObject("panel", &menu);
+  GameObject& button = world.createObject("button", &panel);
+  EXPECT_TRUE(button.activeInHierarchy());
+  menu.setActive(false);
+  EXPECT_FALSE(button.activeInHierarchy());
+  EXPECT_TRUE(button.activeSelf());
+  GameObject& elsewhere = world.createObject("elsewhere");
+  panel.setParent(&elsewhere);
+  EXPECT_TRUE(button.activeInHierarchy());
+  elsewhere.setActive(false);
+  menu.setActive(true);
+  EXPECT_FALSE(button.activeInHierarchy());
+  panel.setParent(&menu);
+  EXPECT_TRUE(button.activeInHierarchy());
+  // A new object in the slot of a destroyed one starts from its own values.
+  engine->destroy(&menu);
+  world.destroyMarked();
+  GameObject& fresh = world.createObject("fresh", &elsewhere);
+  EXPECT_FALSE(fresh.activeInHierarchy());
+  EXPECT_EQ(fresh.position(), (Vec3{0, 0, 0}));
+}
+
 TEST(Camera, ScreenAndWorldConvertBothWays) {
   auto engine = testing_support::makeEngine();
   engine->setScreenSize({1080, 1920});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "game/sound/sound_controller.h"
 #include "support/test_engine.h"
 

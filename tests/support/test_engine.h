@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/services/ads_sdk.h"
 
 namespace testing_support {
 
