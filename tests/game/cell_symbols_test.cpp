@@ -1,10 +1,11 @@
 // The colour-blind aid: the main menu's "Symbols" switch, kept in the settings across a restart,
-// and the symbols it lays over the cells: on every cell of a colour index, the index's own
-// symbol, in the block game's tray, landing preview and board and on the brick board and its
-// next piece; none while it is off. A symbol goes with its cell when the cell clears.
+// and the symbols it lays over the cells: on every cell of a colour, that colour's own symbol
+// (the same in both games), in the block game's tray, landing preview and board and on the
+// brick board and its next piece; none while it is off. A symbol goes with its cell when the cell clears.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -39,12 +40,18 @@ std::string symbolShown(GameObject& cell) {
   return "";
 }
 
-std::string symbolOf(int index) { return "sprites/symbol_" + std::to_string(index) + ".png"; }
+// The picture (and so the symbol) of each colour index: the block scenes list the colours in
+// order, the brick scene in an order of its own.
+using ColourOrder = std::array<int, 9>;
+constexpr ColourOrder kBlockColours = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr ColourOrder kBrickColours = {0, 1, 3, 4, 6, 7, 2, 5, 8};
+
+std::string symbolOf(int colour) { return "sprites/symbol_" + std::to_string(colour) + ".png"; }
 
 // The cell shows its colour's symbol when the aid is on, and none when it is off.
-void expectSymbolOfItsColour(GameObject& cell, bool on) {
+void expectSymbolOfItsColour(GameObject& cell, bool on, const ColourOrder& colours = kBlockColours) {
   const int index = cell.getComponent<game::BrickInvMino>()->minoIndex;
-  EXPECT_EQ(symbolShown(cell), on ? symbolOf(index) : "") << cell.name() << " of colour " << index;
+  EXPECT_EQ(symbolShown(cell), on ? symbolOf(colours.at(size_t(index))) : "") << cell.name() << " of colour " << index;
 }
 
 // Every symbol shown anywhere in the world.
@@ -154,15 +161,15 @@ TEST(CellSymbols, TheBrickBoardShowsThemOnThePieceTheNextPieceTheSettledCellsAnd
     play.load();
     GameObject& piece = play.waitForPiece();
     play.game->fallSpeed = 1000;
-    for (GameObject* mino : piece.children()) expectSymbolOfItsColour(*mino, on);
-    for (GameObject* mino : play.preview()->children()) expectSymbolOfItsColour(*mino, on);
+    for (GameObject* mino : piece.children()) expectSymbolOfItsColour(*mino, on, kBrickColours);
+    for (GameObject* mino : play.preview()->children()) expectSymbolOfItsColour(*mino, on, kBrickColours);
 
     play.placePiece({5, 17});
     play.holdKey(engine::Key::Up);
     play.frames(2);  // the landing, then the settled cells
     play.releaseKey(engine::Key::Up);
     ASSERT_EQ(play.settledCells().size(), 4u);
-    for (Cell cell : play.settledCells()) expectSymbolOfItsColour(*play.game->grid[size_t(cell.x)][size_t(cell.y)], on);
+    for (Cell cell : play.settledCells()) expectSymbolOfItsColour(*play.game->grid[size_t(cell.x)][size_t(cell.y)], on, kBrickColours);
 
     // The line feed's six cells, each of its own colour (a column, then a colour, per cell).
     for (int landing = 1; landing < 5; ++landing) play.game->DeleteRow();
@@ -175,7 +182,7 @@ TEST(CellSymbols, TheBrickBoardShowsThemOnThePieceTheNextPieceTheSettledCellsAnd
     for (int column : {0, 2, 4, 6, 8, 10}) {
       GameObject* fed = play.game->grid[size_t(column)][17].get();
       ASSERT_NE(fed, nullptr) << column;
-      expectSymbolOfItsColour(*fed, on);
+      expectSymbolOfItsColour(*fed, on, kBrickColours);
     }
   }
 }
