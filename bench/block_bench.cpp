@@ -8,6 +8,7 @@
 #include "game/brick/brick_inv_mino.h"
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 
 namespace {
@@ -134,18 +135,21 @@ BENCHMARK(BM_Match3ScanFull12x12);
 
 // One drag frame's landing preview on 12 x 12, the board full but for the 3 x 3 corner that a
 // dragged O of nine fills: plain (every row and column to light) and Match3 (a board in two
-// colours, whose scan is the flood fill's worst).
+// colours, whose scan is the flood fill's worst); with the colour symbols off and on.
 void BM_LandingPreview12x12(benchmark::State& state) {
   const bool match3 = state.range(0) != 0;
   auto engine = loadBoard("Block_12_12", match3);
+  game::CellSymbols::shown = state.range(1) != 0;
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();
   fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int x, int) { return 1 + (x / 6); });
   GameObject& piece = engine->instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game->tetromino_Spawn_gr.get(),
                                           Vec3{1, 1, -1}, 0.0f);
+  for (GameObject* mino : piece.children()) game::PaintCell(*mino, game->minoSpritePool, 1);
   auto* preview = engine->world().findObjectOfType<game::BlockLandingPreview>();
   for (auto _ : state) preview->Show(piece);
   state.counters["lit"] = double(preview->clearingCells().size());
+  game::CellSymbols::shown = false;
 }
-BENCHMARK(BM_LandingPreview12x12)->Arg(0)->Arg(1)->ArgName("match3");
+BENCHMARK(BM_LandingPreview12x12)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"match3", "symbols"});
 
 }  // namespace

@@ -28,7 +28,7 @@ the back key with "Keep playing".
 
 The menu's rows move by fixed amounts on tall phones, so their order matters: the title and
 its column captions move up most, then the Ascendo row, 8 x 8, 10 x 10, while 12 x 12 stays,
-so the rows move apart; the difficulty and privacy buttons move down. The title group stands at
+so the rows move apart; the difficulty button and the bottom row (privacy, "Symbols") move down. The title group stands at
 the top level, so its move (made in its parent's units) is a move straight up.
 
 Every push button is an object with a hit area and its component, and two pictures: "idle"
@@ -127,6 +127,8 @@ MODE_BEST = {"size": 0.58, "y": -0.55}
 BACK_KEY = {"type": "BackKey"}
 DIFFICULTY_Y = at(-9.25)
 PRIVACY_Y = at(-11.55)
+FOOTER_X, FOOTER_BUTTON = 3.25, [5.2, 1.3]
+SWITCH_X, SWITCH_TRACK, SWITCH_KNOB = 1.55, [1.3, 0.7], 0.62
 SOUND_AT = [5.15, at(11.5), 0]
 SOUND_HIT, SOUND_FACE, SOUND_ICON = 2.5, 2.3, 1.7
 
@@ -198,6 +200,31 @@ def sound_button():
     ]
 
 
+def footer():
+    """The bottom row, which moves as one on tall phones: the privacy button and the "Symbols"
+    switch (the colour-blind aid), whose track shows gold with its knob to the right when on."""
+    objs = [obj("Footer_gr", position=[0, PRIVACY_Y, 0])]
+    objs += push_button("b_privacy_gr", "Footer_gr", [-FOOTER_X, 0, 0], FOOTER_BUTTON, "Privacy",
+                        {"type": "B_Terms"}, label_size=0.72, label_color=SOFT)
+    path = "Footer_gr/b_symbols_gr"
+    objs += [
+        obj("b_symbols_gr", "Footer_gr", [FOOTER_X, 0, 0], components=[
+            {"type": "HitArea", "size": FOOTER_BUTTON},
+            {"type": "B_Symbols", "symbolsOn": f"{path}/on", "symbolsOff": f"{path}/off"}]),
+        obj("shadow", path, [0, -0.18, 0.04], components=[panel(BUTTON_SHADOW, FOOTER_BUTTON)]),
+        obj("face", path, [0, 0, 0.02], components=[panel(BUTTON, FOOTER_BUTTON)]),
+        obj("label", path, [-0.75, 0, -0.04], components=[text("Symbols", 0.72, INK)]),
+    ]
+    for state, shown, track, knob, knob_x in (("on", False, GOLD, INK, 0.3), ("off", True, COVER, SOFT, -0.3)):
+        objs += [
+            obj(state, path, [SWITCH_X, 0, 0], active=shown),
+            obj("track", f"{path}/{state}", [0, 0, 0], components=[panel(track, SWITCH_TRACK)]),
+            obj("knob", f"{path}/{state}", [knob_x, 0, -0.02],
+                components=[sprite("sprites/symbol_1.png", [SWITCH_KNOB, SWITCH_KNOB], knob)]),
+        ]
+    return objs
+
+
 def terms_menu():
     root = "Start_Game_Terms_Menu"
     objs = [
@@ -230,7 +257,7 @@ def resolution_controller():
         "b_block_10_10_match3": modes["b_play_block_10_10_match3_gr"],
         "b_block_12_12": modes["b_play_block_12_12_gr"],
         "b_block_12_12_match3": modes["b_play_block_12_12_match3_gr"],
-        "b_mode": "b_mode_menu_gr", "b_policy": "b_privacy_gr"}])
+        "b_mode": "b_mode_menu_gr", "b_policy": "Footer_gr"}])
 
 
 def main_menu():
@@ -245,8 +272,7 @@ def main_menu():
     objs += mode_buttons()
     objs += push_button("b_mode_menu_gr", None, [0, DIFFICULTY_Y, 0], [2 * MODE_COLUMN_X + MODE_BUTTON[0], 2.2],
                         "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD)
-    objs += push_button("b_privacy_gr", None, [0, PRIVACY_Y, 0], [5.2, 1.3], "Privacy", {"type": "B_Terms"},
-                        label_size=0.72, label_color=SOFT)
+    objs += footer()
     objs += sound_button()
     # A gold star beside the chosen difficulty while the mode menu is open; parked below the
     # screen otherwise.

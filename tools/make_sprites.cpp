@@ -1,8 +1,8 @@
 // Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot,
 // a rounded panel, a large panel's corner, a button at rest on its shadow, the two faces of the
-// sound switch, the symbols of the brick game's controls (arrow, turn, pause, resume) and the
-// games' home symbol. Usage: make_sprites OUTDIR. Deterministic: the same
-// files every run.
+// sound switch, the symbols of the brick game's controls (arrow, turn, pause, resume), the games'
+// home symbol and the eight colour symbols that the colour-blind aid lays over the cells.
+// Usage: make_sprites OUTDIR. Deterministic: the same files every run.
 //
 // One palette for the whole game; cells are 100 x 100 pixels (one world unit) with a rounded
 // bevel so that they read as cells at every board size.
@@ -314,6 +314,56 @@ Canvas house() {
   return symbol([](float px, float py) { return polygonDistance(px, py, kOutline) - 3; });
 }
 
+// The colour symbols, one per colour index 1..8, so that cells can be told apart without
+// their colours: simple filled shapes with no two alike at a glance. Each is drawn a little
+// off-white with a dark rim, so that it reads on the lightest and the darkest cell alike.
+float circleDistance(float px, float py, float cx, float cy, float radius) {
+  return std::hypot(px - cx, py - cy) - radius;
+}
+
+float colourSymbolDistance(int index, float px, float py) {
+  static constexpr Point kTriangle[] = {{64, 22}, {108, 100}, {20, 100}};
+  static constexpr Point kSquare[] = {{30, 30}, {98, 30}, {98, 98}, {30, 98}};
+  static constexpr Point kDiamond[] = {{64, 16}, {110, 64}, {64, 112}, {18, 64}};
+  static constexpr Point kHeartTip[] = {{22, 56}, {106, 56}, {64, 106}};
+  switch (index) {
+    case 1: return circleDistance(px, py, 64, 64, 38);
+    case 2: return polygonDistance(px, py, kTriangle) - 4;
+    case 3: return polygonDistance(px, py, kSquare) - 4;
+    case 4: return polygonDistance(px, py, kDiamond) - 3;
+    case 5:  // a cross of two bars corner to corner
+      return std::min(segmentDistance(px, py, 30, 30, 98, 98), segmentDistance(px, py, 30, 98, 98, 30)) - 12;
+    case 6: {  // a five-pointed star
+      constexpr float kPi = 3.14159265f;
+      Point star[10];
+      for (int i = 0; i < 10; ++i) {
+        float radius = i % 2 ? 20.0f : 48.0f, angle = -kPi / 2 + float(i) * kPi / 5;
+        star[i] = {64 + radius * std::cos(angle), 68 + radius * std::sin(angle)};
+      }
+      return polygonDistance(px, py, star) - 2;
+    }
+    case 7: return std::fabs(circleDistance(px, py, 64, 64, 32)) - 10;  // a ring
+    default:  // a heart: two lobes over a point
+      return std::min({circleDistance(px, py, 44, 48, 22), circleDistance(px, py, 84, 48, 22),
+                       polygonDistance(px, py, kHeartTip) - 2});
+  }
+}
+
+Canvas colourSymbol(int index) {
+  const int size = 128;
+  Canvas canvas(size);
+  const Rgb face = hex(0xf4f6fb), rim = hex(0x141a2a);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float d = colourSymbolDistance(index, float(x) + 0.5f, float(y) + 0.5f);
+      // The face inside, a 5-pixel rim around it, a soft edge outside the rim.
+      float coverage = std::clamp(5.5f - d, 0.0f, 1.0f) * 0.9f;
+      if (coverage <= 0) continue;
+      canvas.set(x, y, mix(rim, face, std::clamp(0.5f - d, 0.0f, 1.0f)), coverage);
+    }
+  return canvas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -337,6 +387,7 @@ int main(int argc, char** argv) {
   ok &= pauseBars().save(out + "/pause.png");
   ok &= playTriangle().save(out + "/resume.png");
   ok &= house().save(out + "/home.png");
+  for (int i = 1; i <= 8; ++i) ok &= colourSymbol(i).save(out + "/symbol_" + std::to_string(i) + ".png");
   if (!ok) {
     std::fprintf(stderr, "make_sprites: cannot write into %s\n", out.c_str());
     return 1;

@@ -3,12 +3,12 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/block/block_in_game.h"
 #include "game/block/landing.h"
 #include "game/modes/game_mode.h"
 #include "game/brick/brick_inv_mino.h"
 #include "game/hud/sign_fit.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 #include "game/sound/sound_controller.h"
 
@@ -109,13 +109,8 @@ void BlockTetromino::MathfRoundPosition() {
     engine::GameObject& boardCell =
         engine().instantiate(kBoardCell, game.tetromino_Pole_gr.get(), mino.position(), 0.0f);
     boardCell.setName("block_pole");  // it bears the template's name
-    auto* source = mino.getComponent<BrickInvMino>();
-    auto* target = boardCell.getComponent<BrickInvMino>();
-    int index = source ? source->minoIndex : 0;
-    if (target) target->minoIndex = index;
-    if (auto* sprite = boardCell.getComponent<engine::SpriteRenderer>();
-        sprite && index >= 0 && size_t(index) < game.minoSpritePool.size())
-      sprite->sprite = game.minoSpritePool[static_cast<size_t>(index)];
+    const auto* source = mino.getComponent<BrickInvMino>();
+    PaintCell(boardCell, game.minoSpritePool, source ? source->minoIndex : 0);
     game.grid[static_cast<size_t>(landing.cell.x)][static_cast<size_t>(landing.cell.y)] = boardCell.ref();
   }
   game.globalXSum();

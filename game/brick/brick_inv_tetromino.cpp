@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -189,11 +189,7 @@ engine::Task BrickInvTetromino::DestroyTetromino_Coroutine() {
         engine().instantiate(kSettledCell, game.tetromino_Pole_gr.get(), mino->position(), 0.0f);
     cell.setName("block_pole");  // it bears the template's name
     const auto* own = mino->getComponent<BrickInvMino>();
-    const int colour = own ? own->minoIndex : 0;
-    if (auto* settled = cell.getComponent<BrickInvMino>()) settled->minoIndex = colour;
-    if (auto* picture = cell.getComponent<engine::SpriteRenderer>();
-        picture && colour >= 0 && size_t(colour) < game.minoSpritePool.size())
-      picture->sprite = game.minoSpritePool[static_cast<size_t>(colour)];
+    PaintCell(cell, game.minoSpritePool, own ? own->minoIndex : 0);
     engine::Vec2 at = BrickInvInGame::Round(mino->position().xy());
     if (game.CheckIsInsideGrid(at)) game.GridAdd(at.x, at.y, cell);
   }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/pieces/removal_effect.h"
 #include "game/sound/sound_controller.h"
 
@@ -133,9 +133,7 @@ void BrickInvInGame::AddMinos_TopLine_RandomPositions() {
     addTetromino = cell;
     // Every colour but index 0: the line feed ignores the Match3 shortening of the pool.
     spriteIndex = engine().random().range(1, static_cast<int>(minoSpritePool.size()) - 1);
-    if (auto* mino = cell.getComponent<BrickInvMino>()) mino->minoIndex = spriteIndex;
-    if (auto* picture = cell.getComponent<engine::SpriteRenderer>())
-      picture->sprite = minoSpritePool[static_cast<size_t>(spriteIndex)];
+    PaintCell(cell, minoSpritePool, spriteIndex);
     engine::Vec2 at = Round(cell.position().xy());
     GridAdd(at.x, at.y, cell);
     ++made;

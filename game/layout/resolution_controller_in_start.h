@@ -23,7 +23,7 @@ class ResolutionControllerInStart : public engine::Component {
   engine::ObjectRef b_block_10_10, b_block_10_10_match3;
   engine::ObjectRef b_block_12_12, b_block_12_12_match3;
   engine::ObjectRef b_mode;    // the difficulty button
-  engine::ObjectRef b_policy;  // the privacy button
+  engine::ObjectRef b_policy;  // the bottom row: the privacy button and the "Symbols" switch
   engine::Vec3 tempPos_title;
   engine::Vec3 tempPos_b_brick, tempPos_b_brick_match3;
   engine::Vec3 tempPos_b_block_8_8, tempPos_b_block_8_8_match3;

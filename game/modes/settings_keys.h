@@ -9,6 +9,8 @@
 //   RateCount                        integer  rate button, +1 a click    retry button
 //   AgreeCount                       integer  agree button, +1 a click   main menu start-up
 //   AgreeDate                        string   agree button               nothing (a record)
+//   SymbolsOn                        integer  "Symbols" switch, 1 on,    "Symbols" switch at
+//                                             0 off                      main menu start-up
 // A key never written reads 0 (or ""). The game never deletes a key.
 #pragma once
 
@@ -26,6 +28,7 @@ inline constexpr const char* kScoreTmp = "ScoreTmp";
 inline constexpr const char* kRateCount = "RateCount";
 inline constexpr const char* kAgreeCount = "AgreeCount";
 inline constexpr const char* kAgreeDate = "AgreeDate";
+inline constexpr const char* kSymbolsOn = "SymbolsOn";
 
 // A best-score key is the game's scene name followed by one of these.
 inline constexpr const char* kPlainBestSuffix = "_HiScore";

@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/sprite_renderer.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/pieces/cell_symbols.h"
 
 namespace game {
 
@@ -15,12 +14,6 @@ constexpr size_t kShortestSpritePool = kLargestDecreaseCount + 2;
 
 size_t listLength(const nlohmann::json& entry, const char* field) {
   return entry.contains(field) && entry[field].is_array() ? entry[field].size() : 0;
-}
-
-void paintMino(engine::GameObject& mino, const std::vector<engine::Sprite>& pool, int index) {
-  const engine::Sprite& picture = pool.at(index);
-  if (auto* cell = mino.getComponent<BrickInvMino>()) cell->minoIndex = index;
-  if (auto* renderer = mino.getComponent<engine::SpriteRenderer>()) renderer->sprite = picture;
 }
 
 }  // namespace
@@ -44,7 +37,7 @@ int ColourPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sp
   int index = match3 ? 0 : random.range(1, length - 1);
   for (engine::GameObject* mino : tetromino.children()) {
     if (match3) index = random.range(1, length - minoSpritePool_DecreaseCount - 1);
-    paintMino(*mino, minoSpritePool, index);
+    PaintCell(*mino, minoSpritePool, index);
   }
   return index;
 }

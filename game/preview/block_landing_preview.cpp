@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_mino.h"
+#include "game/pieces/cell_symbols.h"
 
 namespace game {
 
@@ -31,11 +32,9 @@ void BlockLandingPreview::Show(engine::GameObject& piece) {
     landing_.push_back(c.cell);
     engine::GameObject& shown = mark(landingMarks_, i, "landing_mark");
     shown.setPosition({float(c.cell.x), float(c.cell.y), kLandingDepth});
-    auto* sprite = shown.getComponent<engine::SpriteRenderer>();
     const auto* colour = c.mino->getComponent<BrickInvMino>();
-    const int index = colour ? colour->minoIndex : 0;
-    if (index >= 0 && size_t(index) < game->minoSpritePool.size()) sprite->sprite = game->minoSpritePool[size_t(index)];
-    sprite->color = kLandingTint;
+    PaintCell(shown, game->minoSpritePool, colour ? colour->minoIndex : 0);
+    shown.getComponent<engine::SpriteRenderer>()->color = kLandingTint;
   }
   hideFrom(landingMarks_, landing.size());
   for (size_t i = 0; i < clearing_.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/modes/game_mode.h"
 #include "game/brick/brick_inv_mino.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
 #include "support/test_engine.h"
 
@@ -56,9 +57,7 @@ void BlockGame::frames(int n) { stepFrames(*engine, n); }
 
 engine::GameObject& BlockGame::fill(Cell cell, int colour) {
   engine::GameObject& made = looseCell({float(cell.x), float(cell.y)});
-  made.getComponent<game::BrickInvMino>()->minoIndex = colour;
-  if (auto* sprite = made.getComponent<engine::SpriteRenderer>())
-    sprite->sprite = game->minoSpritePool.at(static_cast<size_t>(colour));
+  game::PaintCell(made, game->minoSpritePool, colour);
   game->grid.at(static_cast<size_t>(cell.x)).at(static_cast<size_t>(cell.y)) = made.ref();
   return made;
 }

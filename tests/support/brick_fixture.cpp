@@ -8,6 +8,7 @@
 #include "game/ads/ad_controller.h"
 #include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
 #include "game/sound/sound_controller.h"
 #include "support/test_engine.h"
@@ -105,8 +106,7 @@ engine::GameObject& BrickGame::settle(Cell cell, int colour) {
   engine::GameObject& made = engine->instantiate(kSettledCell, game->tetromino_Pole_gr.get(),
                                                  engine::Vec3{float(cell.x), float(cell.y), 0}, 0.0f);
   made.setName("block_pole");
-  made.getComponent<game::BrickInvMino>()->minoIndex = colour;
-  made.getComponent<engine::SpriteRenderer>()->sprite = game->minoSpritePool.at(static_cast<size_t>(colour));
+  game::PaintCell(made, game->minoSpritePool, colour);
   game->grid.at(static_cast<size_t>(cell.x)).at(static_cast<size_t>(cell.y)) = made.ref();
   return made;
 }

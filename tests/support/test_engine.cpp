@@ -7,24 +7,40 @@
 
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
+#include "game/pieces/cell_symbols.h"
 #include "game/sound/sound_controller.h"
 
 namespace testing_support {
 
-std::unique_ptr<engine::Engine> makeEngine(const std::string& assetRoot,
-                                           const std::function<void(engine::ComponentRegistry&)>& extra) {
+namespace {
+
+std::unique_ptr<engine::Engine> engineOn(std::unique_ptr<engine::SettingsStore> settings, const std::string& assetRoot,
+                                         const std::function<void(engine::ComponentRegistry&)>& extra) {
   // Static values start as at app start for every test's engine.
   game::GameMode::ResetAllFlags();
   game::SoundController::isSound = false;
+  game::CellSymbols::shown = false;
   engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRoot, {1080, 1920}, 1, false};
   return std::make_unique<engine::Engine>(
-      config, engine::SettingsStore::openInMemory(),
+      config, std::move(settings),
       std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),
       [&extra](engine::ComponentRegistry& registry) {
         game::registerGameComponents(registry);
         if (extra) extra(registry);
       });
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Engine> makeEngine(const std::string& assetRoot,
+                                           const std::function<void(engine::ComponentRegistry&)>& extra) {
+  return engineOn(engine::SettingsStore::openInMemory(), assetRoot, extra);
+}
+
+std::unique_ptr<engine::Engine> makeEngineWith(std::unique_ptr<engine::SettingsStore> settings,
+                                               const std::string& assetRoot) {
+  return engineOn(std::move(settings), assetRoot, {});
 }
 
 void stepFrames(engine::Engine& engine, int n, double dt) {

@@ -17,6 +17,10 @@ inline constexpr double kFrame = 1.0 / 60.0;
 std::unique_ptr<engine::Engine> makeEngine(const std::string& assetRoot = TILVORA_ASSET_DIR,
                                            const std::function<void(engine::ComponentRegistry&)>& extra = {});
 
+// The same on the given settings store (a file's, say, to see what lasts across a restart).
+std::unique_ptr<engine::Engine> makeEngineWith(std::unique_ptr<engine::SettingsStore> settings,
+                                               const std::string& assetRoot = TILVORA_ASSET_DIR);
+
 // Runs n frames of `dt` seconds.
 void stepFrames(engine::Engine& engine, int n, double dt = kFrame);
 

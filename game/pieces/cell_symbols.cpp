@@ -1,0 +1,60 @@
+#include "game/pieces/cell_symbols.h"
+
+#include <string>
+
+#include "engine/assets/asset_library.h"
+#include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/brick/brick_inv_mino.h"
+
+namespace game {
+
+namespace {
+
+// Half a cell wide, just in front of the cell it marks.
+constexpr engine::Vec2 kSymbolSize{0.5f, 0.5f};
+constexpr float kSymbolDepth = -0.05f;
+
+engine::GameObject* symbolOf(engine::GameObject& cell) {
+  for (engine::GameObject* child : cell.children())
+    if (child->name() == CellSymbols::kChildName) return child;
+  return nullptr;
+}
+
+// The symbol of a colour's picture: "sprites/cell_<n>.png" has "sprites/symbol_<n>.png", so a
+// colour has the same symbol in both games, whatever order their pools list the colours in.
+// "" for any other picture (the empty slot).
+std::string symbolPathOf(const engine::Sprite& picture) {
+  static const std::string kCell = "sprites/cell_", kPng = ".png";
+  const std::string& path = picture.path;
+  if (path.size() <= kCell.size() + kPng.size() || path.compare(0, kCell.size(), kCell) != 0 ||
+      path.compare(path.size() - kPng.size(), kPng.size(), kPng) != 0)
+    return "";
+  const std::string colour = path.substr(kCell.size(), path.size() - kCell.size() - kPng.size());
+  if (colour.find_first_not_of("0123456789") != std::string::npos) return "";
+  return "sprites/symbol_" + colour + kPng;
+}
+
+}  // namespace
+
+void PaintCell(engine::GameObject& cell, const std::vector<engine::Sprite>& pool, int index) {
+  if (auto* mino = cell.getComponent<BrickInvMino>()) mino->minoIndex = index;
+  const bool known = index >= 0 && size_t(index) < pool.size();
+  if (auto* renderer = cell.getComponent<engine::SpriteRenderer>(); renderer && known)
+    renderer->sprite = pool[static_cast<size_t>(index)];
+  const std::string symbolPath = CellSymbols::shown && known ? symbolPathOf(pool[static_cast<size_t>(index)]) : "";
+  engine::GameObject* symbol = symbolOf(cell);
+  if (symbolPath.empty()) {
+    if (symbol) symbol->setActive(false);
+    return;
+  }
+  if (!symbol) {
+    symbol = &cell.world().createObject(CellSymbols::kChildName, &cell);
+    symbol->setLocalPosition({0, 0, kSymbolDepth});
+    symbol->addComponent<engine::SpriteRenderer>().size = kSymbolSize;
+  }
+  symbol->setActive(true);
+  symbol->getComponent<engine::SpriteRenderer>()->sprite = cell.engine().assets().sprite(symbolPath);
+}
+
+}  // namespace game
