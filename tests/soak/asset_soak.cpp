@@ -92,17 +92,20 @@ Report assetSoak(const Budget& budget, const std::string& outFolder) {
   std::mutex lock;
   long long named = 0, harmless = 0, failed = 0, run = 0;
 
-  auto judge = [&](const std::string& label, const Finished& finished, const std::string& file, bool damaged) {
+  // Whether the case ended named or harmless; a failure is added to the report.
+  auto judge = [&](const std::string& label, const Finished& finished, const std::string& file, bool damaged,
+                   const std::string& again) {
     std::string crash = crashOf(finished);
     const std::string said = finished.out + finished.err;
     std::lock_guard<std::mutex> hold(lock);
     ++run;
-    if (crash.empty() && finished.ending.exitCode == 0) return void(++harmless);
+    if (crash.empty() && finished.ending.exitCode == 0) return ++harmless, true;
     if (crash.empty() && damaged && finished.ending.exitCode == 1 && said.find(file) != std::string::npos)
-      return void(++named);
+      return ++named, true;
     ++failed;
     if (crash.empty()) crash = "exit status " + std::to_string(finished.ending.exitCode) + " without naming " + file;
-    report.failures.push_back(label + ": " + crash + "\n    " + said.substr(0, 1500));
+    report.failures.push_back(label + ": " + crash + "; again: " + again + "\n    " + said.substr(0, 1500));
+    return false;
   };
 
   // Job 0 is the game on its own assets: the tour itself must run clean. Job i is case i - 1.
@@ -124,13 +127,16 @@ Report assetSoak(const Budget& budget, const std::string& outFolder) {
       environment = {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=exitcode=86:detect_leaks=0", environment[1]};
     }
     std::ofstream(folder / "tour.txt") << script << "quit\n";
-    Finished finished = runToEnd({TILVORA_BINARY, "--headless", "--assets", (folder / "assets").string(), "--script",
-                                  (folder / "tour.txt").string()},
-                                 kCaseSeconds, environment);
-    if (c) judge(c->target.string() + " (" + kindName(kindOf(c->target)) + "), " + c->damage->name, finished,
-                 c->target.string(), true);
-    else judge("undamaged assets", finished, "", false);
-    if (crashOf(finished).empty()) fs::remove_all(folder);
+    const std::vector<std::string> game = {TILVORA_BINARY, "--headless", "--assets", (folder / "assets").string(),
+                                           "--script", (folder / "tour.txt").string()};
+    Finished finished = runToEnd(game, kCaseSeconds, environment);
+    std::string again;
+    for (const std::string& word : game) again += word + " ";
+    const bool passed = c ? judge(c->target.string() + " (" + kindName(kindOf(c->target)) + "), " + c->damage->name,
+                                  finished, c->target.string(), true, again)
+                          : judge("undamaged assets", finished, "", false, again);
+    // A failed case keeps its folder, to run the game on it again.
+    if (passed) fs::remove_all(folder);
   };
   inParallel(int(cases.size()) + 1, runCase, [&] { return budget.isShort || budget.timeLeft(); });
 

@@ -23,8 +23,8 @@ constexpr int kShortKills = 8;
 constexpr int kWritesPerLife = 300;
 constexpr double kLifeSeconds = 60;  // a life that has not answered its first write by then hung
 
-// A written value: integers and text in turn, the text sometimes not UTF-8 (read back as
-// absent by the store, so only valid text is written here).
+// Writes by key: the value as the protocol wrote it, an integer's digits or text that begins
+// "text ".
 using Written = std::map<std::string, std::string>;
 
 struct Life {
@@ -62,10 +62,13 @@ Life liveAndDie(const std::string& file, long long& next, std::mt19937& random, 
   while (game.receive(out, 1)) {
   }
   Finished finished{game.wait(5), out, game.errorOutput()};
-  finished.ending.timedOut = finished.ending.timedOut || out.find('\n') == std::string::npos;
   if (finished.ending.signal == SIGKILL) finished.ending.signal = 0;
   life.problem = crashOf(finished);
-  if (life.problem.empty() && !finished.err.empty()) life.problem = "the game said: " + finished.err.substr(0, 500);
+  if (life.problem.empty() && out.find('\n') == std::string::npos)
+    life.problem = "no answer in " + std::to_string(int(kLifeSeconds)) + " s (exit status " +
+                   std::to_string(finished.ending.exitCode) + ")";
+  if (!life.problem.empty() || !finished.err.empty())
+    life.problem += (life.problem.empty() ? "the game said: " : "; the game said: ") + finished.err.substr(0, 800);
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);)
     if (size_t at = line.find("\"query\":\"ack "); at != std::string::npos && line.back() == '}')

@@ -23,8 +23,9 @@ constexpr long long kShortEvents = 1500;
 constexpr int kShortRuns = 2;
 constexpr long long kLongEvents = 4000;
 constexpr int kMostRuns = 1000000;
-// Far more than a run needs even in the sanitizer build: a run still going then has hung.
-constexpr double kRunSeconds = 900;
+// Far more than a run needs even in the sanitizer build on two cores: a run still going then
+// has hung.
+constexpr double kRunSeconds = 300;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ Report monkeySoak(const Budget& budget, const std::string& outFolder) {
   auto one = [&](int index) {
     const uint64_t seed = uint64_t(index) + 1;
     const std::string trace = outFolder + "/monkey-" + std::to_string(seed) + ".txt";
-    Finished run = runToEnd({"/proc/self/exe", "monkey", std::to_string(seed), std::to_string(perRun), trace},
+    Finished run = runToEnd({"/proc/self/exe", "monkey-run", std::to_string(seed), std::to_string(perRun), trace},
                             kRunSeconds, sanitizerEnvironment());
     std::string crash = crashOf(run);
     if (crash.empty() && run.ending.exitCode != 0) crash = "exit status " + std::to_string(run.ending.exitCode);

@@ -32,7 +32,7 @@ Report repeatSoak(const Budget& budget, const std::string& outFolder) {
     // Seeds of their own, apart from the monkey part's.
     const std::string seed = std::to_string(1000 + index);
     const std::string trace = outFolder + "/repeat-" + seed + ".txt", expected = trace + ".answers";
-    Finished monkey = runToEnd({"/proc/self/exe", "monkey", seed, std::to_string(events), trace, expected},
+    Finished monkey = runToEnd({"/proc/self/exe", "monkey-run", seed, std::to_string(events), trace, expected},
                                kRunSeconds, sanitizerEnvironment());
     std::vector<Finished> replays;
     for (int run = 0; run < 2; ++run)

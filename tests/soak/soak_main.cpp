@@ -18,7 +18,7 @@ namespace {
 const char* const kUsage =
     "Usage: tilvora_soak [--short | --minutes M] [monkey | assets | kills | repeat ...]\n"
     "         the named parts (all without any), short (seconds) or for about M minutes (3)\n"
-    "       tilvora_soak monkey SEED EVENTS TRACE [ANSWERS]\n"
+    "       tilvora_soak monkey-run SEED EVENTS TRACE [ANSWERS]\n"
     "         one monkey run, in this program (the soak starts these)\n";
 
 struct Part {
@@ -38,7 +38,7 @@ const std::vector<Part> kParts = {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if ((args.size() == 4 || args.size() == 5) && args[0] == "monkey" && args[1] != "--short") {
+  if ((args.size() == 4 || args.size() == 5) && args[0] == "monkey-run") {
     try {
       return soak::runMonkey(std::stoull(args[1]), std::stoll(args[2]), args[3], args.size() == 5 ? args[4] : "");
     } catch (const std::invalid_argument&) {
