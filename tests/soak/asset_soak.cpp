@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
+#include <set>
 #include <mutex>
 #include <sstream>
 
@@ -30,17 +30,13 @@ const char* const kTour =
 const char* const kDrawnFrame = "screenshot ";
 
 constexpr double kCaseSeconds = 120;
-constexpr int kShortCasesPerGroup = 3;
+// Small enough to draw fast in the sanitizer build, of the usual phone shape.
+const char* const kScreen = "270x480";
 
 struct Case {
   fs::path target;  // relative to the asset folder
   const Damage* damage;
 };
-
-// The asset's group for the short form: its top folder, or "folders" for a folder.
-std::string groupOf(const Case& c) {
-  return kindOf(c.target) == AssetKind::Folder ? "folders" : c.target.begin()->string();
-}
 
 // Every asset file and top folder with every damage that applies to it, shuffled the same way
 // every time so that a soak cut short by its time still meets every kind.
@@ -58,11 +54,13 @@ std::vector<Case> allCases(const fs::path& assets) {
   return cases;
 }
 
+// The short form: every damage once on every kind of asset it applies to, on a file picked by
+// the shuffle.
 std::vector<Case> shortCases(const std::vector<Case>& cases) {
-  std::map<std::string, int> taken;
+  std::set<std::pair<AssetKind, const Damage*>> taken;
   std::vector<Case> out;
   for (const Case& c : cases)
-    if (taken[groupOf(c)]++ < kShortCasesPerGroup) out.push_back(c);
+    if (taken.insert({kindOf(c.target), c.damage}).second) out.push_back(c);
   return out;
 }
 
@@ -127,8 +125,8 @@ Report assetSoak(const Budget& budget, const std::string& outFolder) {
       environment = {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=exitcode=86:detect_leaks=0", environment[1]};
     }
     std::ofstream(folder / "tour.txt") << script << "quit\n";
-    const std::vector<std::string> game = {TILVORA_BINARY, "--headless", "--assets", (folder / "assets").string(),
-                                           "--script", (folder / "tour.txt").string()};
+    const std::vector<std::string> game = {TILVORA_BINARY, "--headless", "--size", kScreen, "--assets",
+                                           (folder / "assets").string(), "--script", (folder / "tour.txt").string()};
     Finished finished = runToEnd(game, kCaseSeconds, environment);
     std::string again;
     for (const std::string& word : game) again += word + " ";
