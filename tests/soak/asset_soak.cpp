@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 #include "soak/damages.h"
