@@ -11,7 +11,9 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTILVORA_WERROR=ON
 endif
 
-.PHONY: setup build run test test-normal test-sanitize bench assets clean
+SOAK_MINUTES ?= 3
+
+.PHONY: setup build run test test-normal test-sanitize soak bench assets clean
 
 setup:
 	@bash scripts/setup.sh
@@ -31,10 +33,18 @@ test-normal: build
 
 # The sanitizer build runs the same tests in a Debug build (assertions on: a handle used after
 # its object is gone asserts); CI always runs it, locally SANITIZE=1 asks for it.
+ASAN_CONFIGURE = cmake -S . -B $(ASAN_BUILD) $(ASAN_GENERATOR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
 test-sanitize: setup
-	@cmake -S . -B $(ASAN_BUILD) $(ASAN_GENERATOR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON -DTILVORA_BENCH=OFF >/dev/null
+	@$(ASAN_CONFIGURE)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The soak in the sanitizer build for about SOAK_MINUTES minutes: the monkey on every scene,
+# every damaged asset, kills during settings writes, repeated scripts; it prints its figures.
+soak: setup
+	@$(ASAN_CONFIGURE)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tilvora_soak
+	./$(ASAN_BUILD)/tests/soak/tilvora_soak --minutes $(SOAK_MINUTES)
 
 ifneq ($(filter true,$(CI))$(SANITIZE),)
 test: test-normal test-sanitize

@@ -34,6 +34,8 @@ std::string usage() {
          "  --help                 this text\n"
          "  --size WxH             the screen size the game sees, in pixels (window: 540x960)\n"
          "  --settings PATH        the settings store file (default: the user's data folder)\n"
+         "  --assets DIR           the folder of scenes/, prefab/, sprites/, sounds/, fonts/\n"
+         "                         (default: assets/ beside the game)\n"
          "  --scene NAME           the first scene (default MainMenu)\n"
          "  --seed N               seed of the random source (default: a fresh one at every\n"
          "                         launch; headless 1)\n"
@@ -68,6 +70,8 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
       options.size = size;
     } else if (arg == "--settings") {
       if (!value(options.settingsPath) || options.settingsPath.empty()) return "--settings needs a PATH";
+    } else if (arg == "--assets") {
+      if (!value(options.assetRoot) || options.assetRoot.empty()) return "--assets needs a DIR";
     } else if (arg == "--scene") {
       if (!value(options.scene) || options.scene.empty()) return "--scene needs a NAME";
     } else if (arg == "--seed") {

@@ -15,6 +15,7 @@ struct Options {
   bool headless = false;
   std::optional<engine::Vec2> size;  // --size WxH
   std::string settingsPath;          // --settings PATH ("" = the default store)
+  std::string assetRoot;             // --assets DIR ("" = the assets folder beside the game)
   std::string scene = "MainMenu";    // --scene NAME
   std::optional<uint64_t> seed;      // --seed N (none: see chooseSeed)
   std::string ads = "offline";       // --ads offline|house

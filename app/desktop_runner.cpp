@@ -44,7 +44,7 @@ int runDesktop(const Options& options) {
 
   auto adsMode = options.ads == "house" ? engine::LocalAdsSdk::Mode::House
                                         : engine::LocalAdsSdk::Mode::Offline;
-  engine::EngineConfig config{assetRootBesideExecutable(), backend->screenSize(), chooseSeed(options),
+  engine::EngineConfig config{assetRoot(options), backend->screenSize(), chooseSeed(options),
                               options.dev};
   config.systemClock = true;
   config.recordsForAutomation = false;

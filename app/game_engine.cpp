@@ -1,12 +1,14 @@
 #include "app/game_engine.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "game/game_components.h"
 
 namespace app {
 
-std::string assetRootBesideExecutable() {
+std::string assetRoot(const Options& options) {
+  if (!options.assetRoot.empty()) return options.assetRoot;
   std::error_code error;
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
   if (error) return "assets";
@@ -19,6 +21,20 @@ std::unique_ptr<engine::Engine> makeGameEngine(engine::EngineConfig config,
                                                engine::SystemServices services) {
   return std::make_unique<engine::Engine>(std::move(config), std::move(settings), std::move(ads),
                                           std::move(services), game::registerGameComponents);
+}
+
+HeadlessGame makeHeadlessGame(const Options& options) {
+  std::unique_ptr<engine::SettingsStore> settings =
+      options.settingsPath.empty() ? engine::SettingsStore::openInMemory()
+                                   : engine::SettingsStore::open(options.settingsPath, std::cerr);
+  auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
+  engine::LocalAdsSdk* adsPointer = ads.get();
+  // Headless, every link counts as opened and a share is recorded with the phone's intent calls.
+  engine::EngineConfig config{assetRoot(options), options.size.value_or(engine::Vec2{1080, 1920}),
+                              chooseSeed(options), options.dev};
+  config.failuresAreFatal = false;
+  return {makeGameEngine(config, std::move(settings), std::move(ads), engine::SystemServices::headless()),
+          adsPointer};
 }
 
 }  // namespace app

@@ -95,6 +95,19 @@ TEST(HeadlessProtocol, KeepsSettingsInTheGivenFileAcrossRuns) {
   std::filesystem::remove(path);
 }
 
+TEST(HeadlessProtocol, TakesItsAssetsFromTheGivenFolder) {
+  auto empty = std::filesystem::temp_directory_path() / ("tilvora-protocol-assets-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  ScriptRun bare = runScript("dump\n", "--assets " + empty.string());
+  EXPECT_EQ(bare.status, 1);
+  ASSERT_FALSE(bare.answers.empty());
+  EXPECT_EQ(bare.answers[0]["line"], 0);
+  EXPECT_NE(bare.answers[0]["error"].get<std::string>().find((empty / "scenes/MainMenu.json").string()),
+            std::string::npos);
+  std::filesystem::remove_all(empty);
+  EXPECT_EQ(runScript("step\n", std::string("--assets ") + TILVORA_ASSET_DIR).status, 0);
+}
+
 TEST(HeadlessProtocol, ReportsEachFailedCommandAndGoesOn) {
   ScriptRun run = runScript(
       "# a comment, then a blank line\n"

@@ -1,0 +1,173 @@
+#include "soak/damages.h"
+
+#include <fstream>
+
+#include "soak/json_damage.h"
+
+namespace soak {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Kinds = std::vector<AssetKind>;
+const Kinds kFiles = {AssetKind::Json, AssetKind::Png, AssetKind::Wav, AssetKind::Font};
+const Kinds kJson = {AssetKind::Json};
+
+void write(const fs::path& target, const std::string& bytes) {
+  std::ofstream(target, std::ios::binary) << bytes;
+}
+
+std::string randomBytes(size_t count, std::mt19937& random) {
+  std::string bytes(count, '\0');
+  for (char& c : bytes) c = char(random());
+  return bytes;
+}
+
+// `original` with a few bytes changed at random places.
+std::string flipped(const std::string& original, std::mt19937& random, int count) {
+  std::string bytes = original;
+  if (bytes.empty()) return bytes;
+  for (int i = 0; i < count; ++i)
+    bytes[random() % bytes.size()] ^= char(1 + random() % 255);
+  return bytes;
+}
+
+// `original` with the little-endian field of `width` bytes at `offset` set to `value`.
+std::string withField(const std::string& original, size_t offset, int width, uint32_t value) {
+  std::string bytes = original;
+  for (int i = 0; i < width && offset + i < bytes.size(); ++i) bytes[offset + i] = char(value >> (8 * i));
+  return bytes;
+}
+
+// As withField, big-endian (PNG and TrueType write their numbers so).
+std::string withBigField(const std::string& original, size_t offset, int width, uint32_t value) {
+  std::string bytes = original;
+  for (int i = 0; i < width && offset + i < bytes.size(); ++i) bytes[offset + i] = char(value >> (8 * (width - 1 - i)));
+  return bytes;
+}
+
+// Where a WAV file's chunk `id` begins (its id), or past the end.
+size_t chunkAt(const std::string& wav, const std::string& id) {
+  for (size_t at = 12; at + 8 <= wav.size();) {
+    if (wav.compare(at, 4, id) == 0) return at;
+    uint32_t size = uint8_t(wav[at + 4]) | uint8_t(wav[at + 5]) << 8 | uint8_t(wav[at + 6]) << 16 | uint32_t(uint8_t(wav[at + 7])) << 24;
+    at += 8 + size + (size & 1);
+  }
+  return wav.size();
+}
+
+std::string longList(int count) {
+  std::string list = "[0";
+  for (int i = 1; i < count; ++i) list += ",0";
+  return list + "]";
+}
+
+std::string deepArray(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+// A field of a WAV file, by its chunk and its place in the chunk's body.
+#define WAV_FIELD(chunk, offset, width, value) \
+  [](const fs::path& t, const std::string& o, std::mt19937&) { write(t, withField(o, chunkAt(o, chunk) + 8 + offset, width, value)); }
+#define FILE_DAMAGE(expression) [](const fs::path& t, const std::string& o, std::mt19937& r) { write(t, expression); (void)o; (void)r; }
+
+}  // namespace
+
+AssetKind kindOf(const fs::path& relativePath) {
+  const std::string extension = relativePath.extension().string();
+  if (extension == ".json") return AssetKind::Json;
+  if (extension == ".png") return AssetKind::Png;
+  if (extension == ".wav") return AssetKind::Wav;
+  if (extension == ".ttf") return AssetKind::Font;
+  return AssetKind::Folder;
+}
+
+const char* kindName(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::Json: return "JSON";
+    case AssetKind::Png: return "PNG";
+    case AssetKind::Wav: return "WAV";
+    case AssetKind::Font: return "font";
+    case AssetKind::Folder: return "folder";
+  }
+  return "?";
+}
+
+const std::vector<Damage>& damages() {
+  static const std::vector<Damage> table = {
+      // Any file, and any folder, can go missing or be of the other kind.
+      {"missing", {AssetKind::Json, AssetKind::Png, AssetKind::Wav, AssetKind::Font, AssetKind::Folder},
+       [](const fs::path&, const std::string&, std::mt19937&) {}},
+      {"a folder in its place", kFiles, [](const fs::path& t, const std::string&, std::mt19937&) { fs::create_directory(t); }},
+      {"a file in its place", {AssetKind::Folder}, FILE_DAMAGE("not a folder")},
+      {"empty folder", {AssetKind::Folder}, [](const fs::path& t, const std::string&, std::mt19937&) { fs::create_directory(t); }},
+      // Whatever a file holds, a copy can be cut short or have bytes changed.
+      {"empty", kFiles, FILE_DAMAGE("")},
+      {"first 8 bytes only", kFiles, FILE_DAMAGE(o.substr(0, 8))},
+      {"first half only", kFiles, FILE_DAMAGE(o.substr(0, o.size() / 2))},
+      {"last byte cut", kFiles, FILE_DAMAGE(o.substr(0, o.size() - 1))},
+      {"one byte changed", kFiles, FILE_DAMAGE(flipped(o, r, 1))},
+      {"eight bytes changed", kFiles, FILE_DAMAGE(flipped(o, r, 8))},
+      {"a hundred bytes changed", kFiles, FILE_DAMAGE(flipped(o, r, 100))},
+      {"random bytes", kFiles, FILE_DAMAGE(randomBytes(o.size(), r))},
+      {"junk after the end", kFiles, FILE_DAMAGE(o + randomBytes(4096, r))},
+      {"a NUL byte inside", kFiles, FILE_DAMAGE(o.substr(0, o.size() / 3) + '\0' + o.substr(o.size() / 3))},
+      // JSON: the wrong thing at the top, wrong types, huge numbers, deep nesting, odd text.
+      {"a list at the top", kJson, FILE_DAMAGE("[1, 2, 3]")},
+      {"a number at the top", kJson, FILE_DAMAGE("42")},
+      {"null at the top", kJson, FILE_DAMAGE("null")},
+      {"an empty object", kJson, FILE_DAMAGE("{}")},
+      {"objects not a list", kJson, FILE_DAMAGE("{\"objects\": {\"a\": 1}}")},
+      {"an empty objects list", kJson, FILE_DAMAGE("{\"objects\": []}")},
+      {"nested 100000 deep at the top", kJson, FILE_DAMAGE(deepArray(100000))},
+      {"one value nested 100000 deep", kJson, FILE_DAMAGE(replaceOneValue(o, r, deepArray(100000)))},
+      {"one value nested 200 deep", kJson, FILE_DAMAGE(replaceOneValue(o, r, deepArray(200)))},
+      {"one value of another type (a)", kJson, FILE_DAMAGE(oneValueOfAnotherType(o, r))},
+      {"one value of another type (b)", kJson, FILE_DAMAGE(oneValueOfAnotherType(o, r))},
+      {"one value of another type (c)", kJson, FILE_DAMAGE(oneValueOfAnotherType(o, r))},
+      {"one value null", kJson, FILE_DAMAGE(replaceOneValue(o, r, "null"))},
+      {"one value a huge number", kJson, FILE_DAMAGE(replaceOneValue(o, r, "1e308"))},
+      {"one value a 1 MB string", kJson, FILE_DAMAGE(replaceOneValue(o, r, "\"" + std::string(1 << 20, 'a') + "\""))},
+      {"one value text that is not UTF-8", kJson, FILE_DAMAGE(replaceOneValue(o, r, "\"\xff\xfe\xc0\x80\""))},
+      {"one value a list of 100000", kJson, FILE_DAMAGE(replaceOneValue(o, r, longList(100000)))},
+      {"one key left out (a)", kJson, FILE_DAMAGE(oneKeyRemoved(o, r))},
+      {"one key left out (b)", kJson, FILE_DAMAGE(oneKeyRemoved(o, r))},
+      {"every number 1e308", kJson, FILE_DAMAGE(everyNumberAs(o, "1e308"))},
+      {"every number -1e308", kJson, FILE_DAMAGE(everyNumberAs(o, "-1e308"))},
+      {"every number beyond double", kJson, FILE_DAMAGE(everyNumberAs(o, "1e999"))},
+      {"every number the largest integer", kJson, FILE_DAMAGE(everyNumberAs(o, "18446744073709551615"))},
+      {"every number the most negative integer", kJson, FILE_DAMAGE(everyNumberAs(o, "-9223372036854775808"))},
+      {"every number 2147483648", kJson, FILE_DAMAGE(everyNumberAs(o, "2147483648"))},
+      {"every number -1", kJson, FILE_DAMAGE(everyNumberAs(o, "-1"))},
+      {"every number 0", kJson, FILE_DAMAGE(everyNumberAs(o, "0"))},
+      {"every number 0.5", kJson, FILE_DAMAGE(everyNumberAs(o, "0.5"))},
+      // PNG: the header's numbers (width, height, bit depth, colour type).
+      {"width 2^31", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 16, 4, 0x80000000u))},
+      {"width and height 65535", {AssetKind::Png}, FILE_DAMAGE(withBigField(withBigField(o, 16, 4, 65535), 20, 4, 65535))},
+      {"height 0", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 20, 4, 0))},
+      {"bit depth 3", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 24, 1, 3))},
+      {"colour type 7", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 25, 1, 7))},
+      {"first chunk 4 GB long", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 8, 4, 0xffffffffu))},
+      // WAV: the chunk sizes and the format's numbers.
+      {"RIFF size 4 GB", {AssetKind::Wav}, FILE_DAMAGE(withField(o, 4, 4, 0xffffffffu))},
+      {"format chunk 4 GB long", {AssetKind::Wav}, FILE_DAMAGE(withField(o, chunkAt(o, "fmt ") + 4, 4, 0xffffffffu))},
+      {"data chunk 4 GB long", {AssetKind::Wav}, FILE_DAMAGE(withField(o, chunkAt(o, "data") + 4, 4, 0xffffffffu))},
+      {"data chunk of an odd size", {AssetKind::Wav}, FILE_DAMAGE(withField(o, chunkAt(o, "data") + 4, 4, 3))},
+      {"format 3 (floating point)", {AssetKind::Wav}, WAV_FIELD("fmt ", 0, 2, 3)},
+      {"format 0x1234", {AssetKind::Wav}, WAV_FIELD("fmt ", 0, 2, 0x1234)},
+      {"no channels", {AssetKind::Wav}, WAV_FIELD("fmt ", 2, 2, 0)},
+      {"65535 channels", {AssetKind::Wav}, WAV_FIELD("fmt ", 2, 2, 65535)},
+      {"sample rate 0", {AssetKind::Wav}, WAV_FIELD("fmt ", 4, 4, 0)},
+      {"sample rate 4 GHz", {AssetKind::Wav}, WAV_FIELD("fmt ", 4, 4, 0xffffffffu)},
+      {"block size 0", {AssetKind::Wav}, WAV_FIELD("fmt ", 12, 2, 0)},
+      {"7 bits a sample", {AssetKind::Wav}, WAV_FIELD("fmt ", 14, 2, 7)},
+      {"65535 bits a sample", {AssetKind::Wav}, WAV_FIELD("fmt ", 14, 2, 65535)},
+      // TrueType: the table directory.
+      {"65535 tables", {AssetKind::Font}, FILE_DAMAGE(withBigField(o, 4, 2, 65535))},
+      {"no tables", {AssetKind::Font}, FILE_DAMAGE(withBigField(o, 4, 2, 0))},
+      {"first table far past the end", {AssetKind::Font}, FILE_DAMAGE(withBigField(o, 12 + 8, 4, 0x7fffffffu))},
+      {"first table 4 GB long", {AssetKind::Font}, FILE_DAMAGE(withBigField(o, 12 + 12, 4, 0xffffffffu))},
+  };
+  return table;
+}
+
+}  // namespace soak
