@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+#include "app/decimal_text.h"
+
 namespace app {
 
 namespace {
@@ -92,7 +94,7 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
     } else if (arg == "--script") {
       if (!value(options.script) || options.script.empty()) return "--script needs a FILE";
     } else if (arg == "--dt") {
-      if (!value(text) || !parseNumber(text, options.dt) || !(options.dt > 0 && options.dt <= 1))
+      if (!value(text) || !parseDecimal(text, options.dt) || !(options.dt > 0 && options.dt <= 1))
         return "--dt needs a frame length in seconds, above 0 and at most 1";
     } else {
       return "unknown argument \"" + arg + "\" (see --help)";

@@ -1,8 +1,8 @@
 #include "engine/audio/wav.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,7 +136,9 @@ class WavDecoder {
       case 16:
         return float(int16_t(readU16(bytes_, at))) / 32768.0f;
       default: {
-        const float value = std::bit_cast<float>(readU32(bytes_, at));
+        const uint32_t bits = readU32(bytes_, at);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
         return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
       }
     }

@@ -27,14 +27,14 @@ void beginWait(Task::Handle h, Wait wait) {
 }
 }  // namespace
 
-std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle finished) noexcept {
+coro::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle finished) noexcept {
   promise_type& promise = finished.promise();
   if (promise.continuation) {
     if (promise.sequence) promise.sequence->current = promise.continuation;
     return promise.continuation;
   }
   if (promise.sequence) promise.sequence->finished = true;
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
 Task& Task::operator=(Task&& other) noexcept {
@@ -49,7 +49,7 @@ Task::~Task() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Task::await_suspend(Handle awaiting) noexcept {
+coro::coroutine_handle<> Task::await_suspend(Handle awaiting) noexcept {
   promise_type& child = handle_.promise();
   child.sequence = awaiting.promise().sequence;
   child.continuation = awaiting;

@@ -13,7 +13,6 @@
 // its coroutine frame is destroyed, so its locals' destructors run.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -21,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/coroutine.h"
 #include "engine/core/object_ref.h"
 
 namespace engine {
@@ -31,21 +31,21 @@ struct Sequence;
 class Task {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
     void await_resume() noexcept {}
   };
 
   struct promise_type {
     Sequence* sequence = nullptr;
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
     std::exception_ptr error;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
@@ -62,7 +62,7 @@ class Task {
 
   // Awaiting a task runs it as a nested part of the awaiting sequence.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+  coro::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
   void await_resume();
 
  private:
@@ -86,7 +86,7 @@ struct Sequence {
   Component* ownerComponent = nullptr;
   Scheduler* scheduler = nullptr;
   Task root;
-  std::coroutine_handle<> current;  // the innermost coroutine, resumed when the wait is over
+  coro::coroutine_handle<> current;  // the innermost coroutine, resumed when the wait is over
   Wait wait;
   bool finished = false;
   bool cancelled = false;

@@ -22,7 +22,8 @@ void B_GO_Retry::onButtonClick() {
   const int retriesBefore = retryPushCount++;
   Check_Error_Global_Game_Mode();
   const bool askToRate = ratePushCount == 0 &&
-                         std::ranges::find(kRateRequestAfter, retriesBefore) != kRateRequestAfter.end();
+                         std::find(kRateRequestAfter.begin(), kRateRequestAfter.end(), retriesBefore) !=
+                             kRateRequestAfter.end();
   if (askToRate) engine().loadScene(scenes::kRateMenu);
   else Choose_Game_For_Restart(engine());
 }
