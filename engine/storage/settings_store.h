@@ -1,9 +1,10 @@
-// The persistent key-value settings store: integers and strings under text keys, on SQLite.
+// The persistent key-value settings store: integers and strings under text keys, kept by a
+// backend (settings_backend.h): a SQLite file on the desktop and headless, or memory only.
 //
 // Every write is committed at once and durably, so a value survives a restart or a crash the
-// moment the write returns. Another game or program on the same file is waited for (WAL, so
-// only writers wait, and each for a few seconds at most). The store keeps in memory what it
-// has read and written this run:
+// moment the write returns. On a SQLite file, another game or program on the same file is
+// waited for (WAL, so only writers wait, and each for a few seconds at most). The store keeps
+// in memory what it has read and written this run:
 //  - a write that still cannot be committed is said once on the warning stream and kept; reads
 //    see it, and it is saved with the next write that can be committed, or when the store
 //    closes (a line names what is lost if even that fails);
@@ -29,16 +30,21 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
+#include "engine/storage/settings_backend.h"
 
 namespace engine {
 
 class SettingsStore {
  public:
   // The store in the file at `path`, created when missing. `warnings` must outlive the store.
+  // Defined by the build's file backend (sqlite_settings_backend.cpp on the desktop and
+  // headless).
   static std::unique_ptr<SettingsStore> open(const std::string& path, std::ostream& warnings);
   // A fresh store that lives in memory only (tests, the automation protocol's default).
   static std::unique_ptr<SettingsStore> openInMemory(std::ostream& warnings = std::cerr);
+  // A store on `backend`, named `location` in its lines. `warnings` must outlive the store.
+  SettingsStore(std::unique_ptr<SettingsBackend> backend, std::string location,
+                std::ostream& warnings);
   // Saves what could not be saved yet.
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -63,14 +69,13 @@ class SettingsStore {
   // Every readable key with its value (integers as stored, text always valid UTF-8), sorted by
   // key; an entry that cannot be read is left out with a line on the warning stream.
   std::vector<Entry> entries() const;
-  // The file in use, or ":memory:".
+  // The file in use, or ":memory:" for a store in memory only.
   const std::string& location() const { return location_; }
 
  private:
   // What a key holds as far as this store knows; monostate: nothing readable.
-  using Value = std::variant<std::monostate, int64_t, std::string>;
+  using Value = StoredValue;
 
-  SettingsStore(sqlite3* db, std::string location, std::ostream& warnings);
   // The value under key, or nothing when it cannot be told.
   std::optional<Value> lookup(const std::string& key) const;
   // `value` when it is readable; text that is not valid UTF-8 is not, and is said once per key.
@@ -78,16 +83,16 @@ class SettingsStore {
   // One line, once per key: the setting under key `what` (what is wrong and what follows).
   void notReadable(const std::string& key, const std::string& what) const;
   // One line, once until a read works again.
-  void readFailed() const;
+  void readFailed(const std::string& reason) const;
   void set(const std::string& key, Value value);
-  // Commits every unsaved value in one transaction; false with the reason when it cannot.
+  // Stores every unsaved value at once; false with the reason when it cannot.
   bool saveUnsaved(std::string& reason);
 
-  sqlite3* db_;  // none for a store in memory only
+  std::unique_ptr<SettingsBackend> backend_;
   std::string location_;
   std::ostream& warnings_;
   mutable std::map<std::string, Value> memory_;  // what this run has read or written
-  std::set<std::string> unsaved_;                // keys whose value in memory_ is not in the file
+  std::map<std::string, Value> unsaved_;         // what this run wrote and the backend lacks
   bool saveFailing_ = false;                     // the last save failed and was reported
   mutable bool readFailing_ = false;             // the last read failed and was reported
   mutable std::set<std::string> reportedKeys_;   // keys already said to be unreadable

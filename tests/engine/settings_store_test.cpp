@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/memory_settings_backend.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -445,6 +447,19 @@ void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsStorePlanted : public ::testing::TestWithParam<PlantedCase> {};
 
+// Reads `key` as getInt(key, 7) or getString(key, "fb") and lists the store, twice: the second
+// round says nothing new. `listed` is what the list holds beside "volume" = 3.
+void expectReadAsTheGameCanUse(const SettingsStore& store, const std::string& key,
+                               const Value& expectedRead, const std::optional<EntryValue>& listed) {
+  Entries expected{{"volume", int64_t{3}}};
+  if (listed) expected[key] = *listed;
+  Value fallback = std::holds_alternative<int>(expectedRead) ? Value{7} : Value{"fb"s};
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(read(store, {key, expectedRead, fallback}), expectedRead);
+    EXPECT_EQ(entriesOf(store), expected);
+  }
+}
+
 TEST_P(SettingsStorePlanted, ReadAsTheGameCanUseThem) {
   const PlantedCase& c = GetParam();
   TempDir dir;
@@ -453,13 +468,7 @@ TEST_P(SettingsStorePlanted, ReadAsTheGameCanUseThem) {
                          c.valueSql + ")");
   std::ostringstream warnings;
   auto store = SettingsStore::open(path, warnings);
-  Entries expected{{"volume", int64_t{3}}};
-  if (c.listed) expected[c.key] = *c.listed;
-  Value fallback = std::holds_alternative<int>(c.read) ? Value{7} : Value{"fb"s};
-  for (int round = 0; round < 2; ++round) {  // the second round says nothing new
-    EXPECT_EQ(read(*store, {c.key, c.read, fallback}), c.read);
-    EXPECT_EQ(entriesOf(*store), expected);
-  }
+  expectReadAsTheGameCanUse(*store, c.key, c.read, c.listed);
   EXPECT_EQ(lineCount(warnings.str()), c.said ? 1 : 0) << warnings.str();
   EXPECT_EQ(linesWith(warnings.str(), path), c.said ? 1 : 0) << warnings.str();
 }
@@ -681,6 +690,117 @@ TEST(SettingsStoreTwoGames, OnOneFileLoseNothing) {
       EXPECT_EQ(stored[game.prefix + std::to_string(i)], EntryValue{int64_t{i}}) << game.prefix << i;
   EXPECT_TRUE(stored["last"] == EntryValue{games[0].prefix + std::to_string(kWrites - 1)} ||
               stored["last"] == EntryValue{games[1].prefix + std::to_string(kWrites - 1)});
+}
+
+// ---- The store's rules hold over any backend: the same through the memory backend. ----
+
+constexpr const char* kPlace = "the test's place";
+
+// The memory backend holding "volume" = 3 and `values`, written as another program might.
+std::unique_ptr<engine::MemorySettingsBackend> memoryHolding(
+    const std::map<std::string, engine::StoredValue>& values) {
+  auto backend = std::make_unique<engine::MemorySettingsBackend>();
+  std::string reason;
+  EXPECT_TRUE(backend->write({{"volume", int64_t{3}}}, reason));
+  EXPECT_TRUE(backend->write(values, reason));
+  return backend;
+}
+
+struct MemoryPlantedCase {
+  const char* name;
+  std::string key;
+  engine::StoredValue stored;
+  Value read;  // getInt(key, 7) or getString(key, "fb"), by its type
+  std::optional<EntryValue> listed;
+  bool said;
+};
+
+const MemoryPlantedCase kMemoryPlantedCases[] = {
+    {"AboveInt32", "best", int64_t{5000000000}, INT_MAX, int64_t{5000000000}, false},
+    {"BelowInt32", "best", int64_t{-5000000000}, INT_MIN, int64_t{-5000000000}, false},
+    {"TextReadAsInt", "best", "12"s, 7, "12"s, true},
+    {"IntReadAsText", "name", int64_t{12}, "fb"s, int64_t{12}, true},
+    {"StrayByte", "name", "A\xff" "d"s, "fb"s, std::nullopt, true},
+    {"KeyNotUtf8", "\xff", int64_t{4}, 4, std::nullopt, true},
+};
+
+void PrintTo(const MemoryPlantedCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsStoreOnMemory : public ::testing::TestWithParam<MemoryPlantedCase> {};
+
+TEST_P(SettingsStoreOnMemory, ReadAsTheGameCanUseThem) {
+  const MemoryPlantedCase& c = GetParam();
+  std::ostringstream warnings;
+  SettingsStore store(memoryHolding({{c.key, c.stored}}), kPlace, warnings);
+  expectReadAsTheGameCanUse(store, c.key, c.read, c.listed);
+  EXPECT_EQ(lineCount(warnings.str()), c.said ? 1 : 0) << warnings.str();
+  EXPECT_EQ(linesWith(warnings.str(), kPlace), c.said ? 1 : 0) << warnings.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreOnMemory, ::testing::ValuesIn(kMemoryPlantedCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A place that turns unreadable and unwritable while the game runs, as a full browser storage
+// would: every read and write fails with the same reason.
+class TroubledMemory : public engine::MemorySettingsBackend {
+ public:
+  explicit TroubledMemory(bool& failing) : failing_(failing) {}
+  std::optional<engine::StoredSetting> read(const std::string& key,
+                                            std::string& reason) const override {
+    if (refused(reason)) return std::nullopt;
+    return MemorySettingsBackend::read(key, reason);
+  }
+  bool readAll(std::vector<engine::StoredRow>& rows, std::string& reason) const override {
+    return !refused(reason) && MemorySettingsBackend::readAll(rows, reason);
+  }
+  bool write(const std::map<std::string, engine::StoredValue>& values,
+             std::string& reason) override {
+    return !refused(reason) && MemorySettingsBackend::write(values, reason);
+  }
+
+ private:
+  bool refused(std::string& reason) const {
+    if (failing_) reason = "quota exceeded";
+    return failing_;
+  }
+  const bool& failing_;
+};
+
+// Failed reads and writes through another backend than SQLite: said once each, answered from
+// what this run saw, saved when the place works again, named as lost when it never does.
+TEST(SettingsStoreOnFailingMemory, FailuresAreSaidOnceAndWritesKept) {
+  bool failing = false;
+  std::ostringstream warnings;
+  std::string reason;
+  auto backend = std::make_unique<TroubledMemory>(failing);
+  backend->write({{"read", int64_t{20}}, {"unseen", int64_t{30}}}, reason);
+  const TroubledMemory& place = *backend;
+  auto store = std::make_unique<SettingsStore>(std::move(backend), kPlace, warnings);
+  EXPECT_EQ(store->getInt("read"), 20);
+
+  failing = true;
+  store->setInt("volume", 4);
+  store->setInt("volume", 5);
+  EXPECT_EQ(store->getInt("volume"), 5);
+  EXPECT_EQ(store->getInt("read"), 20);
+  EXPECT_EQ(store->tryGetInt("unseen"), std::nullopt);
+  EXPECT_EQ(entriesOf(*store), (Entries{{"read", int64_t{20}}, {"volume", int64_t{5}}}));
+  EXPECT_EQ(linesWith(warnings.str(), "cannot save"), 1) << warnings.str();
+  EXPECT_EQ(linesWith(warnings.str(), "cannot read"), 1) << warnings.str();
+
+  failing = false;
+  store->setInt("level", 2);
+  for (const char* key : {"volume", "level"})
+    EXPECT_TRUE(std::holds_alternative<int64_t>(place.read(key, reason)->value)) << key;
+  EXPECT_EQ(store->tryGetInt("unseen"), 30);
+
+  failing = true;
+  store->setString("name", "Ada");
+  EXPECT_EQ(linesWith(warnings.str(), "cannot save"), 2) << "a new failure is said again";
+  store.reset();
+  EXPECT_EQ(linesWith(warnings.str(), "these changes are lost: \"name\""), 1) << warnings.str();
+  EXPECT_EQ(lineCount(warnings.str()), 4) << warnings.str();
+  EXPECT_EQ(linesWith(warnings.str(), kPlace), 4) << warnings.str();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/storage/settings_file.h"
+#include "engine/storage/sqlite_settings_file.h"
 
 #include <sqlite3.h>
 
