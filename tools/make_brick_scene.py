@@ -182,8 +182,11 @@ def canvas():
     objs += sound_switch()
     objs += pause_switch()
     objs += [
-        obj("pozdr_NewBestScore", "Canvas", [0, 560, -2], active=False, components=[sprite(PANEL_SPRITE, GOLD, [760, 150])]),
-        obj("pozdr_NewBestScore_text", "Canvas/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best score!", 80, "#3a2a00")]),
+        # The new-best sign stands over the score it beats, in the score's group (so the layout
+        # passes move it with the score): the board's top rows hold the pile and its bottom rows
+        # the piece in play, and neither may be hidden.
+        obj("pozdr_NewBestScore", "Canvas/scoreUI_gr", [0, 0, -2], active=False, components=[sprite(PANEL_SPRITE, GOLD, [350, 160])]),
+        obj("pozdr_NewBestScore_text", "Canvas/scoreUI_gr/pozdr_NewBestScore", [0, 0, -0.1], components=[text("New best!", 62, "#3a2a00")]),
         # While shown it takes every press, so nothing under it (switches, controls) reacts.
         obj("zaglushka_For_UI", "Canvas", [0, 0, -3], active=False, components=[
             plain("#0b1220b0", COVER_SIZE), {"type": "HitArea", "size": COVER_SIZE}]),
@@ -223,7 +226,7 @@ def brick_scene():
         "particleEffect": "prefab/particleEffect",
         "minoSpritePool": [MINO_SPRITES[i] for i in BRICK_COLOUR_ORDER],
         "ParticleColors": [PALETTE[i] for i in BRICK_COLOUR_ORDER],
-        "pozdr_NewBestScore": "Canvas/pozdr_NewBestScore", "zaglushka_For_UI": "Canvas/zaglushka_For_UI",
+        "pozdr_NewBestScore": "Canvas/scoreUI_gr/pozdr_NewBestScore", "zaglushka_For_UI": "Canvas/zaglushka_For_UI",
         "gameover_blackFade": "Canvas/gameover_blackFade", "mainCamera": "Main Camera",
         "scoreUI_gr": "Canvas/scoreUI_gr", "b_sound_gr": "Canvas/b_sound_gr", "b_pause_gr": "Canvas/b_pause_gr",
         "bottom_gr": "bottom_gr"}]))
