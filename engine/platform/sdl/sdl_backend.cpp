@@ -65,6 +65,8 @@ SdlBackend::SdlBackend(const Options& options) {
     SDL_Quit();
     throw error;
   }
+  // Blended as the textures are, for the triangles drawn without one.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlBackend::~SdlBackend() {
@@ -260,8 +262,13 @@ void SdlBackend::record(const DrawList& list, const TextureStore& textures) {
   batches_.clear();
   for (const DrawCommand& command : list.commands) {
     if (command.indexCount == 0) continue;
-    SDL_Texture* texture = upload(textures, command.texture);
-    if (!texture) continue;
+    // The white texture only passes the vertex colour through: drawn without a texture, the
+    // software renderer fills those pixels without sampling, to the same colours.
+    SDL_Texture* texture = nullptr;
+    if (command.texture != kWhiteTexture) {
+      texture = upload(textures, command.texture);
+      if (!texture) continue;
+    }
     auto first = list.indices.begin() + command.firstIndex;
     auto last = first + command.indexCount;
     auto [lowest, highest] = std::minmax_element(first, last);
