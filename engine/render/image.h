@@ -22,7 +22,8 @@ struct Image {
   PixelFormat format = PixelFormat::Rgba;
 };
 
-using TextureId = uint32_t;  // 0 is the built-in 1 x 1 white texture
+using TextureId = uint32_t;
+inline constexpr TextureId kWhiteTexture = 0;  // the built-in 1 x 1 white texture
 
 // Every picture the engine may draw, by id. A backend uploads a texture the first time it
 // sees its id, and again whenever its version changes (the font atlas grows).

@@ -19,6 +19,10 @@ namespace {
 
 constexpr Uint16 kAudioBufferFrames = 1024;  // about 23 ms at 44.1 kHz: prompt enough for taps
 
+// The device stopAudio() paused last, left open (and SDL's audio up) so that the way out waits
+// for no drain; outlives its backend.
+SDL_AudioDeviceID pausedAudioDevice = 0;
+
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -61,6 +65,8 @@ SdlBackend::SdlBackend(const Options& options) {
     SDL_Quit();
     throw error;
   }
+  // Blended as the textures are, for the triangles drawn without one.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlBackend::~SdlBackend() {
@@ -69,7 +75,11 @@ SdlBackend::~SdlBackend() {
     if (u.texture) SDL_DestroyTexture(u.texture);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_Quit();
+  // Shutting SDL's audio down would close the paused devices, and wait for each to drain.
+  if (pausedAudioDevice != 0)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  else
+    SDL_Quit();
 }
 
 Vec2 SdlBackend::screenSize() const {
@@ -252,8 +262,13 @@ void SdlBackend::record(const DrawList& list, const TextureStore& textures) {
   batches_.clear();
   for (const DrawCommand& command : list.commands) {
     if (command.indexCount == 0) continue;
-    SDL_Texture* texture = upload(textures, command.texture);
-    if (!texture) continue;
+    // The white texture only passes the vertex colour through: drawn without a texture, the
+    // software renderer fills those pixels without sampling, to the same colours.
+    SDL_Texture* texture = nullptr;
+    if (command.texture != kWhiteTexture) {
+      texture = upload(textures, command.texture);
+      if (!texture) continue;
+    }
     auto first = list.indices.begin() + command.firstIndex;
     auto last = first + command.indexCount;
     auto [lowest, highest] = std::minmax_element(first, last);
@@ -289,6 +304,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
 
 bool SdlBackend::startAudio(Mixer& mixer) {
   stopAudio();
+  if (pausedAudioDevice != 0) SDL_CloseAudioDevice(std::exchange(pausedAudioDevice, 0));
   SDL_AudioSpec wanted{};
   wanted.freq = mixer.outputRate();
   wanted.format = AUDIO_F32SYS;
@@ -306,8 +322,12 @@ bool SdlBackend::startAudio(Mixer& mixer) {
   return true;
 }
 
+// SDL pauses a device under the lock its audio thread holds while it calls feedAudio(), so once
+// the pause returns the mixer is never called again; the paused device plays silence.
 void SdlBackend::stopAudio() {
-  if (audioDevice_ != 0) SDL_CloseAudioDevice(std::exchange(audioDevice_, 0));
+  if (audioDevice_ == 0) return;
+  pausedAudioDevice = std::exchange(audioDevice_, 0);
+  SDL_PauseAudioDevice(pausedAudioDevice, 1);
 }
 
 // ---- system services ------------------------------------------------------------------------
