@@ -132,7 +132,13 @@ for run in $(seq "$RUNS"); do
     side=$(python3 -c "import math; print(max(1, round(math.sqrt($pixels / $n))))")
     bare=$("$BARE" "$frames" "$n" "$side" "$SIZE")
     echo "scene $scene bare $(field cpu_ms_per_frame <<<"$bare")" >>"$RESULTS"
-    [ "$run" = 1 ] && [ "$scene" = main_menu ] && echo "bare renderer: $(field renderer <<<"$bare")"
+    if [ "$scene" = main_menu ]; then
+      [ "$run" = 1 ] && echo "bare renderer: $(field renderer <<<"$bare")"
+      # The floor's own memory figure draws no quad, so Mesa compiles no texturing at all; this
+      # one draws the main menu's first frame as quads, for the memory a textured frame costs.
+      /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 "$n" "$side" "$SIZE" >/dev/null 2>&1
+      echo "memory drawn $(cat "$WORK/rss")" >>"$RESULTS"
+    fi
   done
 done
 
@@ -143,9 +149,12 @@ import statistics, sys
 path, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 title = dict(line.split("=", 1) for line in titles.splitlines())
 start = {"game": ([], []), "bare": ([], [])}
+drawn = []
 scenes = {}
 for words in (line.split() for line in open(path)):
-    if words[0] == "start":
+    if words[0] == "memory":
+        drawn.append(int(words[2]) / 1024)
+    elif words[0] == "start":
         start[words[1]][0].append(int(words[2]) / 1000)
         start[words[1]][1].append(int(words[3]) / 1024)
     else:
@@ -162,6 +171,8 @@ g, b = med(start["game"][0]), med(start["bare"][0])
 row("cold start to first frame (wall ms)", f"{g:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", g <= 1.15 * b)
 g, b = med(start["game"][1]), med(start["bare"][1])
 row("peak memory after one frame (MiB)", f"{g:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", g <= b + 12)
+d = med(drawn)
+row("  the same, bare drawing the main menu's quads", f"{g:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", g <= d + 12)
 print("CPU per frame (ms); bare: as many quads, same area")
 for name, e in scenes.items():
     g, b = med(e["game"]), med(e["bare"])
