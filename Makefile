@@ -52,8 +52,23 @@ else
 test: test-normal
 endif
 
+# Every speed and size figure beside its goal: the benchmarks (each measured for about
+# BENCH_MIN_TIME seconds), the download size (from its own release build, RELEASE_BUILD), then
+# the game beside the bare SDL2 program under Xvfb when its source is at BARE_SDL. BENCH_QUICK=1
+# leaves out the last two, the slow ones. Fails at the end when a figure missed its goal.
+BARE_SDL ?= ../shared/bench/bare_sdl.cpp
+BENCH_MIN_TIME ?= 0.1
+RELEASE_BUILD ?= build-release
 bench: build
-	./$(BUILD)/bench/tilvora_bench
+	@status=0; \
+	./$(BUILD)/bench/tilvora_bench --benchmark_min_time=$(BENCH_MIN_TIME) || status=1; \
+	if [ -n "$(BENCH_QUICK)" ]; then \
+	  echo "bench: BENCH_QUICK: download size and bare SDL2 comparison left out"; exit $$status; fi; \
+	echo; BUILD="$(RELEASE_BUILD)" bash bench/download_size.sh || status=1; \
+	echo; if [ ! -f "$(BARE_SDL)" ]; then \
+	  echo "bench: no bare SDL2 program at $(BARE_SDL) (set BARE_SDL): comparison left out"; \
+	else BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; fi; \
+	exit $$status
 
 # Remakes the generated pictures, sounds, piece templates, the block, brick, menu and game over
 # scenes under assets/, and last the font, cut to the characters those scenes and the code show

@@ -46,8 +46,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     f.field("startColor", &ParticleEmitter::startColor);
     f.field("sprite", &ParticleEmitter::sprite);
     f.check([](const nlohmann::json& entry) -> std::string {
-      if (entry.contains("count") && entry["count"].is_number_integer() &&
-          (entry["count"].get<int64_t>() < 0 || entry["count"].get<int64_t>() > ParticleEmitter::kMostParticles))
+      const std::optional<int64_t> count = integerField(entry, "count");
+      if (count && (*count < 0 || *count > ParticleEmitter::kMostParticles))
         return "count must lie between 0 and " + std::to_string(ParticleEmitter::kMostParticles);
       return "";
     });

@@ -1,6 +1,20 @@
 #include "engine/assets/field_codecs.h"
 
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+namespace {
+
+template <class V>
+Setter<V> constant(V value) {
+  return [value](V& out, const InstanceContext&) { out = value; };
+}
+
+}  // namespace
 
 void throwFieldError(const ParseContext& context, const std::string& problem) {
   throw AssetError(context.file + ": " + context.location + ": " + problem);
@@ -34,6 +48,90 @@ int parseObjectPath(const nlohmann::json& value, ParseContext& context) {
   int index = context.objectIndex(value.get<std::string>());
   if (index < 0) throwFieldError(context, "no object \"" + value.get<std::string>() + "\" in this file");
   return index;
+}
+
+void parseList(const nlohmann::json& value, ParseContext& context,
+               const std::function<void(const nlohmann::json& item)>& parseItem) {
+  if (!value.is_array()) throwFieldError(context, "expected a list");
+  for (const auto& item : value) parseItem(item);
+}
+
+std::optional<int64_t> integerField(const nlohmann::json& entry, const std::string& name) {
+  if (!entry.contains(name) || !entry[name].is_number_integer()) return std::nullopt;
+  return entry[name].get<int64_t>();
+}
+
+Setter<bool> FieldCodec<bool>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_boolean()) throwFieldError(c, "expected true or false");
+  return constant(v.get<bool>());
+}
+
+Setter<int> FieldCodec<int>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_number_integer()) throwFieldError(c, "expected an integer");
+  const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
+                                           : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+  if (!fits) throwFieldError(c, "the integer is out of range");
+  return constant(v.get<int>());
+}
+
+Setter<float> FieldCodec<float>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_number()) throwFieldError(c, "expected a number");
+  const double value = v.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+    throwFieldError(c, "the number is out of range");
+  return constant(static_cast<float>(value));
+}
+
+Setter<std::string> FieldCodec<std::string>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_string()) throwFieldError(c, "expected a string");
+  return constant(v.get<std::string>());
+}
+
+Setter<Color> FieldCodec<Color>::parse(const nlohmann::json& v, ParseContext& c) {
+  return constant(parseColor(v, c));
+}
+
+Setter<Vec3> FieldCodec<Vec3>::parse(const nlohmann::json& v, ParseContext& c) {
+  return constant(parseVector(v, c));
+}
+
+Setter<Vec2> FieldCodec<Vec2>::parse(const nlohmann::json& v, ParseContext& c) {
+  return constant(parseVector(v, c).xy());
+}
+
+Setter<TextAlign> FieldCodec<TextAlign>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (v == "left") return constant(TextAlign::Left);
+  if (v == "center") return constant(TextAlign::Center);
+  if (v == "right") return constant(TextAlign::Right);
+  throwFieldError(c, "expected \"left\", \"center\" or \"right\"");
+}
+
+Setter<ObjectRef> FieldCodec<ObjectRef>::parse(const nlohmann::json& v, ParseContext& c) {
+  int index = parseObjectPath(v, c);
+  return [index](ObjectRef& out, const InstanceContext& instance) {
+    out = ObjectRef(instance.objects[static_cast<size_t>(index)]);
+  };
+}
+
+ComponentOwner parseComponentOwner(const nlohmann::json& value, ParseContext& context) {
+  int index = parseObjectPath(value, context);
+  return {index, context.file + ": object \"" + value.get<std::string>() + "\""};
+}
+
+Setter<TemplateRef> FieldCodec<TemplateRef>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_string()) throwFieldError(c, "expected a template resource key");
+  return constant(c.assets.templateByKey(v.get<std::string>()));
+}
+
+Setter<Sprite> FieldCodec<Sprite>::parse(const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_string()) throwFieldError(c, "expected a sprite path");
+  return constant(c.assets.sprite(v.get<std::string>()));
+}
+
+Setter<std::shared_ptr<const AudioClip>> FieldCodec<std::shared_ptr<const AudioClip>>::parse(
+    const nlohmann::json& v, ParseContext& c) {
+  if (!v.is_string()) throwFieldError(c, "expected a sound path");
+  return constant(c.assets.clip(v.get<std::string>()));
 }
 
 }  // namespace engine
