@@ -151,8 +151,8 @@ def piece_template(name, drawing, allow_rotation, limit_rotation):
 
 
 def write_template(path, objects):
-    lines = ",\n".join("  " + json.dumps(o) for o in objects)
-    path.write_text('{"objects": [\n' + lines + "\n]}\n")
+    lines = ",\n".join(json.dumps(o, separators=(",", ":")) for o in objects)
+    path.write_text('{"objects":[\n' + lines + "\n]}\n")
 
 
 def main():

@@ -349,15 +349,19 @@ float colourSymbolDistance(int index, float px, float py) {
   }
 }
 
+// Drawn at 64 x 64 from the 128-unit shapes above: a symbol covers well under half a cell on
+// screen, so the picture needs no more, and the download carries a quarter of the pixels.
 Canvas colourSymbol(int index) {
-  const int size = 128;
+  const int size = 64;
+  const float unitsPerPixel = 128.0f / float(size);
   Canvas canvas(size);
   const Rgb face = hex(0xf4f6fb), rim = hex(0x141a2a);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      float d = colourSymbolDistance(index, float(x) + 0.5f, float(y) + 0.5f);
-      // The face inside, a 5-pixel rim around it, a soft edge outside the rim.
-      float coverage = std::clamp(5.5f - d, 0.0f, 1.0f) * 0.9f;
+      float d = colourSymbolDistance(index, (float(x) + 0.5f) * unitsPerPixel,
+                                     (float(y) + 0.5f) * unitsPerPixel) / unitsPerPixel;
+      // The face inside, a rim of 5 units around it, a soft edge outside the rim.
+      float coverage = std::clamp(5.0f / unitsPerPixel + 0.5f - d, 0.0f, 1.0f) * 0.9f;
       if (coverage <= 0) continue;
       canvas.set(x, y, mix(rim, face, std::clamp(0.5f - d, 0.0f, 1.0f)), coverage);
     }

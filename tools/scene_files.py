@@ -114,6 +114,8 @@ def write(relative, document):
     """Writes a scene or template file under the assets folder."""
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    # One object a line, written tight: a change shows as the lines of the objects it touches,
+    # and the download carries no indentation.
+    lines = ",\n".join(json.dumps(o, ensure_ascii=False, separators=(",", ":")) for o in document["objects"])
     with open(path, "w") as f:
-        json.dump(document, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        f.write('{"objects":[\n' + lines + "\n]}\n")
