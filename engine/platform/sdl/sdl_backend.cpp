@@ -19,10 +19,6 @@ namespace {
 
 constexpr Uint16 kAudioBufferFrames = 1024;  // about 23 ms at 44.1 kHz: prompt enough for taps
 
-// The device stopAudio() paused last, left open (and SDL's audio up) so that the way out waits
-// for no drain; outlives its backend.
-SDL_AudioDeviceID pausedAudioDevice = 0;
-
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -75,11 +71,7 @@ SdlBackend::~SdlBackend() {
     if (u.texture) SDL_DestroyTexture(u.texture);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  // Shutting SDL's audio down would close the paused devices, and wait for each to drain.
-  if (pausedAudioDevice != 0)
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  else
-    SDL_Quit();
+  SDL_Quit();
 }
 
 Vec2 SdlBackend::screenSize() const {
@@ -304,7 +296,6 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
 
 bool SdlBackend::startAudio(Mixer& mixer) {
   stopAudio();
-  if (pausedAudioDevice != 0) SDL_CloseAudioDevice(std::exchange(pausedAudioDevice, 0));
   SDL_AudioSpec wanted{};
   wanted.freq = mixer.outputRate();
   wanted.format = AUDIO_F32SYS;
@@ -322,12 +313,8 @@ bool SdlBackend::startAudio(Mixer& mixer) {
   return true;
 }
 
-// SDL pauses a device under the lock its audio thread holds while it calls feedAudio(), so once
-// the pause returns the mixer is never called again; the paused device plays silence.
 void SdlBackend::stopAudio() {
-  if (audioDevice_ == 0) return;
-  pausedAudioDevice = std::exchange(audioDevice_, 0);
-  SDL_PauseAudioDevice(pausedAudioDevice, 1);
+  if (audioDevice_ != 0) SDL_CloseAudioDevice(std::exchange(audioDevice_, 0));
 }
 
 // ---- system services ------------------------------------------------------------------------

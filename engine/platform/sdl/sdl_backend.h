@@ -11,8 +11,7 @@
 // game (extra fingers only count), and store-app links (a desktop has
 // no store app; openLink answers false so the game falls back to the web page).
 //
-// Only one SdlBackend may exist at a time: it initialises SDL and shuts it down (all but the
-// audio, once a device was opened: see stopAudio()).
+// Only one SdlBackend may exist at a time: it initialises SDL and shuts it down.
 #pragma once
 
 #include <SDL.h>
@@ -60,14 +59,11 @@ class SdlBackend {
   // needs no read-back on ordinary frames); false if nothing was presented yet or writing failed.
   bool saveScreenshot(const std::string& path);
 
-  // Starts feeding an audio device from `mixer`, which must be kept until stopAudio() or the
-  // destructor. When there is no device it says so on stderr, once, and answers false: the
-  // game plays on silently.
+  // Starts feeding an audio device from `mixer`, which must outlive the device (stopAudio()
+  // or the destructor closes it). When there is no device it says so on stderr, once, and
+  // answers false: the game plays on silently.
   bool startAudio(Mixer& mixer);
-  // Stops reading the mixer, at once: once this returns the mixer may go. The device itself is
-  // only paused: closing one waits for SDL to drain it (two buffers and more), and the game is
-  // ending whenever the audio stops, so the device goes with the process. Only a later
-  // startAudio(), of this backend or the next, closes it (and waits) before opening another.
+  // Closes the audio device, if one is open.
   void stopAudio();
 
   // Opens web links (http, https) in the browser; any other scheme answers false.
@@ -102,7 +98,7 @@ class SdlBackend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_AudioDeviceID audioDevice_ = 0;  // playing from the mixer
+  SDL_AudioDeviceID audioDevice_ = 0;
   std::vector<Uploaded> uploaded_;  // by texture id
   // The last presented frame, converted for SDL; kept so a screenshot can draw it again.
   SDL_Color clearColor_{0, 0, 0, 255};
