@@ -1,32 +1,19 @@
 // The block game's heavy moments, measured. Run with `make bench`.
 #include <benchmark/benchmark.h>
 
+#include "bench/game_scene.h"
+
 #include "engine/engine.h"
-#include "engine/services/ads_sdk.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
 #include "game/brick/brick_inv_mino.h"
-#include "game/game_components.h"
-#include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 
 namespace {
 
 using namespace engine;
-constexpr double kFrame = 1.0 / 60;
-
-std::unique_ptr<Engine> loadBoard(const char* scene, bool match3) {
-  game::GameMode::ResetAllFlags();
-  game::GameMode::Global_Match3_Bool = match3;
-  EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
-  auto engine = std::make_unique<Engine>(config, SettingsStore::openInMemory(),
-                                         std::make_unique<LocalAdsSdk>(), SystemServices(),
-                                         game::registerGameComponents);
-  engine->loadSceneNow(scene);
-  engine->frame(kFrame);
-  return engine;
-}
+using bench_support::kFrame;
 
 // Fills every cell of the board but those `keep` says to leave empty, in colours by `colour`.
 template <class Keep, class Colour>
@@ -67,7 +54,7 @@ void nineCellTray(Engine& engine, game::BlockInGame& game) {
 // One moves check on an empty 12 x 12 board with three nine-cell tray pieces, with the frame it
 // runs in: every piece is tried at every cell, and most of them fit.
 void BM_MovesCheck12x12(benchmark::State& state) {
-  auto engine = loadBoard("Block_12_12", false);
+  auto engine = bench_support::loadGameScene("Block_12_12", false);
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();
   nineCellTray(*engine, *game);
   for (auto _ : state) {
@@ -87,7 +74,7 @@ void BM_SixLineClearFrame12x12(benchmark::State& state) {
   constexpr int kFrames = 25;  // the last sweep ends in frame 24, its moves check runs in 25
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = loadBoard("Block_12_12", false);
+    auto engine = bench_support::loadGameScene("Block_12_12", false);
     auto* game = engine->world().findObjectOfType<game::BlockInGame>();
     fillBoard(*engine, *game, [](int x, int y) { return (x < 3) == (y < 3); }, [](int, int) { return 3; });
     // The dealt pieces stay in the tray: they fit once the lines are gone.
@@ -120,7 +107,7 @@ BENCHMARK(BM_SixLineClearFrame12x12)->Unit(benchmark::kMillisecond);
 
 // The Match3 scan of a full 12 x 12 board in two colours (long bands: the flood fill's worst).
 void BM_Match3ScanFull12x12(benchmark::State& state) {
-  auto engine = loadBoard("Block_12_12", true);
+  auto engine = bench_support::loadGameScene("Block_12_12", true);
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();
   fillBoard(*engine, *game, [](int, int) { return false; }, [](int x, int) { return 1 + (x / 6); });
   for (auto _ : state) {
@@ -138,7 +125,7 @@ BENCHMARK(BM_Match3ScanFull12x12);
 // colours, whose scan is the flood fill's worst); with the colour symbols off and on.
 void BM_LandingPreview12x12(benchmark::State& state) {
   const bool match3 = state.range(0) != 0;
-  auto engine = loadBoard("Block_12_12", match3);
+  auto engine = bench_support::loadGameScene("Block_12_12", match3);
   game::CellSymbols::shown = state.range(1) != 0;
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();
   fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int x, int) { return 1 + (x / 6); });

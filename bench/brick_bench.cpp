@@ -1,29 +1,17 @@
 // The brick game's heavy moments, measured. Run with `make bench`.
 #include <benchmark/benchmark.h>
 
+#include "bench/game_scene.h"
+
 #include "engine/engine.h"
-#include "engine/services/ads_sdk.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/brick/brick_inv_mino.h"
-#include "game/game_components.h"
 #include "game/modes/game_mode.h"
 
 namespace {
 
 using namespace engine;
-constexpr double kFrame = 1.0 / 60;
-
-std::unique_ptr<Engine> loadBrickGame(bool match3) {
-  game::GameMode::ResetAllFlags();
-  game::GameMode::Global_Match3_Bool = match3;
-  EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
-  auto engine = std::make_unique<Engine>(config, SettingsStore::openInMemory(),
-                                         std::make_unique<LocalAdsSdk>(), SystemServices(),
-                                         game::registerGameComponents);
-  engine->loadSceneNow("BrickInv_12_18");
-  engine->frame(kFrame);
-  return engine;
-}
+using bench_support::kFrame;
 
 game::BrickInvInGame& controllerOf(Engine& engine) {
   return *engine.world().findObjectOfType<game::BrickInvInGame>();
@@ -47,7 +35,7 @@ void settle(Engine& engine, game::BrickInvInGame& game, Where where, Colour colo
 void BM_BrickFourRowClearFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = loadBrickGame(false);
+    auto engine = bench_support::loadGameScene("BrickInv_12_18", false);
     game::BrickInvInGame& game = controllerOf(*engine);
     settle(*engine, game, [](int x, int y) { return y >= 14 || (y >= 8 && x % 3 != 0); },
            [](int x, int) { return 1 + x % 8; });
@@ -67,7 +55,7 @@ void BM_BrickHeadlessTenMinutes(benchmark::State& state) {
   constexpr int kFrames = 10 * 60 * 60;
   int games = 0;
   for (auto _ : state) {
-    auto engine = loadBrickGame(false);
+    auto engine = bench_support::loadGameScene("BrickInv_12_18", false);
     engine->rawInput().keyEvent(Key::Up, true);
     for (int frame = 0; frame < kFrames; ++frame) {
       const bool left = (frame / 90) % 2 == 0;
@@ -89,7 +77,7 @@ BENCHMARK(BM_BrickHeadlessTenMinutes)->Unit(benchmark::kMillisecond)->Iterations
 void BM_BrickMatch3RemovalPassFull(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = loadBrickGame(true);
+    auto engine = bench_support::loadGameScene("BrickInv_12_18", true);
     game::BrickInvInGame& game = controllerOf(*engine);
     settle(*engine, game, [](int, int) { return true; }, [](int x, int) { return 1 + (x / 3); });
     state.ResumeTiming();
@@ -105,7 +93,7 @@ BENCHMARK(BM_BrickMatch3RemovalPassFull)->Unit(benchmark::kMicrosecond);
 void BM_BrickMatch3RiseFrame100Cells(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = loadBrickGame(true);
+    auto engine = bench_support::loadGameScene("BrickInv_12_18", true);
     game::BrickInvInGame& game = controllerOf(*engine);
     settle(*engine, game, [](int x, int y) { return y < 8 || (y == 8 && x < 4); },
            [](int x, int y) { return 1 + (x + y) % 4; });
