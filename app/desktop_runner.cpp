@@ -1,10 +1,10 @@
-#include <SDL.h>
-
+#include <chrono>
 #include <iostream>
 
 #include "app/game_engine.h"
 #include "app/runners.h"
-#include "engine/platform/sdl/sdl_backend.h"
+#include "app/tick.h"
+#include "platform/sdl/sdl_platform.h"
 
 namespace app {
 
@@ -13,10 +13,11 @@ namespace {
 constexpr double kFixedFrame = 1.0 / 60.0;  // a counted run (--frames) steps evenly
 constexpr double kLongestFrame = 0.1;  // after a stall the game steps on, it does not leap
 
-std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
+std::unique_ptr<engine::SettingsStore> openSettings(const Options& options,
+                                                    const engine::Platform& platform) {
   std::string path = options.settingsPath;
   if (path.empty()) {
-    std::string folder = engine::SdlBackend::preferencePath();
+    std::string folder = platform.preferencePath();
     if (folder.empty()) {
       std::cerr << "tilvora: no user data folder; settings are kept in memory for this run\n";
       return engine::SettingsStore::openInMemory();
@@ -29,14 +30,14 @@ std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
 }  // namespace
 
 int runDesktop(const Options& options) {
-  engine::SdlBackend::Options window;
+  platform::SdlPlatform::Options window;
   if (options.size) {
     window.width = static_cast<int>(options.size->x);
     window.height = static_cast<int>(options.size->y);
   }
-  std::unique_ptr<engine::SdlBackend> backend;
+  std::unique_ptr<platform::SdlPlatform> desktop;
   try {
-    backend = std::make_unique<engine::SdlBackend>(window);
+    desktop = std::make_unique<platform::SdlPlatform>(window);
   } catch (const std::exception& error) {
     std::cerr << "tilvora: cannot open the window: " << error.what() << "\n";
     return 1;
@@ -44,37 +45,32 @@ int runDesktop(const Options& options) {
 
   auto adsMode = options.ads == "house" ? engine::LocalAdsSdk::Mode::House
                                         : engine::LocalAdsSdk::Mode::Offline;
-  engine::EngineConfig config{assetRoot(options), backend->screenSize(), chooseSeed(options),
+  engine::EngineConfig config{assetRoot(options), desktop->screenSize(), chooseSeed(options),
                               options.dev};
   config.systemClock = true;
   config.recordsForAutomation = false;
   config.failuresAreFatal = false;
-  auto engine = makeGameEngine(config, openSettings(options),
-                               std::make_unique<engine::LocalAdsSdk>(adsMode),
-                               engine::SystemServices(backend->linkOpener(), backend->sharer()));
+  auto engine = makeGameEngine(config, openSettings(options, *desktop),
+                               std::make_unique<engine::LocalAdsSdk>(adsMode), desktop->services());
   engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
-  engine->setPresenter([&](const engine::DrawList& list) { backend->present(list, engine->textures()); });
-  // The audio device opens with the first sound, once the player has switched the sound on:
-  // until then nothing asks the system for a device (nor says there is none).
-  engine->setAudioOutputOpener([&backend, &engine] { backend->startAudio(engine->mixer()); });
+  showOn(*desktop, *engine);
   // The audio thread mixes from the engine: it stops before the engine goes, on every way out.
   struct AudioStop {
-    engine::SdlBackend& backend;
-    ~AudioStop() { backend.stopAudio(); }
-  } audioStop{*backend};
+    engine::Platform& platform;
+    ~AudioStop() { platform.stopAudio(); }
+  } audioStop{*desktop};
 
   const bool counted = options.frames > 0;
   try {
     engine->loadSceneNow(options.scene);
-    Uint64 last = SDL_GetPerformanceCounter();
+    auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
-      if (!backend->pumpEvents(*engine) || engine->quitRequested()) break;
-      Uint64 now = SDL_GetPerformanceCounter();
-      double measured = double(now - last) / double(SDL_GetPerformanceFrequency());
+      auto now = std::chrono::steady_clock::now();
+      std::chrono::duration<double> measured = now - last;
       last = now;
-      engine->frame(counted ? kFixedFrame : std::min(measured, kLongestFrame));
+      if (!tick(*desktop, *engine, counted ? kFixedFrame : std::min(measured.count(), kLongestFrame))) break;
       if (counted && frame >= options.frames) {
-        if (options.screenshot.empty() || backend->saveScreenshot(options.screenshot)) return 0;
+        if (options.screenshot.empty() || desktop->saveScreenshot(options.screenshot)) return 0;
         std::cerr << "tilvora: cannot write the screenshot " << options.screenshot << "\n";
         return 1;
       }

@@ -29,12 +29,11 @@ HeadlessGame makeHeadlessGame(const Options& options) {
                                    : engine::SettingsStore::open(options.settingsPath, std::cerr);
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   engine::LocalAdsSdk* adsPointer = ads.get();
-  // Headless, every link counts as opened and a share is recorded with the phone's intent calls.
-  engine::EngineConfig config{assetRoot(options), options.size.value_or(engine::Vec2{1080, 1920}),
-                              chooseSeed(options), options.dev};
+  auto headless = std::make_unique<platform::HeadlessPlatform>(options.size.value_or(engine::Vec2{1080, 1920}));
+  engine::EngineConfig config{assetRoot(options), headless->screenSize(), chooseSeed(options), options.dev};
   config.failuresAreFatal = false;
-  return {makeGameEngine(config, std::move(settings), std::move(ads), engine::SystemServices::headless()),
-          adsPointer};
+  auto engine = makeGameEngine(config, std::move(settings), std::move(ads), headless->services());
+  return {std::move(headless), std::move(engine), adsPointer};
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "engine/engine.h"
 #include "engine/services/ads_sdk.h"
+#include "platform/headless/headless_platform.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ std::unique_ptr<engine::Engine> makeGameEngine(engine::EngineConfig config,
 // it), adverts answered locally (offline at first), links and shares recorded, the simulated
 // clock, failures in the game's code said on stderr.
 struct HeadlessGame {
+  std::unique_ptr<platform::HeadlessPlatform> platform;
   std::unique_ptr<engine::Engine> engine;
   engine::LocalAdsSdk* ads;  // owned by the engine
 };

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/tick.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/text_label.h"
 #include "game/automation/game_state.h"
@@ -80,9 +81,15 @@ json labelsJson(engine::World& world) {
 
 }  // namespace
 
-HeadlessSession::HeadlessSession(engine::Engine& engine, engine::LocalAdsSdk& ads,
-                                 double frameLength, std::ostream& out)
-    : engine_(engine), ads_(ads), frameLength_(frameLength), out_(out) {}
+HeadlessSession::HeadlessSession(engine::Platform& platform, engine::Engine& engine,
+                                 engine::LocalAdsSdk& ads, double frameLength, std::ostream& out,
+                                 ScreenshotWindowOpener openScreenshotWindow)
+    : platform_(platform),
+      engine_(engine),
+      ads_(ads),
+      frameLength_(frameLength),
+      out_(out),
+      openScreenshotWindow_(std::move(openScreenshotWindow)) {}
 
 bool HeadlessSession::run(std::istream& script) {
   std::string line;
@@ -264,7 +271,7 @@ std::optional<std::string> HeadlessSession::step(int frames) {
   std::optional<std::string> error;
   // The app ends with the frame in which the game asked to quit, as the desktop loop does.
   for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
-    engine_.frame(frameLength_);
+    tick(platform_, engine_, frameLength_);
     if (auto drawError = engine_.random().takeError(); drawError && !error) error = drawError;
   }
   return error;
@@ -332,18 +339,16 @@ void HeadlessSession::dump() {
 }
 
 std::optional<std::string> HeadlessSession::screenshot(const std::string& file) {
-  if (!window_) {
-    engine::Vec2 size = engine_.screenSize();
+  if (!openScreenshotWindow_) return std::string("this build takes no screenshots");
+  if (!screenshotWindow_) {
     try {
-      window_ = std::make_unique<engine::SdlBackend>(
-          engine::SdlBackend::Options{static_cast<int>(size.x), static_cast<int>(size.y), "Tilvora"});
+      screenshotWindow_ = openScreenshotWindow_(engine_.screenSize());
     } catch (const std::exception& error) {
-      return std::string("no window to draw the screenshot in (") + error.what() +
-             "); set SDL_VIDEODRIVER=offscreen";
+      return std::string("no window to draw the screenshot in (") + error.what() + ")";
     }
   }
-  window_->present(engine_.drawList(), engine_.textures());
-  if (!window_->saveScreenshot(file)) return "cannot write the screenshot " + file;
+  screenshotWindow_->present(engine_.drawList(), engine_.textures());
+  if (!screenshotWindow_->saveScreenshot(file)) return "cannot write the screenshot " + file;
   return std::nullopt;
 }
 

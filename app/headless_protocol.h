@@ -2,22 +2,30 @@
 // length, driven by a script of commands, answering in JSON lines. See README.md.
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/platform/platform.h"
 #include "engine/services/ads_sdk.h"
 
 namespace app {
 
 class HeadlessSession {
  public:
-  HeadlessSession(engine::Engine& engine, engine::LocalAdsSdk& ads, double frameLength,
-                  std::ostream& out);
+  // Opens somewhere to draw a screenshot of `size` pixels, or throws saying why not.
+  using ScreenshotWindowOpener = std::function<std::unique_ptr<engine::Platform>(engine::Vec2 size)>;
+
+  // Steps the game on `platform`; without `openScreenshotWindow` the session takes no
+  // screenshots (a build with nothing to draw with).
+  HeadlessSession(engine::Platform& platform, engine::Engine& engine, engine::LocalAdsSdk& ads,
+                  double frameLength, std::ostream& out,
+                  ScreenshotWindowOpener openScreenshotWindow = nullptr);
 
   // Runs every line of the script; answers whether all commands succeeded.
   bool run(std::istream& script);
@@ -35,14 +43,16 @@ class HeadlessSession {
   void query(const std::string& name);
   std::optional<std::string> screenshot(const std::string& file);
 
+  engine::Platform& platform_;
   engine::Engine& engine_;
   engine::LocalAdsSdk& ads_;
   double frameLength_;
   std::ostream& out_;
   bool failed_ = false;
   bool quit_ = false;
-  // Opened on the first screenshot only: a window (or SDL's offscreen driver) to draw into.
-  std::unique_ptr<engine::SdlBackend> window_;
+  ScreenshotWindowOpener openScreenshotWindow_;
+  // Opened on the first screenshot only, so a session that takes none needs nothing to draw with.
+  std::unique_ptr<engine::Platform> screenshotWindow_;
 };
 
 }  // namespace app

@@ -11,7 +11,7 @@
 // game (extra fingers only count), and store-app links (a desktop has
 // no store app; openLink answers false so the game falls back to the web page).
 //
-// Only one SdlBackend may exist at a time: it initialises SDL and shuts it down.
+// Only one SdlPlatform may exist at a time: it initialises SDL and shuts it down.
 #pragma once
 
 #include <SDL.h>
@@ -22,16 +22,18 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/services/system_services.h"
+#include "engine/platform/platform.h"
 
-namespace engine {
+namespace platform {
 
-class Engine;
-class Mixer;
-struct DrawList;
-class TextureStore;
+using engine::DrawList;
+using engine::Engine;
+using engine::Mixer;
+using engine::SystemServices;
+using engine::TextureStore;
+using engine::Vec2;
 
-class SdlBackend {
+class SdlPlatform final : public engine::Platform {
  public:
   struct Options {
     int width = 540;   // window size in screen coordinates (pixels unless the display is HiDPI)
@@ -40,40 +42,37 @@ class SdlBackend {
   };
 
   // Opens the window and its renderer; throws std::runtime_error with SDL's reason on failure.
-  explicit SdlBackend(const Options& options);
-  ~SdlBackend();
-  SdlBackend(const SdlBackend&) = delete;
-  SdlBackend& operator=(const SdlBackend&) = delete;
+  explicit SdlPlatform(const Options& options);
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   // The drawable size in real pixels: what the game should use as its screen size.
-  Vec2 screenSize() const;
+  Vec2 screenSize() const override;
 
   // Hands the events that arrived since the last call to the engine; false when the player
   // closed the window.
-  bool pumpEvents(Engine& engine);
+  bool pumpEvents(Engine& engine) override;
 
   // Draws a frame's list and shows it, uploading textures first seen or changed since.
-  void present(const DrawList& list, const TextureStore& textures);
+  void present(const DrawList& list, const TextureStore& textures) override;
 
   // Writes the last presented frame to a PNG file (drawn again from what present() kept, so it
   // needs no read-back on ordinary frames); false if nothing was presented yet or writing failed.
-  bool saveScreenshot(const std::string& path);
+  bool saveScreenshot(const std::string& path) override;
 
   // Starts feeding an audio device from `mixer`, which must outlive the device (stopAudio()
   // or the destructor closes it). When there is no device it says so on stderr, once, and
   // answers false: the game plays on silently.
-  bool startAudio(Mixer& mixer);
+  bool startAudio(Mixer& mixer) override;
   // Closes the audio device, if one is open.
-  void stopAudio();
+  void stopAudio() override;
 
-  // Opens web links (http, https) in the browser; any other scheme answers false.
-  SystemServices::LinkOpener linkOpener() const;
-  // Copies a share's text (not its subject) to the clipboard; answers "Copied to the clipboard",
-  // or "" when the clipboard refused it.
-  SystemServices::Sharer sharer() const;
-
-  // The per-user folder for the settings store, created if needed; "" when unavailable.
-  static std::string preferencePath();
+  // Opens web links (http, https) in the browser, any other scheme answers false; copies a
+  // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard".
+  SystemServices services() const override;
+  // SDL's per-user folder for the game.
+  std::string preferencePath() const override;
 
  private:
   struct Uploaded {
@@ -111,4 +110,4 @@ class SdlBackend {
   bool paused_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

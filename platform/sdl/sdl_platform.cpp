@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
 
 namespace {
 
@@ -46,7 +48,7 @@ void feedAudio(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const Options& options) {
+SdlPlatform::SdlPlatform(const Options& options) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("SDL_Init");
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height,
@@ -65,7 +67,7 @@ SdlBackend::SdlBackend(const Options& options) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlBackend::~SdlBackend() {
+SdlPlatform::~SdlPlatform() {
   stopAudio();
   for (const Uploaded& u : uploaded_)
     if (u.texture) SDL_DestroyTexture(u.texture);
@@ -74,7 +76,7 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
-Vec2 SdlBackend::screenSize() const {
+Vec2 SdlPlatform::screenSize() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   return {float(width), float(height)};
@@ -82,7 +84,7 @@ Vec2 SdlBackend::screenSize() const {
 
 // ---- events ---------------------------------------------------------------------------------
 
-bool SdlBackend::pumpEvents(Engine& engine) {
+bool SdlPlatform::pumpEvents(Engine& engine) {
   RawInput& input = engine.rawInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -148,7 +150,7 @@ bool SdlBackend::pumpEvents(Engine& engine) {
 
 // Mouse coordinates name a pixel of the window; the game gets that pixel's centre in renderer
 // pixels, measured up from the bottom.
-Vec2 SdlBackend::mouseToPixels(int x, int y) const {
+Vec2 SdlPlatform::mouseToPixels(int x, int y) const {
   int windowWidth = 1, windowHeight = 1;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   Vec2 pixels = screenSize();
@@ -158,12 +160,12 @@ Vec2 SdlBackend::mouseToPixels(int x, int y) const {
 }
 
 // Fingers come normalised to the window, 0..1 from the top left.
-Vec2 SdlBackend::fingerToPixels(const SDL_TouchFingerEvent& finger) const {
+Vec2 SdlPlatform::fingerToPixels(const SDL_TouchFingerEvent& finger) const {
   Vec2 pixels = screenSize();
   return {finger.x * pixels.x, (1 - finger.y) * pixels.y};
 }
 
-void SdlBackend::fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger) {
+void SdlPlatform::fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger) {
   if (std::find(fingers_.begin(), fingers_.end(), finger.fingerId) != fingers_.end()) return;
   fingers_.push_back(finger.fingerId);
   RawInput& input = engine.rawInput();
@@ -174,7 +176,7 @@ void SdlBackend::fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger) 
   input.press();
 }
 
-void SdlBackend::fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger) {
+void SdlPlatform::fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger) {
   auto it = std::find(fingers_.begin(), fingers_.end(), finger.fingerId);
   if (it == fingers_.end()) return;
   fingers_.erase(it);
@@ -187,7 +189,7 @@ void SdlBackend::fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger) {
 }
 
 // Minimising and going to the background both pause; the game hears each change once.
-void SdlBackend::setPaused(Engine& engine, bool paused) {
+void SdlPlatform::setPaused(Engine& engine, bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   engine.notifyPause(paused);
@@ -195,14 +197,14 @@ void SdlBackend::setPaused(Engine& engine, bool paused) {
 
 // ---- drawing --------------------------------------------------------------------------------
 
-void SdlBackend::present(const DrawList& list, const TextureStore& textures) {
+void SdlPlatform::present(const DrawList& list, const TextureStore& textures) {
   record(list, textures);
   drawRecorded();
   SDL_RenderPresent(renderer_);
   presentedOnce_ = true;
 }
 
-SDL_Texture* SdlBackend::upload(const TextureStore& textures, uint32_t id) {
+SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
   if (uploaded_.size() <= id) uploaded_.resize(id + 1);
   Uploaded& slot = uploaded_[id];
   if (slot.texture && slot.version == textures.version(id)) return slot.texture;
@@ -239,7 +241,7 @@ SDL_Texture* SdlBackend::upload(const TextureStore& textures, uint32_t id) {
 
 // Converts the list to SDL's vertices (y flipped to SDL's top-left origin) and cuts it into
 // batches that each hand SDL only the vertices their triangles use.
-void SdlBackend::record(const DrawList& list, const TextureStore& textures) {
+void SdlPlatform::record(const DrawList& list, const TextureStore& textures) {
   clearColor_ = {toByte(list.clearColor.r), toByte(list.clearColor.g), toByte(list.clearColor.b),
                  toByte(list.clearColor.a)};
   float height = screenSize().y;
@@ -271,7 +273,7 @@ void SdlBackend::record(const DrawList& list, const TextureStore& textures) {
   }
 }
 
-void SdlBackend::drawRecorded() {
+void SdlPlatform::drawRecorded() {
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(renderer_);
   for (const Batch& batch : batches_)
@@ -279,7 +281,7 @@ void SdlBackend::drawRecorded() {
                        batch.vertexCount, indices_.data() + batch.firstIndex, batch.indexCount);
 }
 
-bool SdlBackend::saveScreenshot(const std::string& path) {
+bool SdlPlatform::saveScreenshot(const std::string& path) {
   if (!presentedOnce_) return false;
   // What present() showed is gone from the back buffer, so draw it once more to read it back;
   // the next present() clears it as usual.
@@ -294,7 +296,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
 
 // ---- audio ----------------------------------------------------------------------------------
 
-bool SdlBackend::startAudio(Mixer& mixer) {
+bool SdlPlatform::startAudio(Mixer& mixer) {
   stopAudio();
   SDL_AudioSpec wanted{};
   wanted.freq = mixer.outputRate();
@@ -313,28 +315,27 @@ bool SdlBackend::startAudio(Mixer& mixer) {
   return true;
 }
 
-void SdlBackend::stopAudio() {
+void SdlPlatform::stopAudio() {
   if (audioDevice_ != 0) SDL_CloseAudioDevice(std::exchange(audioDevice_, 0));
 }
 
 // ---- system services ------------------------------------------------------------------------
 
-SystemServices::LinkOpener SdlBackend::linkOpener() const {
+SystemServices SdlPlatform::services() const {
   // SDL hands links to the desktop's opener and, on Linux, succeeds whether or not anything
   // could open them; a store-app link must answer false for the game to fall back to the web.
-  return [](const std::string& link) {
+  auto openLink = [](const std::string& link) {
     bool web = link.starts_with("http://") || link.starts_with("https://");
     return web && SDL_OpenURL(link.c_str()) == 0;
   };
-}
-
-SystemServices::Sharer SdlBackend::sharer() const {
-  return [](const ShareRequest& share) -> std::string {
+  // A desktop has no share sheet: the text goes to the clipboard, with a notice saying so.
+  auto copyToClipboard = [](const ShareRequest& share) -> std::string {
     return SDL_SetClipboardText(share.text.c_str()) == 0 ? "Copied to the clipboard" : "";
   };
+  return SystemServices(openLink, copyToClipboard);
 }
 
-std::string SdlBackend::preferencePath() {
+std::string SdlPlatform::preferencePath() const {
   char* path = SDL_GetPrefPath("Tilvora", "Tilvora");
   if (!path) return "";
   std::string result(path);
@@ -342,4 +343,4 @@ std::string SdlBackend::preferencePath() {
   return result;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -1,0 +1,19 @@
+// One frame of the app, the same wherever it runs: the desktop's loop, the headless session's
+// steps and the browser's animation frames all call tick().
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+
+namespace app {
+
+// Shows the engine's frames on the platform and plays its sound there; the sound output opens
+// with the first sound (the sound starts switched off at every launch, so a run that never
+// switches it on never asks the machine for one).
+void showOn(engine::Platform& platform, engine::Engine& engine);
+
+// The platform's events in, one frame of `frameLength` seconds (drawn through the presenter
+// when there is one); false when the app should end (the player closed it or chose to quit).
+bool tick(engine::Platform& platform, engine::Engine& engine, double frameLength);
+
+}  // namespace app
