@@ -18,7 +18,8 @@ namespace app {
 
 class HeadlessSession {
  public:
-  // Opens somewhere to draw a screenshot of `size` pixels, or throws saying why not.
+  // Opens somewhere to draw a screenshot of `size` pixels, or throws saying why not (the
+  // runners' WindowOpener).
   using ScreenshotWindowOpener = std::function<std::unique_ptr<engine::Platform>(engine::Vec2 size)>;
 
   // Steps the game on `platform`; without `openScreenshotWindow` the session takes no

@@ -5,26 +5,10 @@
 #include "app/game_engine.h"
 #include "app/headless_protocol.h"
 #include "app/runners.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace app {
 
-namespace {
-
-// A window for the frames headless runs draw (screenshots, benchmark frames): SDL's offscreen
-// driver draws without a display.
-std::unique_ptr<engine::Platform> openWindow(engine::Vec2 size) {
-  try {
-    return std::make_unique<platform::SdlPlatform>(
-        platform::SdlPlatform::Options{static_cast<int>(size.x), static_cast<int>(size.y), "Tilvora"});
-  } catch (const std::exception& error) {
-    throw std::runtime_error(std::string(error.what()) + "; set SDL_VIDEODRIVER=offscreen");
-  }
-}
-
-}  // namespace
-
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, const WindowOpener& openWindow) {
   HeadlessGame game = makeHeadlessGame(options);
   HeadlessSession session(*game.platform, *game.engine, *game.ads, options.dt, std::cout, openWindow);
   std::ifstream file;
@@ -40,6 +24,10 @@ int runHeadless(const Options& options) {
   session.run(options.script.empty() ? std::cin : file);
   if (session.failed()) return 1;
   if (options.benchFrames <= 0) return 0;
+  if (!openWindow) {
+    std::cerr << "tilvora: this build draws no benchmark frames\n";
+    return 1;
+  }
   std::unique_ptr<engine::Platform> window;
   try {
     window = openWindow(game.engine->screenSize());

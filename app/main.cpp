@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/runners.h"
+#include "app/sdl_window.h"
 
 int main(int argc, char** argv) {
   auto parsed = app::parseCommandLine(argc, argv);
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 #if TILVORA_HEADLESS
-  if (options.headless) return app::runHeadless(options);
+  if (options.headless) return app::runHeadless(options, app::openSdlWindow);
 #else
   // A player's download leaves the headless mode out (its protocol is for tests and tools).
   if (options.headless) {

@@ -1,0 +1,25 @@
+// Tilvora under Node.js: the headless game of the web build, for the automation protocol only
+// (the browser's own game starts in web_main.cpp).
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/runners.h"
+
+int main(int argc, char** argv) {
+  auto parsed = app::parseCommandLine(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << "tilvora: " << *error << "\n";
+    return 2;
+  }
+  const app::Options& options = std::get<app::Options>(parsed);
+  if (options.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  if (!options.headless) {
+    std::cerr << "tilvora: under Node.js the game runs headless only (--headless)\n";
+    return 2;
+  }
+  // Nothing to draw with here: no screenshots, no benchmark frames.
+  return app::runHeadless(options, nullptr);
+}
