@@ -315,6 +315,11 @@ bool SdlPlatform::startAudio(Mixer& mixer) {
   return true;
 }
 
+void SdlPlatform::hideWindow() {
+  SDL_HideWindow(window_);
+  SDL_PumpEvents();  // hands the request to the window system now, not at the next event
+}
+
 void SdlPlatform::stopAudio() {
   if (audioDevice_ != 0) SDL_CloseAudioDevice(std::exchange(audioDevice_, 0));
 }

@@ -67,6 +67,9 @@ class SdlPlatform final : public engine::Platform {
   bool startAudio(Mixer& mixer) override;
   // Closes the audio device, if one is open.
   void stopAudio() override;
+  // Takes the window off the screen at once, for a close that the player sees as instant:
+  // what still has to end (the audio device's thread) ends out of sight.
+  void hideWindow();
 
   // Opens web links (http, https) in the browser, any other scheme answers false; copies a
   // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard".
