@@ -213,7 +213,7 @@ void Engine::buildDrawList() {
       std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
       fontMissing_ = true;
     }
-  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, font, drawList_);
+  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, textures_, font, drawList_);
   else drawList_.clear();
   ads_->drawOverlay(drawList_, screenSize_, font);
   drawNotice(font);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -22,6 +25,14 @@ struct Image {
   PixelFormat format = PixelFormat::Rgba;
 };
 
+// A picture's plain middle (see plain_centre.h).
+struct PlainCentre {
+  // In the picture's uv (0..1, v from the top row), kept a texel inside the plain texels, so
+  // that filtering anywhere within it reads the plain colour alone.
+  Vec2 uvMin, uvMax;
+  Color color;  // the texels' colour, straight alpha
+};
+
 using TextureId = uint32_t;
 inline constexpr TextureId kWhiteTexture = 0;  // the built-in 1 x 1 white texture
 
@@ -35,6 +46,8 @@ class TextureStore {
   const Image& image(TextureId id) const { return entries_[id].image; }
   uint32_t version(TextureId id) const { return entries_[id].version; }
   const std::string& label(TextureId id) const { return entries_[id].label; }
+  // The picture's plain middle, found when it was added or replaced; none for most pictures.
+  const std::optional<PlainCentre>& plainCentre(TextureId id) const { return entries_[id].plainCentre; }
   size_t size() const { return entries_.size(); }
 
  private:
@@ -42,6 +55,7 @@ class TextureStore {
     Image image;
     std::string label;
     uint32_t version = 1;
+    std::optional<PlainCentre> plainCentre;
   };
   std::vector<Entry> entries_;
 };

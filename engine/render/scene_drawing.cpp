@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -31,11 +32,58 @@ void drawQuad(DrawList& out, const Camera& camera, const Affine2& toWorld, Vec2 
   out.addQuad(texture, corners, uvMin, uvMax, color);
 }
 
-void drawSprite(DrawList& out, const Camera& camera, const SpriteRenderer& sprite) {
+// A plain middle smaller than this on screen is drawn with the rest of its picture: eight more
+// quads cost a software renderer about what filtering this many pixels does (a board's empty
+// slots stay whole; panels and the large buttons split).
+constexpr float kPlainCentreWorthPixels = 16384;
+
+Color tinted(Color tint, Color texel) {
+  return {tint.r * texel.r, tint.g * texel.g, tint.b * texel.b, tint.a * texel.a};
+}
+
+// The sprite in up to nine pieces: its plain middle as a rectangle of the plain colour, and
+// around it the rest of the picture, each piece with the uv it had in the whole quad, so that
+// the pixels are those of the whole picture drawn at once.
+void drawWithPlainCentre(DrawList& out, const Camera& camera, const Affine2& toWorld, Vec2 size,
+                         const SpriteRenderer& sprite, const PlainCentre& plain) {
+  const Vec2 min = size * -0.5f;
+  // Cuts across the quad, in local units, from its left and from its bottom (v runs down).
+  const float xs[4] = {min.x, min.x + plain.uvMin.x * size.x, min.x + plain.uvMax.x * size.x, -min.x};
+  const float ys[4] = {min.y, min.y + (1 - plain.uvMax.y) * size.y, min.y + (1 - plain.uvMin.y) * size.y, -min.y};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const Vec2 low{xs[column], ys[row]}, high{xs[column + 1], ys[row + 1]};
+      if (high.x <= low.x || high.y <= low.y) continue;
+      if (row == 1 && column == 1) {
+        drawQuad(out, camera, toWorld, low, high, kWhiteTexture, {0, 0}, {1, 1},
+                 tinted(sprite.color, plain.color));
+        continue;
+      }
+      const Vec2 uvMin{(low.x - min.x) / size.x, 1 - (high.y - min.y) / size.y};
+      const Vec2 uvMax{(high.x - min.x) / size.x, 1 - (low.y - min.y) / size.y};
+      drawQuad(out, camera, toWorld, low, high, sprite.sprite.texture, uvMin, uvMax, sprite.color);
+    }
+}
+
+void drawSprite(DrawList& out, const Camera& camera, const TextureStore& textures,
+                const SpriteRenderer& sprite) {
   Vec2 size = sprite.drawnSize();
   if (size.x == 0 || size.y == 0) return;
-  drawQuad(out, camera, sprite.gameObject().localToWorld(), size * -0.5f, size * 0.5f,
-           sprite.sprite.texture, {0, 0}, {1, 1}, sprite.color);
+  const Affine2 toWorld = sprite.gameObject().localToWorld();
+  if (const auto& plain = textures.plainCentre(sprite.sprite.texture)) {
+    // The quad's area on screen, from two of its edges (the drawing is affine), times the
+    // middle's share of it.
+    const Vec2 origin = camera.worldToScreen(toWorld.apply(size * -0.5f));
+    const Vec2 across = camera.worldToScreen(toWorld.apply({size.x * 0.5f, size.y * -0.5f})) - origin;
+    const Vec2 up = camera.worldToScreen(toWorld.apply({size.x * -0.5f, size.y * 0.5f})) - origin;
+    const float share = (plain->uvMax.x - plain->uvMin.x) * (plain->uvMax.y - plain->uvMin.y);
+    if (std::abs(across.x * up.y - across.y * up.x) * share >= kPlainCentreWorthPixels) {
+      drawWithPlainCentre(out, camera, toWorld, size, sprite, *plain);
+      return;
+    }
+  }
+  drawQuad(out, camera, toWorld, size * -0.5f, size * 0.5f, sprite.sprite.texture, {0, 0}, {1, 1},
+           sprite.color);
 }
 
 void drawText(DrawList& out, const Camera& camera, const Font& font, const TextLabel& label) {
@@ -78,7 +126,8 @@ void drawParticles(DrawList& out, const Camera& camera, const ParticleEmitter& e
 
 }  // namespace
 
-void drawScene(const World& world, const Camera& camera, const Font* font, DrawList& out) {
+void drawScene(const World& world, const Camera& camera, const TextureStore& textures, const Font* font,
+               DrawList& out) {
   out.clear();
   out.clearColor = camera.background;
   std::vector<Drawable> drawables;
@@ -97,7 +146,7 @@ void drawScene(const World& world, const Camera& camera, const Font* font, DrawL
     return a.creation < b.creation;
   });
   for (const Drawable& d : drawables) {
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(d.component)) drawSprite(out, camera, *s);
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(d.component)) drawSprite(out, camera, textures, *s);
     else if (auto* t = dynamic_cast<const TextLabel*>(d.component)) {
       if (font && !t->text.empty()) drawText(out, camera, *font, *t);
     } else drawParticles(out, camera, *static_cast<const ParticleEmitter*>(d.component));

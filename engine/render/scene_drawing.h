@@ -11,6 +11,7 @@ class World;
 class Camera;
 class Font;
 
-void drawScene(const World& world, const Camera& camera, const Font* font, DrawList& out);
+void drawScene(const World& world, const Camera& camera, const TextureStore& textures, const Font* font,
+               DrawList& out);
 
 }  // namespace engine
