@@ -9,6 +9,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image_file.h"
 #include "engine/audio/wav.h"
+#include "engine/render/font_baker.h"
 
 namespace engine {
 
@@ -114,7 +115,7 @@ std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
 
 const Font& AssetLibrary::font() {
   const std::string file = root_ + "/fonts/game.ttf";
-  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(file, textures_); });
+  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(bakeFont(file), textures_); });
   return *font_;
 }
 

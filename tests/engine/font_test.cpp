@@ -18,6 +18,7 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/render/font.h"
+#include "engine/render/font_baker.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ class FontTest : public ::testing::Test {
   // Baking the atlas is the slow part, so the whole suite shares one font.
   static void SetUpTestSuite() {
     textures_ = new TextureStore;
-    font_ = new Font(kFontPath, *textures_);
+    font_ = new Font(bakeFont(kFontPath), *textures_);
   }
   static void TearDownTestSuite() {
     delete font_;
@@ -193,7 +194,7 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
   for (const std::string& path : {dir.file("missing.ttf"), text, truncated}) {
     TextureStore textures;
     try {
-      Font font(path, textures);
+      Font font(bakeFont(path), textures);
       ADD_FAILURE() << path << " loaded";
     } catch (const AssetError& error) {
       EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
@@ -219,7 +220,7 @@ void writeAll(const std::string& path, const Bytes& bytes) {
 bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64) {
   TextureStore textures;
   try {
-    Font font(path, textures, pixelHeight);
+    Font font(bakeFont(path, pixelHeight), textures);
     EXPECT_EQ(textures.size(), 2u);
     const Image& atlas = textures.image(font.texture());
     EXPECT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
@@ -334,7 +335,7 @@ TEST(FontFileTest, GlyphsTooLargeForTheAtlasFailWithAMessage) {
   for (float pixelHeight : {3000.0f, 1e6f}) {
     TextureStore textures;
     try {
-      Font font(kFontPath, textures, pixelHeight);
+      Font font(bakeFont(kFontPath, pixelHeight), textures);
       ADD_FAILURE() << pixelHeight << " loaded";
     } catch (const AssetError& error) {
       EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
@@ -489,7 +490,7 @@ TEST(FontFileTest, AFontDrawsEveryCharacterItMapsAndTheRestAsItsQuestionMark) {
   writeAll(path, tiny.build());
 
   TextureStore textures;
-  Font font(path, textures);
+  Font font(bakeFont(path), textures);
   EXPECT_FLOAT_EQ(font.ascent(), 0.8f);
   EXPECT_FLOAT_EQ(font.descent(), 0.2f);
   // The line is ascent + descent = 1000 units tall, so an advance of 600 is 0.6 lines.
