@@ -9,6 +9,11 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image_file.h"
 #include "engine/audio/wav.h"
+#if TILVORA_FREETYPE
+#include "engine/render/font_baker.h"
+#else
+#include "engine/render/baked_font_file.h"
+#endif
 
 namespace engine {
 
@@ -112,9 +117,17 @@ std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
   return clips_[path] = clip;
 }
 
+// A build with FreeType bakes the font from the .ttf; one without it reads the font baked
+// beforehand by tools/bake_font, which lays text out exactly the same.
 const Font& AssetLibrary::font() {
+#if TILVORA_FREETYPE
   const std::string file = root_ + "/fonts/game.ttf";
-  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(file, textures_); });
+  auto bake = [&] { return bakeFont(file); };
+#else
+  const std::string file = root_ + "/fonts/game.font";
+  auto bake = [&] { return readBakedFont(file); };
+#endif
+  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(bake(), textures_); });
   return *font_;
 }
 

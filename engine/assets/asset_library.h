@@ -4,7 +4,8 @@
 //             prefab/BL_Tetromino/Bl_Tet_J.json
 //   sprites   PNG files by path, e.g. "sprites/cell.png"
 //   sounds    WAV files by path, e.g. "sounds/Block_move.wav"
-//   the font  fonts/game.ttf
+//   the font  fonts/game.ttf, or in a build without FreeType fonts/game.font (the same font
+//             baked by tools/bake_font)
 // Anything missing or wrong throws AssetError with the file and the problem.
 #pragma once
 

@@ -3,6 +3,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
+// The PNG writer too (screenshots, the baked font's atlas), one copy for every part of the game.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 #include "engine/assets/asset_error.h"
 

@@ -1,31 +1,20 @@
-// The game's font: glyphs decoded by FreeType and baked into one atlas texture, and line layout.
+// The game's font: line layout from a baked font, whose atlas it adds to the texture store.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/render/baked_font.h"
 #include "engine/render/image.h"
 
 namespace engine {
 
 class Font {
  public:
-  // One glyph's quad, in units of the line height: pen origin at the left of the baseline,
-  // y up. uv as in the atlas (v from the top row).
-  struct GlyphQuad {
-    Vec2 min, max;
-    Vec2 uvMin, uvMax;
-  };
+  using GlyphQuad = engine::GlyphQuad;
 
-  // Loads a TrueType or OpenType file and bakes every character it maps, at `pixelHeight` (the
-  // height of a line), into an atlas added to `textures`: the game's font is cut to the
-  // characters the game shows, so the atlas holds just those. Throws AssetError naming the file
-  // and the problem when it is missing, damaged, not a font, maps no characters or more than a
-  // game's font would, or has glyphs too large for the atlas; then no atlas is added.
-  Font(const std::string& path, TextureStore& textures, float pixelHeight = 64);
+  // Takes the baked glyphs and kerning and adds the atlas to `textures`.
+  Font(BakedFont baked, TextureStore& textures);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

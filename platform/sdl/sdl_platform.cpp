@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include "engine/audio/mixer.h"

@@ -17,7 +17,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_error.h"
+#include "engine/render/baked_font_file.h"
 #include "engine/render/font.h"
+#include "engine/render/font_baker.h"
 
 namespace engine {
 namespace {
@@ -29,7 +31,7 @@ class FontTest : public ::testing::Test {
   // Baking the atlas is the slow part, so the whole suite shares one font.
   static void SetUpTestSuite() {
     textures_ = new TextureStore;
-    font_ = new Font(kFontPath, *textures_);
+    font_ = new Font(bakeFont(kFontPath), *textures_);
   }
   static void TearDownTestSuite() {
     delete font_;
@@ -193,7 +195,7 @@ TEST(FontFileTest, MissingOrForeignFilesThrowNamingTheFile) {
   for (const std::string& path : {dir.file("missing.ttf"), text, truncated}) {
     TextureStore textures;
     try {
-      Font font(path, textures);
+      Font font(bakeFont(path), textures);
       ADD_FAILURE() << path << " loaded";
     } catch (const AssetError& error) {
       EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
@@ -219,7 +221,7 @@ void writeAll(const std::string& path, const Bytes& bytes) {
 bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64) {
   TextureStore textures;
   try {
-    Font font(path, textures, pixelHeight);
+    Font font(bakeFont(path, pixelHeight), textures);
     EXPECT_EQ(textures.size(), 2u);
     const Image& atlas = textures.image(font.texture());
     EXPECT_EQ(atlas.pixels.size(), size_t(atlas.width) * size_t(atlas.height));
@@ -235,6 +237,126 @@ bool loadsOrThrowsNamingTheFile(const std::string& path, float pixelHeight = 64)
     EXPECT_EQ(textures.size(), 1u) << "no atlas added for " << path;
     return false;
   }
+}
+
+// The baked font file holds what the baker made, bit for bit: a game reading it lays text out
+// as one baking the .ttf.
+TEST(BakedFontFileTest, ReadsBackExactlyWhatWasBaked) {
+  const BakedFont baked = bakeFont(kFontPath);
+  ScratchDir dir("baked");
+  const std::string path = dir.file("game.font");
+  writeBakedFont(path, baked);
+  const BakedFont read = readBakedFont(path);
+
+  EXPECT_EQ(read.ascent, baked.ascent);
+  EXPECT_EQ(read.descent, baked.descent);
+  EXPECT_EQ(read.kerning, baked.kerning);
+  EXPECT_FALSE(read.kerning.empty());
+  ASSERT_EQ(read.glyphs.size(), baked.glyphs.size());
+  for (const auto& [code, glyph] : baked.glyphs) {
+    const BakedGlyph& other = read.glyphs.at(code);
+    EXPECT_EQ(other.index, glyph.index);
+    EXPECT_EQ(other.advance, glyph.advance);
+    EXPECT_EQ(other.blank, glyph.blank);
+    EXPECT_EQ(std::memcmp(&other.quad, &glyph.quad, sizeof glyph.quad), 0) << uint32_t(code);
+  }
+  EXPECT_EQ(read.atlas.width, baked.atlas.width);
+  EXPECT_EQ(read.atlas.height, baked.atlas.height);
+  EXPECT_EQ(read.atlas.format, PixelFormat::Coverage);
+  EXPECT_TRUE(read.atlas.pixels == baked.atlas.pixels);
+
+  TextureStore bakedTextures, readTextures;
+  const Font fromTtf(bakeFont(kFontPath), bakedTextures), fromFile(readBakedFont(path), readTextures);
+  for (const char* text : {"Score 1234", "Game over", "★ New best! ★", "AVATAR Tower", "Not now — play"}) {
+    std::vector<Font::GlyphQuad> want, got;
+    EXPECT_EQ(fromFile.layoutLine(text, got), fromTtf.layoutLine(text, want)) << text;
+    ASSERT_EQ(got.size(), want.size()) << text;
+    EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof got[0]), 0) << text;
+  }
+}
+
+void putU32(Bytes& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.at(at + size_t(i)) = static_cast<unsigned char>(value >> (8 * i));
+}
+
+void putF32(Bytes& bytes, size_t at, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  putU32(bytes, at, bits);
+}
+
+TEST(BakedFontFileTest, DamagedFilesAreRefusedNamingTheFile) {
+  ScratchDir dir("baked_damaged");
+  const std::string goodPath = dir.file("good.font");
+  writeBakedFont(goodPath, bakeFont(kFontPath));
+  const Bytes good = readAll(goodPath);
+
+  // Where the parts of the file lie (see baked_font_file.h).
+  const size_t header = 36, glyphBytes = 45;
+  const uint32_t glyphs = uint32_t(good.at(16)) | uint32_t(good.at(17)) << 8;
+  const size_t kerning = header + glyphs * glyphBytes, atlas = kerning + 12 * size_t(good.at(20));
+  size_t drawn = header;  // the first drawn glyph
+  while (good.at(drawn + 8) == 0) drawn += glyphBytes;
+  const size_t box = drawn + 13, uv = drawn + 29;
+  const float nan = std::nanf("");
+
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+  };
+  const Case cases[] = {
+      {"empty", [](Bytes& b) { b.clear(); }},
+      {"cut short in the header", [](Bytes& b) { b.resize(20); }},
+      {"cut short in the glyphs", [&](Bytes& b) { b.resize(header + 3 * glyphBytes + 7); }},
+      {"cut short in the atlas", [](Bytes& b) { b.pop_back(); }},
+      {"running on past the atlas", [](Bytes& b) { b.push_back(0); }},
+      {"not a baked font", [](Bytes& b) { b.at(0) = 'X'; }},
+      {"a later version", [](Bytes& b) { putU32(b, 4, 2); }},
+      {"no glyphs", [](Bytes& b) { putU32(b, 16, 0); }},
+      {"a glyph count beyond any font", [](Bytes& b) { putU32(b, 16, 0xFFFFFFFF); }},
+      {"one glyph fewer than stored", [&](Bytes& b) { putU32(b, 16, glyphs - 1); }},
+      {"a kerning count beyond any font", [](Bytes& b) { putU32(b, 20, 0xFFFFFFFF); }},
+      {"a huge atlas", [](Bytes& b) { putU32(b, 24, 1 << 20), putU32(b, 28, 1 << 20); }},
+      {"an atlas 4097 texels tall", [](Bytes& b) { putU32(b, 28, 4097); }},
+      {"no atlas width", [](Bytes& b) { putU32(b, 24, 0); }},
+      {"an atlas width other than its picture's", [](Bytes& b) { putU32(b, 24, 512); }},
+      {"an atlas size other than stored", [](Bytes& b) { putU32(b, 32, 0x7FFFFFFF); }},
+      {"an atlas that is no PNG", [&](Bytes& b) { b.at(atlas + 1) = 'X'; }},
+      {"an atlas picture of another size", [&](Bytes& b) { b.at(atlas + 16 + 2) ^= 1; }},
+      {"ascent NaN", [&](Bytes& b) { putF32(b, 8, nan); }},
+      {"descent infinite", [](Bytes& b) { putF32(b, 12, INFINITY); }},
+      {"an advance NaN", [&](Bytes& b) { putF32(b, drawn + 9, nan); }},
+      {"a negative advance", [&](Bytes& b) { putF32(b, drawn + 9, -0.5f); }},
+      {"a box NaN", [&](Bytes& b) { putF32(b, box + 4, nan); }},
+      {"a box thirty lines wide", [&](Bytes& b) { putF32(b, box + 8, 30); }},
+      {"an empty box", [&](Bytes& b) { std::copy_n(&b[box], 4, &b[box + 8]); }},
+      {"a uv past the atlas", [&](Bytes& b) { putF32(b, uv + 8, 1.5f); }},
+      {"a uv before the atlas", [&](Bytes& b) { putF32(b, uv, -0.01f); }},
+      {"a uv NaN", [&](Bytes& b) { putF32(b, uv + 4, nan); }},
+      {"a glyph neither blank nor drawn", [&](Bytes& b) { b.at(drawn + 8) = 2; }},
+      {"a character beyond Unicode", [&](Bytes& b) { putU32(b, header, 0x110000); }},
+      {"a character with two glyphs", [&](Bytes& b) { std::copy_n(&b[header], 4, &b[header + glyphBytes]); }},
+      {"kerning a glyph the font lacks", [&](Bytes& b) { putU32(b, kerning, 0xFFFFFF); }},
+      {"kerning NaN", [&](Bytes& b) { putF32(b, kerning + 8, nan); }},
+      {"kerning that does not move the pen", [&](Bytes& b) { putF32(b, kerning + 8, 0); }},
+  };
+  ASSERT_GT(glyphs, 2u);
+  ASSERT_GT(good.at(20), 0) << "the game's font has kerning";
+  ASSERT_LT(atlas, good.size());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    Bytes bytes = good;
+    cases[i].damage(bytes);
+    const std::string path = dir.file("damaged_" + std::to_string(i) + ".font");
+    writeAll(path, bytes);
+    try {
+      readBakedFont(path);
+      ADD_FAILURE() << "read";
+    } catch (const AssetError& error) {
+      EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_THROW(readBakedFont(dir.file("missing.font")), AssetError);
 }
 
 // Where a table of a TrueType file lies, read from its table directory.
@@ -334,7 +456,7 @@ TEST(FontFileTest, GlyphsTooLargeForTheAtlasFailWithAMessage) {
   for (float pixelHeight : {3000.0f, 1e6f}) {
     TextureStore textures;
     try {
-      Font font(kFontPath, textures, pixelHeight);
+      Font font(bakeFont(kFontPath, pixelHeight), textures);
       ADD_FAILURE() << pixelHeight << " loaded";
     } catch (const AssetError& error) {
       EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
@@ -489,7 +611,7 @@ TEST(FontFileTest, AFontDrawsEveryCharacterItMapsAndTheRestAsItsQuestionMark) {
   writeAll(path, tiny.build());
 
   TextureStore textures;
-  Font font(path, textures);
+  Font font(bakeFont(path), textures);
   EXPECT_FLOAT_EQ(font.ascent(), 0.8f);
   EXPECT_FLOAT_EQ(font.descent(), 0.2f);
   // The line is ascent + descent = 1000 units tall, so an advance of 600 is 0.6 lines.

@@ -1,0 +1,226 @@
+#include "engine/render/baked_font_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/assets/asset_error.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[4] = {'T', 'V', 'B', 'F'};
+constexpr uint32_t kVersion = 1;
+constexpr size_t kHeaderBytes = 4 + 4 * 8;
+constexpr size_t kGlyphBytes = 4 + 4 + 1 + 4 * 9;
+constexpr size_t kKerningBytes = 4 + 4 + 4;
+// The largest atlas, even stored without compression, with room for its PNG framing.
+constexpr size_t kMaxFileBytes = size_t(64) << 20;
+
+// Reads the numbers of a baked font file in order; every fault is told naming the file.
+class Reader {
+ public:
+  Reader(const std::string& path, const std::vector<unsigned char>& bytes) : path_(path), bytes_(bytes) {}
+
+  [[noreturn]] void fail(const std::string& problem) const { throw AssetError(path_ + ": " + problem); }
+
+  const unsigned char* take(size_t count) {
+    if (count > bytes_.size() - at_) fail("the baked font file is cut short");
+    const unsigned char* start = bytes_.data() + at_;
+    at_ += count;
+    return start;
+  }
+  uint8_t u8() { return *take(1); }
+  uint32_t u32() {
+    const unsigned char* b = take(4);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  }
+  // A float that must be finite and within `reach` of zero.
+  float f32(double reach, const char* what) {
+    const uint32_t bits = u32();
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value) || std::abs(value) > reach)
+      fail(std::string("implausible ") + what);
+    return value;
+  }
+  size_t left() const { return bytes_.size() - at_; }
+
+ private:
+  const std::string& path_;
+  const std::vector<unsigned char>& bytes_;
+  size_t at_ = 0;
+};
+
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetError(path + ": cannot open the baked font file");
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw AssetError(path + ": cannot read the baked font file");
+  if (size_t(size) > kMaxFileBytes)
+    throw AssetError(path + ": the baked font file is too large (over " +
+                     std::to_string(kMaxFileBytes >> 20) + " MB)");
+  in.seekg(0);
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+    throw AssetError(path + ": cannot read the baked font file");
+  return bytes;
+}
+
+BakedGlyph readGlyph(Reader& in) {
+  BakedGlyph glyph;
+  glyph.index = in.u32();
+  const uint8_t drawn = in.u8();
+  if (drawn > 1) in.fail("a glyph is neither blank nor drawn");
+  glyph.blank = drawn == 0;
+  glyph.advance = in.f32(kMaxGlyphReach, "glyph advance");
+  if (glyph.advance < 0) in.fail("implausible glyph advance");
+  GlyphQuad& q = glyph.quad;
+  for (float* v : {&q.min.x, &q.min.y, &q.max.x, &q.max.y}) *v = in.f32(kMaxGlyphReach, "glyph box");
+  for (float* v : {&q.uvMin.x, &q.uvMin.y, &q.uvMax.x, &q.uvMax.y}) {
+    *v = in.f32(1, "glyph uv");
+    if (*v < 0) in.fail("implausible glyph uv");
+  }
+  if (!glyph.blank && !(q.min.x < q.max.x && q.min.y < q.max.y && q.uvMin.x < q.uvMax.x &&
+                        q.uvMin.y < q.uvMax.y))
+    in.fail("a drawn glyph has an empty box");
+  return glyph;
+}
+
+Image readAtlas(Reader& in, int width, int height) {
+  const size_t pngBytes = in.left();
+  const unsigned char* png = in.take(pngBytes);
+  int pngWidth = 0, pngHeight = 0, channels = 0;
+  if (!stbi_info_from_memory(png, int(pngBytes), &pngWidth, &pngHeight, &channels))
+    in.fail(std::string("the atlas is not a readable PNG (") + stbi_failure_reason() + ")");
+  if (pngWidth != width || pngHeight != height || channels != 1)
+    in.fail("the atlas is not a one-channel PNG of " + std::to_string(width) + " x " +
+            std::to_string(height) + " texels");
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+      stbi_load_from_memory(png, int(pngBytes), &pngWidth, &pngHeight, &channels, 1), stbi_image_free);
+  if (!pixels) in.fail(std::string("cannot decode the atlas (") + stbi_failure_reason() + ")");
+  const size_t texels = size_t(width) * size_t(height);
+  return {width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + texels), PixelFormat::Coverage};
+}
+
+class Writer {
+ public:
+  std::vector<unsigned char> bytes;
+  void u8(uint8_t v) { bytes.push_back(v); }
+  void u32(uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<unsigned char>(v >> shift));
+  }
+  void f32(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    u32(bits);
+  }
+};
+
+void appendPng(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<unsigned char>*>(context);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+BakedFont readBakedFont(const std::string& path) {
+  const std::vector<unsigned char> bytes = readWholeFile(path);
+  Reader in(path, bytes);
+  if (std::memcmp(in.take(sizeof kMagic), kMagic, sizeof kMagic) != 0) in.fail("not a baked font file");
+  if (const uint32_t version = in.u32(); version != kVersion)
+    in.fail("a baked font file of version " + std::to_string(version) + ", not " + std::to_string(kVersion));
+  BakedFont font;
+  font.ascent = in.f32(kMaxGlyphReach, "ascent");
+  font.descent = in.f32(kMaxGlyphReach, "descent");
+  const uint32_t glyphCount = in.u32(), kerningCount = in.u32();
+  const uint32_t width = in.u32(), height = in.u32(), pngBytes = in.u32();
+  if (glyphCount == 0 || glyphCount > kMostCharacters)
+    in.fail("holds " + std::to_string(glyphCount) + " glyphs; a game's font has 1 to " +
+            std::to_string(kMostCharacters));
+  if (kerningCount > uint64_t(glyphCount) * glyphCount)
+    in.fail("holds more kerning pairs than its glyphs make");
+  if (width == 0 || height == 0 || width > uint32_t(kMaxFontAtlasSide) || height > uint32_t(kMaxFontAtlasSide))
+    in.fail("an atlas of " + std::to_string(width) + " x " + std::to_string(height) +
+            " texels; it may have 1 to " + std::to_string(kMaxFontAtlasSide) + " on a side");
+  // The sizes the header gives must add up to the file, before anything is read for them.
+  const uint64_t expected = kHeaderBytes + uint64_t(glyphCount) * kGlyphBytes +
+                            uint64_t(kerningCount) * kKerningBytes + pngBytes;
+  if (bytes.size() < expected) in.fail("the baked font file is cut short");
+  if (bytes.size() > expected) in.fail("the baked font file runs on past its atlas");
+
+  std::vector<uint32_t> indices;
+  for (uint32_t i = 0; i < glyphCount; ++i) {
+    const char32_t code = in.u32();
+    if (code > 0x10FFFF) in.fail("a glyph for a character beyond Unicode");
+    if (!font.glyphs.emplace(code, readGlyph(in)).second) in.fail("a character has two glyphs");
+    indices.push_back(font.glyphs[code].index);
+  }
+  std::sort(indices.begin(), indices.end());
+  auto known = [&](uint32_t index) { return std::binary_search(indices.begin(), indices.end(), index); };
+  for (uint32_t i = 0; i < kerningCount; ++i) {
+    const uint32_t left = in.u32(), right = in.u32();
+    if (!known(left) || !known(right)) in.fail("kerning between glyphs the font lacks");
+    const float amount = in.f32(kMaxGlyphReach, "kerning");
+    if (amount == 0) in.fail("a kerning pair that does not move the pen");
+    if (!font.kerning.emplace(kerningKey(left, right), amount).second) in.fail("a kerning pair given twice");
+  }
+  font.atlas = readAtlas(in, int(width), int(height));
+  return font;
+}
+
+void writeBakedFont(const std::string& path, const BakedFont& font) {
+  std::vector<unsigned char> png;
+  const Image& atlas = font.atlas;
+  if (!stbi_write_png_to_func(appendPng, &png, atlas.width, atlas.height, 1, atlas.pixels.data(), atlas.width))
+    throw AssetError(path + ": cannot compress the font atlas");
+
+  // Characters and pairs in order, so the same font always writes the same file.
+  std::vector<char32_t> codes;
+  for (const auto& [code, glyph] : font.glyphs) codes.push_back(code);
+  std::sort(codes.begin(), codes.end());
+  std::vector<std::pair<uint64_t, float>> pairs(font.kerning.begin(), font.kerning.end());
+  std::sort(pairs.begin(), pairs.end());
+
+  Writer out;
+  out.bytes.insert(out.bytes.end(), std::begin(kMagic), std::end(kMagic));
+  out.u32(kVersion);
+  out.f32(font.ascent);
+  out.f32(font.descent);
+  out.u32(uint32_t(codes.size()));
+  out.u32(uint32_t(pairs.size()));
+  out.u32(uint32_t(atlas.width));
+  out.u32(uint32_t(atlas.height));
+  out.u32(uint32_t(png.size()));
+  for (char32_t code : codes) {
+    const BakedGlyph& glyph = font.glyphs.at(code);
+    out.u32(code);
+    out.u32(glyph.index);
+    out.u8(glyph.blank ? 0 : 1);
+    out.f32(glyph.advance);
+    const GlyphQuad& q = glyph.quad;
+    for (float v : {q.min.x, q.min.y, q.max.x, q.max.y, q.uvMin.x, q.uvMin.y, q.uvMax.x, q.uvMax.y}) out.f32(v);
+  }
+  for (const auto& [key, amount] : pairs) {
+    out.u32(uint32_t(key >> 32));
+    out.u32(uint32_t(key));
+    out.f32(amount);
+  }
+  out.bytes.insert(out.bytes.end(), png.begin(), png.end());
+
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(out.bytes.data()), std::streamsize(out.bytes.size()));
+  if (!file.flush()) throw AssetError(path + ": cannot write the baked font file");
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// The baked font file: a font already baked, for the build that has no FreeType (the browser
+// build reads the one `tools/bake_font` wrote from the game's .ttf). One binary file, numbers
+// little-endian, floats as their 32 bits, so a font read back lays text out exactly as baked:
+//
+//   header    "TVBF", u32 version (1), f32 ascent, f32 descent, u32 glyph count,
+//             u32 kerning pair count, u32 atlas width, u32 atlas height, u32 PNG bytes
+//   glyphs    by character: u32 character, u32 glyph index, u8 drawn (0 blank, 1 drawn),
+//             f32 advance, f32 min x, min y, max x, max y, u min, v min, u max, v max
+//   kerning   by pair: u32 left glyph index, u32 right glyph index, f32 amount
+//   atlas     a one-channel PNG of the atlas's coverage, to the end of the file
+#pragma once
+
+#include <string>
+
+#include "engine/render/baked_font.h"
+
+namespace engine {
+
+// Reads and checks the whole file: every count, size, measure and uv within what a baked font
+// holds, and the atlas at most kMaxFontAtlasSide on a side. Throws AssetError naming the file
+// and the problem on any fault.
+BakedFont readBakedFont(const std::string& path);
+
+// Writes `font` as a baked font file; throws AssetError naming the file when it cannot.
+void writeBakedFont(const std::string& path, const BakedFont& font);
+
+}  // namespace engine

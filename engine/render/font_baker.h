@@ -1,0 +1,18 @@
+// Bakes a TrueType or OpenType file with FreeType: the one place FreeType is read, built only
+// where the build has it (desktop, headless and the native tools; not the browser build).
+#pragma once
+
+#include <string>
+
+#include "engine/render/baked_font.h"
+
+namespace engine {
+
+// Decodes the font file and bakes every character it maps, at `pixelHeight` (the height of a
+// line), into one atlas: the game's font is cut to the characters the game shows, so the atlas
+// holds just those. Throws AssetError naming the file and the problem when it is missing,
+// damaged, not a font, maps no characters or more than a game's font would, or has glyphs too
+// large for the atlas.
+BakedFont bakeFont(const std::string& path, float pixelHeight = 64);
+
+}  // namespace engine
