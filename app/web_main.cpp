@@ -1,0 +1,130 @@
+// Tilvora in a browser tab: the page's canvas, the browser's sound, the settings in
+// localStorage; one frame on each of the browser's animation frames. The page also gets the
+// automation protocol on the running game, for the browser tests (window.tilvora.command).
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/game_engine.h"
+#include "app/headless_protocol.h"
+#include "app/tick.h"
+#include "platform/web/web_platform.h"
+
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // after a stall (a hidden tab) the game steps on, it does not leap
+constexpr double kProtocolFrame = 1.0 / 60.0;
+constexpr size_t kMeasuredFrames = 60;
+
+// The page's hooks (index.html): the first frame is on screen; the game cannot go on.
+EM_JS(void, tilvora_first_frame_shown, (), { Module.tilvoraFirstFrame(); });
+EM_JS(void, tilvora_show_failure, (const char* message), {
+  Module.tilvoraFailed(UTF8ToString(message));
+});
+EM_JS(void, tilvora_report_frame_ms, (double milliseconds), {
+  window.tilvora.frameMs = milliseconds;
+});
+
+struct WebGame {
+  std::unique_ptr<platform::WebPlatform> platform;
+  std::unique_ptr<engine::Engine> engine;
+  engine::LocalAdsSdk* ads = nullptr;  // owned by the engine
+  double lastFrameStart = 0;           // ms, 0 before the first frame
+  std::array<double, kMeasuredFrames> tickMs{};
+  size_t ticks = 0;
+  int commandLines = 0;
+};
+
+WebGame* game = nullptr;  // lives as long as the page
+
+void stop(const std::string& message) {
+  emscripten_cancel_main_loop();
+  std::cerr << "tilvora: " << message << "\n";
+  tilvora_show_failure(message.c_str());
+}
+
+// The mean time spent inside tick() over the last frames, for the page's measurements.
+double meanTickMs(const WebGame& g) {
+  size_t count = std::min(g.ticks, kMeasuredFrames);
+  double sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += g.tickMs[i];
+  return count ? sum / double(count) : 0;
+}
+
+void frame(void* data) {
+  WebGame& g = *static_cast<WebGame*>(data);
+  double start = emscripten_get_now();
+  double frameLength =
+      g.lastFrameStart > 0 ? std::min((start - g.lastFrameStart) / 1000, kLongestFrame) : kProtocolFrame;
+  g.lastFrameStart = start;
+  bool goesOn = false;
+  try {
+    goesOn = app::tick(*g.platform, *g.engine, frameLength);
+  } catch (const std::exception& error) {
+    // A damaged asset (or anything else the frame could not get past) ends the game with its
+    // message on the page, never a crash.
+    stop(error.what());
+    return;
+  }
+  g.tickMs[g.ticks++ % kMeasuredFrames] = emscripten_get_now() - start;
+  tilvora_report_frame_ms(meanTickMs(g));
+  if (g.ticks == 1) tilvora_first_frame_shown();
+  // The player chose to leave; a page cannot close its own tab.
+  if (!goesOn) stop("the game has ended; reload the page to play again");
+}
+
+}  // namespace
+
+// One line of the automation protocol on the running game; its answers, one JSON text a line
+// (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
+  static std::string answers;
+  std::ostringstream out;
+  if (!game) {
+    answers = R"({"error":"the game did not start"})";
+    return answers.c_str();
+  }
+  app::HeadlessSession session(*game->platform, *game->engine, *game->ads, kProtocolFrame, out);
+  session.execute(line, ++game->commandLines);
+  answers = out.str();
+  return answers.c_str();
+}
+
+int main() {
+  auto g = std::make_unique<WebGame>();
+  try {
+    g->platform = std::make_unique<platform::WebPlatform>();
+  } catch (const std::exception& error) {
+    stop(error.what());
+    return 1;
+  }
+  const app::Options defaults;  // the desktop's first scene and a fresh seed
+  engine::EngineConfig config{"/assets", g->platform->screenSize(), app::chooseSeed(defaults),
+                              false};
+  config.systemClock = true;
+  // The protocol on the page (window.tilvora.command) sees sounds, links and adverts as the
+  // headless game does.
+  config.recordsForAutomation = true;
+  config.failuresAreFatal = false;
+  auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
+  g->ads = ads.get();
+  g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", std::cerr),
+                                  std::move(ads), g->platform->services());
+  g->engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
+  app::showOn(*g->platform, *g->engine);
+  try {
+    g->engine->loadSceneNow(defaults.scene);
+  } catch (const std::exception& error) {
+    stop(error.what());
+    return 1;
+  }
+  game = g.release();
+  emscripten_set_main_loop_arg(frame, game, 0, false);
+  return 0;
+}

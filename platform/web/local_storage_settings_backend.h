@@ -1,0 +1,24 @@
+// The settings kept in the browser's localStorage: each key under "tilvora:" + key, its value a
+// short tagged text ("i:123" for an integer, "s:text" for text) so the two kinds stay apart.
+// localStorage is synchronous, so a write is committed the moment it returns; when the browser
+// refuses (storage full or switched off) the write answers false with the browser's reason and
+// puts back what it had already changed, so a batch is stored whole or not at all.
+#pragma once
+
+#include "engine/storage/settings_backend.h"
+
+namespace platform {
+
+class LocalStorageSettingsBackend : public engine::SettingsBackend {
+ public:
+  // Whether this page has a localStorage it may use (Node.js has none; a browser may refuse it).
+  static bool available();
+
+  std::optional<engine::StoredSetting> read(const std::string& key,
+                                            std::string& reason) const override;
+  bool readAll(std::vector<engine::StoredRow>& rows, std::string& reason) const override;
+  bool write(const std::map<std::string, engine::StoredValue>& values,
+             std::string& reason) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,498 @@
+#include "platform/web/web_platform.h"
+
+#include <GLES3/gl3.h>
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/audio/mixer.h"
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kCanvas = "#canvas";
+constexpr int kAudioBufferFrames = 1024;  // about 23 ms at 44.1 kHz; four queued: ~93 ms
+constexpr ALenum kStereoFloat32 = 0x10011;  // AL_EXT_float32's format
+
+// The canvas's top-left corner in the page's client coordinates (CSS pixels).
+EM_JS(void, tilvora_canvas_origin, (double* left, double* top), {
+  var rect = document.getElementById('canvas').getBoundingClientRect();
+  HEAPF64[left >> 3] = rect.left;
+  HEAPF64[top >> 3] = rect.top;
+});
+
+// Browsers let sound start only from the player's own gesture, and count a finished touch,
+// a click or a key as one (not the start of a touch): every suspended sound output is resumed
+// on those, for as long as the page runs, since the output may open after the first of them.
+EM_JS(void, tilvora_resume_audio_on_gestures, (), {
+  var resume = function() {
+    if (typeof AL === 'undefined') return;
+    for (var id in AL.contexts) {
+      var audio = AL.contexts[id].audioCtx;
+      if (audio.state === 'suspended') audio.resume();
+    }
+  };
+  ['touchend', 'click', 'keydown'].forEach(function(type) {
+    document.addEventListener(type, resume, true);
+  });
+});
+
+// A web page in a new tab; false for any other scheme or when the browser blocked it.
+EM_JS(int, tilvora_open_link, (const char* link), {
+  var url = UTF8ToString(link);
+  if (!url.startsWith("http://") && !url.startsWith("https://")) return 0;
+  var opened = window.open(url, '_blank');
+  if (!opened) return 0;
+  opened.opener = null;
+  return 1;
+});
+
+// 1: handed to the system's share sheet; 2: copied to the clipboard; 0: neither exists here.
+EM_JS(int, tilvora_share, (const char* subject, const char* text), {
+  var title = UTF8ToString(subject);
+  var body = UTF8ToString(text);
+  if (navigator.share) {
+    navigator.share({title: title, text: body}).catch(function() {});
+    return 1;
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(body).catch(function() {});
+    return 2;
+  }
+  return 0;
+});
+
+std::optional<Key> gameKey(const char* key) {
+  std::string name(key);
+  if (name == "ArrowLeft") return Key::Left;
+  if (name == "ArrowRight") return Key::Right;
+  if (name == "ArrowUp") return Key::Up;
+  if (name == "ArrowDown") return Key::Down;
+  if (name == "Escape") return Key::Escape;
+  return std::nullopt;
+}
+
+const char* kVertexShader = R"(#version 300 es
+in vec2 position;
+in vec2 uv;
+in vec4 color;
+uniform vec2 screen;
+out vec2 texel;
+out vec4 tint;
+void main() {
+  texel = uv;
+  tint = color;
+  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// mode 0: the vertex colour alone; 1: a straight-alpha RGBA picture; 2: coverage (white with
+// the one channel as its alpha).
+const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform int mode;
+in vec2 texel;
+in vec4 tint;
+out vec4 colour;
+void main() {
+  vec4 sampled = vec4(1.0);
+  if (mode == 1) sampled = texture(picture, texel);
+  else if (mode == 2) sampled = vec4(1.0, 1.0, 1.0, texture(picture, texel).r);
+  colour = sampled * tint;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("WebGL shader: ") + log);
+  }
+  return shader;
+}
+
+}  // namespace
+
+namespace platform {
+
+WebPlatform::WebPlatform() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  double ratio = emscripten_get_device_pixel_ratio();
+  int width = std::max(1, int(std::lround(cssWidth * ratio)));
+  int height = std::max(1, int(std::lround(cssHeight * ratio)));
+  emscripten_set_canvas_element_size(kCanvas, width, height);
+  size_ = {float(width), float(height)};
+
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;  // the page behind never shows through
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;  // the desktop draws without multisampling too
+  context_ = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context_ <= 0) throw std::runtime_error("this browser has no WebGL 2");
+  emscripten_webgl_make_context_current(context_);
+  createPipeline();
+
+  emscripten_set_mousedown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouse);
+  emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, onTouch);
+  emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, onTouch);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKey);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onFocus);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onFocus);
+  tilvora_resume_audio_on_gestures();
+}
+
+WebPlatform::~WebPlatform() {
+  stopAudio();
+  emscripten_html5_remove_all_event_listeners();
+  emscripten_webgl_destroy_context(context_);
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+// Client coordinates name a CSS pixel of the page; the game gets that pixel's centre in the
+// canvas's real pixels, measured up from the bottom.
+Vec2 WebPlatform::toPixels(long cssX, long cssY) const {
+  double left = 0, top = 0, cssWidth = 1, cssHeight = 1;
+  tilvora_canvas_origin(&left, &top);
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  double scaleX = size_.x / std::max(cssWidth, 1.0);
+  double scaleY = size_.y / std::max(cssHeight, 1.0);
+  return {float((double(cssX) - left + 0.5) * scaleX),
+          float(size_.y - (double(cssY) - top + 0.5) * scaleY)};
+}
+
+EM_BOOL WebPlatform::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+  auto& platform = *static_cast<WebPlatform*>(self);
+  Vec2 position = platform.toPixels(event->clientX, event->clientY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    platform.events_.push_back({Event::PointerMove, position});
+    return EM_FALSE;
+  }
+  if (event->button != 0) return EM_FALSE;
+  // A press counts on the canvas only; its release counts wherever the mouse is by then.
+  bool onCanvas = position.x >= 0 && position.y >= 0 && position.x <= platform.size_.x &&
+                  position.y <= platform.size_.y;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !onCanvas) return EM_FALSE;
+  platform.events_.push_back(
+      {type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Event::PointerDown : Event::PointerUp, position});
+  return EM_FALSE;
+}
+
+// Answering true keeps the browser from scrolling, zooming or making mouse events of touches.
+EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+  auto& platform = *static_cast<WebPlatform*>(self);
+  Event::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Event::FingerDown
+                     : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Event::FingerMove
+                                                          : Event::FingerUp;
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& touch = event->touches[i];
+    if (!touch.isChanged) continue;
+    Event change{kind, platform.toPixels(touch.clientX, touch.clientY)};
+    change.finger = touch.identifier;
+    platform.events_.push_back(change);
+  }
+  return EM_TRUE;
+}
+
+// Only the game's keys are kept from the page (the arrows would scroll it).
+EM_BOOL WebPlatform::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+  std::optional<Key> key = gameKey(event->key);
+  if (!key) return EM_FALSE;
+  if (!event->repeat) {
+    Event change{};
+    change.kind = Event::KeyChange;
+    change.key = *key;
+    change.on = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    static_cast<WebPlatform*>(self)->events_.push_back(change);
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL WebPlatform::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+  Event change{};
+  change.kind = Event::Visibility;
+  change.on = event->hidden;
+  static_cast<WebPlatform*>(self)->events_.push_back(change);
+  return EM_FALSE;
+}
+
+EM_BOOL WebPlatform::onFocus(int type, const EmscriptenFocusEvent*, void* self) {
+  Event change{};
+  change.kind = Event::Focus;
+  change.on = type == EMSCRIPTEN_EVENT_FOCUS;
+  static_cast<WebPlatform*>(self)->events_.push_back(change);
+  return EM_FALSE;
+}
+
+bool WebPlatform::pumpEvents(Engine& engine) {
+  RawInput& input = engine.rawInput();
+  for (const Event& event : events_) {
+    switch (event.kind) {
+      case Event::PointerDown:
+        input.pointerScreen = event.position;
+        input.press();
+        input.touchCount = 1;
+        break;
+      case Event::PointerUp:
+        if (!input.buttonHeld || pointerFinger_) break;  // a press the canvas never had
+        input.pointerScreen = event.position;
+        input.release();
+        input.touchCount = 0;
+        break;
+      case Event::PointerMove:
+        if (!pointerFinger_) input.pointerScreen = event.position;
+        break;
+      case Event::FingerDown: fingerDown(input, event); break;
+      case Event::FingerMove:
+        if (pointerFinger_ == event.finger) input.pointerScreen = event.position;
+        break;
+      case Event::FingerUp: fingerUp(input, event); break;
+      case Event::KeyChange: input.keyEvent(event.key, event.on); break;
+      case Event::Visibility: setPaused(engine, event.on); break;
+      case Event::Focus:
+        // The engine lets go of everything held; the fingers down are forgotten with it.
+        if (!event.on) fingers_.clear(), pointerFinger_.reset();
+        engine.notifyFocus(event.on);
+        break;
+    }
+  }
+  events_.clear();
+  refillAudio();
+  return true;
+}
+
+void WebPlatform::fingerDown(RawInput& input, const Event& event) {
+  if (std::find(fingers_.begin(), fingers_.end(), event.finger) != fingers_.end()) return;
+  fingers_.push_back(event.finger);
+  input.touchCount = static_cast<int>(fingers_.size());
+  if (pointerFinger_) return;
+  pointerFinger_ = event.finger;
+  input.pointerScreen = event.position;
+  input.press();
+}
+
+void WebPlatform::fingerUp(RawInput& input, const Event& event) {
+  auto it = std::find(fingers_.begin(), fingers_.end(), event.finger);
+  if (it == fingers_.end()) return;
+  fingers_.erase(it);
+  input.touchCount = static_cast<int>(fingers_.size());
+  if (pointerFinger_ != event.finger) return;
+  pointerFinger_.reset();
+  input.pointerScreen = event.position;
+  input.release();
+}
+
+// A hidden tab pauses; the game hears each change once.
+void WebPlatform::setPaused(Engine& engine, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.notifyPause(paused);
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void WebPlatform::createPipeline() {
+  program_ = glCreateProgram();
+  GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  glAttachShader(program_, vertex);
+  glAttachShader(program_, fragment);
+  glBindAttribLocation(program_, 0, "position");
+  glBindAttribLocation(program_, 1, "uv");
+  glBindAttribLocation(program_, 2, "color");
+  glLinkProgram(program_);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint linked = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("WebGL: the shaders do not link");
+  glUseProgram(program_);
+  screenUniform_ = glGetUniformLocation(program_, "screen");
+  modeUniform_ = glGetUniformLocation(program_, "mode");
+  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  // The engine's vertices go up as they are.
+  const auto stride = GLsizei(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // the coverage atlas's rows are as wide as it is
+  glActiveTexture(GL_TEXTURE0);
+}
+
+unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
+  if (uploaded_.size() <= id) uploaded_.resize(id + 1);
+  Uploaded& slot = uploaded_[id];
+  if (slot.texture && slot.version == textures.version(id)) return slot.texture;
+  const Image& image = textures.image(id);
+  if (image.width <= 0 || image.height <= 0) return 0;
+  if (!slot.texture) {
+    glGenTextures(1, &slot.texture);
+    glBindTexture(GL_TEXTURE_2D, slot.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, slot.texture);
+  }
+  // Rows from the top, as the uv's v counts them: no flip.
+  const bool coverage = image.format == PixelFormat::Coverage;
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
+               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  slot.version = textures.version(id);
+  return slot.texture;
+}
+
+void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
+  glViewport(0, 0, GLsizei(size_.x), GLsizei(size_.y));
+  glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (list.commands.empty()) return;
+  glUseProgram(program_);
+  glBindVertexArray(vertexArray_);
+  glUniform2f(screenUniform_, size_.x, size_.y);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(int)),
+               list.indices.data(), GL_STREAM_DRAW);
+  for (const DrawCommand& command : list.commands) {
+    if (command.indexCount == 0) continue;
+    int mode = 0;
+    if (command.texture != kWhiteTexture) {
+      unsigned texture = upload(textures, command.texture);
+      if (!texture) continue;
+      glBindTexture(GL_TEXTURE_2D, texture);
+      mode = textures.image(command.texture).format == PixelFormat::Coverage ? 2 : 1;
+    }
+    glUniform1i(modeUniform_, mode);
+    glDrawElements(GL_TRIANGLES, GLsizei(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(uintptr_t(command.firstIndex) * sizeof(int)));
+  }
+}
+
+// ---- audio ----------------------------------------------------------------------------------
+
+bool WebPlatform::startAudio(Mixer& mixer) {
+  stopAudio();
+  audioDevice_ = alcOpenDevice(nullptr);
+  if (audioDevice_) audioContext_ = alcCreateContext(audioDevice_, nullptr);
+  if (!audioContext_) {
+    std::fprintf(stderr, "tilvora: no sound output in this browser; playing on silently\n");
+    if (audioDevice_) alcCloseDevice(audioDevice_);
+    audioDevice_ = nullptr;
+    return false;
+  }
+  alcMakeContextCurrent(audioContext_);
+  mixer_ = &mixer;
+  floatAudio_ = alIsExtensionPresent("AL_EXT_float32");
+  alGenSources(1, &audioSource_);
+  alGenBuffers(ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  mixed_.resize(size_t(kAudioBufferFrames) * 2);
+  converted_.resize(mixed_.size());
+  for (ALuint buffer : audioBuffers_) fillAudioBuffer(buffer);
+  alSourceQueueBuffers(audioSource_, ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  alSourcePlay(audioSource_);
+  return true;
+}
+
+// The next stretch of the mixer's sound into `buffer`, as float where the browser's OpenAL
+// takes it, else as 16-bit.
+void WebPlatform::fillAudioBuffer(ALuint buffer) {
+  mixer_->mix(mixed_.data(), kAudioBufferFrames);
+  if (floatAudio_) {
+    alBufferData(buffer, kStereoFloat32, mixed_.data(), ALsizei(mixed_.size() * sizeof(float)),
+                 mixer_->outputRate());
+    return;
+  }
+  for (size_t i = 0; i < mixed_.size(); ++i)
+    converted_[i] = int16_t(std::lround(std::clamp(mixed_[i], -1.0f, 1.0f) * 32767.0f));
+  alBufferData(buffer, AL_FORMAT_STEREO16, converted_.data(),
+               ALsizei(converted_.size() * sizeof(int16_t)), mixer_->outputRate());
+}
+
+// Once a frame: the buffers played since are filled again and queued behind the others. After
+// a stall (a hidden tab draws no frames) the queue ran dry and the source stopped: it starts
+// again with the fresh sound.
+void WebPlatform::refillAudio() {
+  if (!mixer_) return;
+  ALint played = 0;
+  alGetSourcei(audioSource_, AL_BUFFERS_PROCESSED, &played);
+  for (; played > 0; --played) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(audioSource_, 1, &buffer);
+    fillAudioBuffer(buffer);
+    alSourceQueueBuffers(audioSource_, 1, &buffer);
+  }
+  ALint state = 0;
+  alGetSourcei(audioSource_, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING) alSourcePlay(audioSource_);
+}
+
+void WebPlatform::stopAudio() {
+  if (!audioContext_) return;
+  alSourceStop(audioSource_);
+  alDeleteSources(1, &audioSource_);
+  alDeleteBuffers(ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(audioContext_);
+  alcCloseDevice(audioDevice_);
+  audioContext_ = nullptr;
+  audioDevice_ = nullptr;
+  mixer_ = nullptr;
+}
+
+// ---- system services ------------------------------------------------------------------------
+
+SystemServices WebPlatform::services() const {
+  auto openLink = [](const std::string& link) { return tilvora_open_link(link.c_str()) != 0; };
+  // The system's share sheet shows itself; the clipboard needs a notice to be seen at all.
+  auto share = [](const ShareRequest& request) -> std::string {
+    int how = tilvora_share(request.subject.c_str(), request.text.c_str());
+    return how == 2 ? "Copied to the clipboard" : "";
+  };
+  return SystemServices(openLink, share);
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+// The browser backend: the page's portrait canvas (id "canvas") drawn with WebGL 2.
+//
+// Supports: touch (the first finger down drives the pointer, others only count), the mouse's
+// left button as a single touch, the arrow keys and Escape, the tab hidden and shown as the
+// game's pause, the window's blur and focus as its focus, textured triangles with straight-alpha
+// blending and linear filtering, float stereo sound from the engine's mixer through the
+// browser's OpenAL (fed once a frame), web links in a new tab, shares through the system's
+// share sheet or else the clipboard.
+// Does not support: a screen size that changes while the game runs (the canvas's drawing size
+// is fixed when the platform starts; the page scales the canvas to the window), screenshots
+// (the browser takes its own), store-app links (answer false so the game falls back to the web
+// page), files for the settings (they are in localStorage).
+//
+// Only one WebPlatform may exist at a time: the page's event handlers point at it.
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+
+namespace platform {
+
+class WebPlatform final : public engine::Platform {
+ public:
+  // Takes the canvas, sizes its drawing buffer to its size on the page in real pixels, and
+  // listens for input; throws std::runtime_error when the browser has no WebGL 2.
+  WebPlatform();
+  ~WebPlatform();
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  engine::Vec2 screenSize() const override { return size_; }
+  // Hands the input that arrived since the last frame to the engine, and refills the sound
+  // output's queue; never ends the app (a tab is closed by the browser).
+  bool pumpEvents(engine::Engine& engine) override;
+  void present(const engine::DrawList& list, const engine::TextureStore& textures) override;
+  bool saveScreenshot(const std::string&) override { return false; }
+  bool startAudio(engine::Mixer& mixer) override;
+  void stopAudio() override;
+  engine::SystemServices services() const override;
+  std::string preferencePath() const override { return ""; }
+
+ private:
+  // What the browser reported between two frames, in the order it came.
+  struct Event {
+    enum Kind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, KeyChange,
+                Visibility, Focus } kind;
+    engine::Vec2 position;  // real pixels, origin at the bottom left
+    long finger = 0;
+    engine::Key key = engine::Key::Escape;
+    bool on = false;  // key down, page hidden, window focused
+  };
+  struct Uploaded {
+    unsigned texture = 0;
+    uint32_t version = 0;
+  };
+
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+  static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+  static EM_BOOL onFocus(int type, const EmscriptenFocusEvent* event, void* self);
+
+  engine::Vec2 toPixels(long cssX, long cssY) const;
+  void fingerDown(engine::RawInput& input, const Event& event);
+  void fingerUp(engine::RawInput& input, const Event& event);
+  void setPaused(engine::Engine& engine, bool paused);
+  unsigned upload(const engine::TextureStore& textures, uint32_t id);
+  void createPipeline();
+  void fillAudioBuffer(ALuint buffer);
+  void refillAudio();
+
+  engine::Vec2 size_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+  unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  int screenUniform_ = -1, modeUniform_ = -1;
+  std::vector<Uploaded> uploaded_;  // by texture id
+
+  std::vector<Event> events_;
+  std::vector<long> fingers_;          // on the screen now
+  std::optional<long> pointerFinger_;  // the one that pressed, until it lifts
+  bool paused_ = false;
+
+  engine::Mixer* mixer_ = nullptr;
+  ALCdevice* audioDevice_ = nullptr;
+  ALCcontext* audioContext_ = nullptr;
+  ALuint audioSource_ = 0;
+  std::array<ALuint, 4> audioBuffers_{};
+  bool floatAudio_ = false;
+  std::vector<float> mixed_;
+  std::vector<int16_t> converted_;
+};
+
+}  // namespace platform
