@@ -13,7 +13,7 @@ endif
 
 SOAK_MINUTES ?= 3
 
-.PHONY: setup build run test test-normal test-sanitize soak bench assets clean
+.PHONY: setup build run test test-normal test-sanitize soak bench assets web serve-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -84,5 +84,23 @@ assets: build
 	python3 tools/make_game_over_scenes.py
 	$(DEBIAN_PYTHON) tools/make_font.py
 
+# The browser build with Debian's emscripten, in WEB_BUILD: index.html, tilvora.js, tilvora.wasm
+# and tilvora.data (the assets), and tilvora_node.js (the headless game under Node.js). The
+# emscripten tools run their script steps under Debian's Node.js modules (NODE_PATH).
+WEB_BUILD ?= build-web
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web: setup
+	@bash scripts/setup_web.sh
+	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null; fi
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
+
+# Serves the browser build on this machine only; HOST=0.0.0.0 makes it reachable from a phone on
+# the same network (then anyone on that network can load it).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web: web
+	python3 -m http.server --bind $(HOST) $(PORT) --directory $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -22,7 +22,7 @@ constexpr double kLongestFrame = 0.1;  // after a stall (a hidden tab) the game 
 constexpr double kProtocolFrame = 1.0 / 60.0;
 constexpr size_t kMeasuredFrames = 60;
 
-// The page's hooks (index.html): the first frame is on screen; the game cannot go on.
+// The page's hooks (index.html): the first frame is on screen; the game has stopped, saying why.
 EM_JS(void, tilvora_first_frame_shown, (), { Module.tilvoraFirstFrame(); });
 EM_JS(void, tilvora_show_failure, (const char* message), {
   Module.tilvoraFailed(UTF8ToString(message));
@@ -69,14 +69,14 @@ void frame(void* data) {
   } catch (const std::exception& error) {
     // A damaged asset (or anything else the frame could not get past) ends the game with its
     // message on the page, never a crash.
-    stop(error.what());
+    stop(std::string("Tilvora cannot go on: ") + error.what());
     return;
   }
   g.tickMs[g.ticks++ % kMeasuredFrames] = emscripten_get_now() - start;
   tilvora_report_frame_ms(meanTickMs(g));
   if (g.ticks == 1) tilvora_first_frame_shown();
   // The player chose to leave; a page cannot close its own tab.
-  if (!goesOn) stop("the game has ended; reload the page to play again");
+  if (!goesOn) stop("Thanks for playing. Reload the page to play again.");
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int main() {
   try {
     g->platform = std::make_unique<platform::WebPlatform>();
   } catch (const std::exception& error) {
-    stop(error.what());
+    stop(std::string("Tilvora cannot run here: ") + error.what() + ".");
     return 1;
   }
   const app::Options defaults;  // the desktop's first scene and a fresh seed
@@ -121,7 +121,7 @@ int main() {
   try {
     g->engine->loadSceneNow(defaults.scene);
   } catch (const std::exception& error) {
-    stop(error.what());
+    stop(std::string("Tilvora cannot go on: ") + error.what());
     return 1;
   }
   game = g.release();

@@ -60,3 +60,17 @@ target_link_options(tilvora_web PRIVATE
 # The page is index.html, beside tilvora.js, tilvora.wasm and tilvora.data.
 add_custom_command(TARGET tilvora_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/tilvora.html ${CMAKE_BINARY_DIR}/index.html)
+
+# The web build's own tests, under Node.js (ctest --test-dir build-web).
+enable_testing()
+add_executable(tilvora_web_settings_test tests/web/local_storage_settings_test.cpp)
+target_link_libraries(tilvora_web_settings_test PRIVATE tilvora_web_settings)
+# EM_ASM names its arguments $0, $1, ...
+target_compile_options(tilvora_web_settings_test PRIVATE ${TILVORA_WARNINGS} -Wno-dollar-in-identifier-extension)
+target_link_options(tilvora_web_settings_test PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+  --pre-js ${CMAKE_SOURCE_DIR}/tests/web/fake_local_storage.js)
+set_target_properties(tilvora_web_settings_test PROPERTIES
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/fake_local_storage.js)
+add_test(NAME web.local_storage_settings
+  COMMAND node --no-experimental-fetch $<TARGET_FILE:tilvora_web_settings_test>)
