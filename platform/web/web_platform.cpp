@@ -163,6 +163,8 @@ WebPlatform::WebPlatform() {
   emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onFocus);
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onFocus);
+  emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, onContextLost);
+  emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, onContextRestored);
   tilvora_resume_audio_on_gestures();
 }
 
@@ -316,6 +318,23 @@ void WebPlatform::setPaused(Engine& engine, bool paused) {
 
 // ---- drawing --------------------------------------------------------------------------------
 
+// Answering true asks the browser to give the context back when it can.
+EM_BOOL WebPlatform::onContextLost(int, const void*, void* self) {
+  static_cast<WebPlatform*>(self)->contextLost_ = true;
+  return EM_TRUE;
+}
+
+// A restored context has none of the old objects: the pipeline is made again, and every texture
+// goes up again when next drawn.
+EM_BOOL WebPlatform::onContextRestored(int, const void*, void* self) {
+  auto& platform = *static_cast<WebPlatform*>(self);
+  emscripten_webgl_make_context_current(platform.context_);
+  platform.createPipeline();
+  platform.uploaded_.clear();
+  platform.contextLost_ = false;
+  return EM_FALSE;
+}
+
 void WebPlatform::createPipeline() {
   program_ = glCreateProgram();
   GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
@@ -385,6 +404,7 @@ unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
 }
 
 void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
+  if (contextLost_) return;
   glViewport(0, 0, GLsizei(size_.x), GLsizei(size_.y));
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);

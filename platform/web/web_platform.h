@@ -5,7 +5,8 @@
 // game's pause, the window's blur and focus as its focus, textured triangles with straight-alpha
 // blending and linear filtering, float stereo sound from the engine's mixer through the
 // browser's OpenAL (fed once a frame), web links in a new tab, shares through the system's
-// share sheet or else the clipboard.
+// share sheet or else the clipboard, and a WebGL context the browser takes away and gives back
+// (nothing is drawn meanwhile; then the pipeline and textures are made again).
 // Does not support: a screen size that changes while the game runs (the canvas's drawing size
 // is fixed when the platform starts; the page scales the canvas to the window), screenshots
 // (the browser takes its own), store-app links (answer false so the game falls back to the web
@@ -70,6 +71,8 @@ class WebPlatform final : public engine::Platform {
   static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
   static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
   static EM_BOOL onFocus(int type, const EmscriptenFocusEvent* event, void* self);
+  static EM_BOOL onContextLost(int type, const void* reserved, void* self);
+  static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
 
   engine::Vec2 toPixels(long cssX, long cssY) const;
   void fingerDown(engine::RawInput& input, const Event& event);
@@ -85,6 +88,7 @@ class WebPlatform final : public engine::Platform {
   unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   int screenUniform_ = -1, modeUniform_ = -1;
   std::vector<Uploaded> uploaded_;  // by texture id
+  bool contextLost_ = false;        // the browser took the GPU away (a phone in the background)
 
   std::vector<Event> events_;
   std::vector<long> fingers_;          // on the screen now
