@@ -99,12 +99,15 @@ web: setup
 	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null; fi
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
 
-# The web build's tests: the browser test (a phone's touch screen in headless Chromium on
-# software WebGL; a screenshot of each step in $(WEB_BUILD)/browser-test/), then the Node.js
-# headless game against the desktop's on the scripts in tests/web/scripts/.
+# The web build's tests: its own tests under Node.js (CTest in WEB_BUILD), the browser test (a
+# phone's touch screen in headless Chromium on software WebGL; a screenshot of each step in
+# $(WEB_BUILD)/browser-test/), then the Node.js headless game against the desktop's on the
+# scripts in tests/web/scripts/.
 test-web: build
 	@bash scripts/setup_web.sh --browser-test
 	@$(MAKE) --no-print-directory web
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 	node tests/web/browser_test.mjs $(WEB_BUILD)
 	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) bash tests/web/compare_protocol.sh
 
