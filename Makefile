@@ -13,7 +13,7 @@ endif
 
 SOAK_MINUTES ?= 3
 
-.PHONY: setup build run test test-normal test-sanitize soak bench assets web serve-web clean
+.PHONY: setup build run test test-normal test-sanitize test-web soak bench assets web serve-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -46,11 +46,15 @@ soak: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tilvora_soak
 	./$(ASAN_BUILD)/tests/soak/tilvora_soak --minutes $(SOAK_MINUTES)
 
+# CI runs every part; locally SANITIZE=1 adds the sanitizer build and WEB=1 the web build's tests.
+TEST_PARTS = test-normal
 ifneq ($(filter true,$(CI))$(SANITIZE),)
-test: test-normal test-sanitize
-else
-test: test-normal
+TEST_PARTS += test-sanitize
 endif
+ifneq ($(filter true,$(CI))$(WEB),)
+TEST_PARTS += test-web
+endif
+test: $(TEST_PARTS)
 
 # Every speed and size figure beside its goal: the benchmarks (each measured for about
 # BENCH_MIN_TIME seconds), the download size (from its own release build, RELEASE_BUILD), then
@@ -94,6 +98,18 @@ web: setup
 	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
 	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null; fi
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
+
+# The web build's tests: its own tests under Node.js (CTest in WEB_BUILD), the browser test (a
+# phone's touch screen in headless Chromium on software WebGL; a screenshot of each step in
+# $(WEB_BUILD)/browser-test/), then the Node.js headless game against the desktop's on the
+# scripts in tests/web/scripts/.
+test-web: build
+	@bash scripts/setup_web.sh --browser-test
+	@$(MAKE) --no-print-directory web
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	node tests/web/browser_test.mjs $(WEB_BUILD)
+	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) bash tests/web/compare_protocol.sh
 
 # Serves the browser build on this machine only; HOST=0.0.0.0 makes it reachable from a phone on
 # the same network (then anyone on that network can load it).

@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs beyond scripts/setup.sh, when it is missing: Debian's
 # emscripten (its own libraries only; it downloads nothing).
+# With --browser-test (make test-web) also what the browser test needs: Debian's Chromium and
+# npm, then playwright-core as tests/web/package-lock.json pins it (npm ci, again whenever the
+# pin is newer than what is installed).
 # Non-interactive and idempotent: as root it installs; otherwise it prints the apt-get line to
 # run and stops.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+browser_test=false
+[ "${1:-}" = "--browser-test" ] && browser_test=true
 
 packages=()
 [ -x /usr/bin/emcc ] || packages+=(emscripten)
-
-[ ${#packages[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "tilvora: missing packages for the web build; run:" >&2
-  echo "  sudo apt-get install -y ${packages[*]}" >&2
-  exit 1
+if $browser_test; then
+  [ -x /usr/bin/chromium ] || packages+=(chromium)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${packages[@]}"
+if [ ${#packages[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "tilvora: missing packages for the web build; run:" >&2
+    echo "  sudo apt-get install -y ${packages[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${packages[@]}"
+fi
+
+if $browser_test && [ ! tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]; then
+  npm ci --prefix tests/web --no-audit --no-fund </dev/null ||
+    { echo "tilvora: npm ci in tests/web failed (the browser test needs playwright-core)" >&2; exit 1; }
+fi

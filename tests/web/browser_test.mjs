@@ -1,0 +1,186 @@
+// The web build on a phone in headless Chromium, played with real touches: the terms at the
+// first launch, the sound switch, an 8 x 8 game dragged to its end, what a reload keeps, and
+// Ascendo's on-screen controls. A screenshot of every step goes to build-web/browser-test/.
+//
+//   node tests/web/browser_test.mjs [WEB_BUILD]      (default build-web)
+//
+// Exits 1 naming every check that failed.
+import fs from 'node:fs';
+import path from 'node:path';
+import { GamePage, launchChromium, phoneContext, serve } from './tilvora_page.mjs';
+
+const webBuild = path.resolve(process.argv[2] ?? 'build-web');
+const shots = path.join(webBuild, 'browser-test');
+for (const file of ['index.html', 'tilvora.js', 'tilvora.wasm', 'tilvora.data']) {
+  if (!fs.existsSync(path.join(webBuild, file))) {
+    console.error(`browser test: ${path.join(webBuild, file)} is missing (make web)`);
+    process.exit(1);
+  }
+}
+fs.rmSync(shots, { recursive: true, force: true });
+fs.mkdirSync(shots, { recursive: true });
+
+const failures = [];
+const summary = [];
+function check(ok, what) {
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+// The first deals of the 8 x 8 game, queued for the random source: twice three turns of none,
+// three 3 x 3 squares ("Bl_Tet_O_3" is 5 in the plain Classic table) and their colours. Four
+// squares side by side leave no room on the board for a fifth, and the game ends.
+const kSquareDeals = 'draws 0 0 0 5 5 5 1 2 3 0 0 0 5 5 5 4 5 6';
+// The board cells that each square's middle cell covers, in order.
+const kSquareMiddles = [[1, 1], [4, 1], [1, 4], [4, 4]];
+// A dragged piece is held this many cells above the finger.
+const kLift = 3.5;
+
+let shotNumber = 0;
+async function screenshot(game, name) {
+  const file = path.join(shots, `${String(++shotNumber).padStart(2, '0')}-${name}.png`);
+  await game.page.screenshot({ path: file });
+  return file;
+}
+
+// Drags the tray's first piece by a finger so that its middle lands on board cell `cell`.
+async function dragFirstTrayPiece(game, cell) {
+  const before = (await game.dump()).block;
+  const piece = before.tray[0];
+  const slot = await game.query(`slot_${cell[0]}_${cell[1]}`);
+  const from = await game.screenPoint(piece);
+  const to = await game.screenPoint({ x: slot.x, y: slot.y - kLift });
+  await game.drag(from, to);
+  return game.until((state) => state.block && state.block.score > before.score, 3000);
+}
+
+async function phoneSteps(browser, url) {
+  const context = await phoneContext(browser, 3);
+  const game = await GamePage.open(context, url);
+
+  // a. The first launch: the terms panel, agreed to with a tap.
+  const hidden = await game.page.evaluate(() => {
+    const loading = document.getElementById('loading');
+    const message = document.getElementById('message');
+    const shown = (element) => element && getComputedStyle(element).display !== 'none' &&
+                               getComputedStyle(element).visibility !== 'hidden' && element.textContent.trim() !== '';
+    return { loading: !loading || !shown(loading), message: message && shown(message) ? message.textContent : '' };
+  });
+  check(hidden.loading, 'a: the loading notice still shows after the first frame');
+  check(hidden.message === '', `a: the page shows the message "${hidden.message}"`);
+  let state = await game.dump();
+  check(state.scene === 'MainMenu', `a: the first scene is ${state.scene}, not MainMenu`);
+  check(state.settings.AgreeCount === undefined, 'a: a fresh browser already has an agreement');
+  check((await game.query('Start_Game_Terms_Menu')).active, 'a: the terms panel does not show at the first launch');
+  await screenshot(game, 'terms');
+  await game.tap('b_agree_gr');
+  state = await game.until((s) => s.settings.AgreeCount === 1, 3000);
+  check(state.settings.AgreeCount === 1, 'a: the tap on "agree" stored no agreement');
+  check(!(await game.query('Start_Game_Terms_Menu')).active, 'a: the terms panel stays after the tap on "agree"');
+  await screenshot(game, 'agreed');
+
+  // b. The sound, switched on with a tap on the speaker.
+  check(!state.flags.isSound, 'b: the sound is on before the speaker was tapped');
+  await game.tap('b_sound_gr');
+  state = await game.dump();
+  check(state.flags.isSound, 'b: the tap on the speaker did not switch the sound on');
+  check((await game.query('b_soundOn')).active && !(await game.query('b_soundOff')).active,
+        'b: the speaker does not show the sound as on');
+  await screenshot(game, 'sound-on');
+
+  // c. An 8 x 8 game from its main menu button (Classic, the first launch's difficulty).
+  await game.command(kSquareDeals);
+  await game.tap('b_play_block_8_8_gr');
+  state = await game.until((s) => s.scene === 'Block_8_8' && s.block && s.block.tray.length === 3, 10000);
+  check(state.scene === 'Block_8_8', `c: the 8 x 8 button opened ${state.scene}`);
+  if (!check(state.block && state.block.tray.length === 3, 'c: the 8 x 8 game dealt no tray')) return context;
+  check(state.block.tray.every((p) => p.name === 'Bl_Tet_O_3'), 'c: the queued deal was not dealt');
+  await screenshot(game, 'block-8x8');
+
+  // d. A square dragged from the tray onto the board by a finger.
+  state = await dragFirstTrayPiece(game, kSquareMiddles[0]);
+  check(state.block.score > 0, `d: the score is ${state.block.score} after the first square`);
+  const covered = [0, 1, 2].every((y) => [0, 1, 2].every((x) => state.board.cells[y][x] !== 0));
+  check(covered, `d: the square does not cover cells (0..2, 0..2): ${JSON.stringify(state.board.cells.slice(0, 3))}`);
+  check(state.sounds.includes('Block_move'), `d: the drop played ${JSON.stringify(state.sounds)}, no Block_move`);
+  summary.push(`d: score ${state.block.score} after one square`);
+  await screenshot(game, 'block-dropped');
+
+  // e. Three more squares by finger, then nothing fits: the game over screen follows.
+  for (const cell of kSquareMiddles.slice(1)) state = await dragFirstTrayPiece(game, cell);
+  const score = state.block ? state.block.score : -1;
+  check(state.block && !state.block.running, 'e: the game goes on with no room for a square');
+  state = await game.until((s) => s.scene === 'GameOver', 30000);
+  if (!check(state.scene === 'GameOver', `e: no game over screen (scene ${state.scene})`)) return context;
+  await game.frames(3);  // the screen stores the best as it starts, after its first frame
+  state = await game.dump();
+  check(state.settings.Block_8_8_HiScore === score, `e: the best is ${state.settings.Block_8_8_HiScore}, the score was ${score}`);
+  summary.push(`e: game over at ${score}`);
+  await screenshot(game, 'game-over');
+
+  // f. A reload keeps the agreement and the best.
+  await game.load();
+  state = await game.dump();
+  check(state.scene === 'MainMenu', `f: the reload opened ${state.scene}`);
+  check(state.settings.AgreeCount === 1, 'f: the reload lost the agreement');
+  check(state.settings.Block_8_8_HiScore === score, `f: the best after the reload is ${state.settings.Block_8_8_HiScore}`);
+  check(!(await game.query('Start_Game_Terms_Menu')).active, 'f: the terms panel shows again after the reload');
+  const stored = await game.page.evaluate(() => Object.keys(localStorage));
+  summary.push(`f: kept in localStorage: ${stored.join(', ')}`);
+  await screenshot(game, 'reloaded');
+
+  // g. Ascendo: its four on-screen buttons move and turn the rising piece.
+  await game.command('draws 9 1 9 2');  // two lying four-cell pieces ("Bl_Tet_I_4")
+  await game.tap('b_play_brickInv_gr');
+  state = await game.until((s) => s.scene === 'BrickInv_12_18' && s.brick && s.brick.piece, 10000);
+  if (!check(state.brick && state.brick.piece, `g: Ascendo shows no piece (scene ${state.scene})`)) return context;
+  await screenshot(game, 'ascendo');
+  const moves = [
+    ['button_left', (a, b) => b.x === a.x - 1, 'one column left'],
+    ['button_right', (a, b) => b.x === a.x + 1, 'one column right'],
+    ['button_up', (a, b) => b.y > a.y, 'up'],
+    ['button_rotate', (a, b) => b.rotation !== a.rotation, 'turned'],
+  ];
+  for (const [button, moved, how] of moves) {
+    const before = (await game.dump()).brick.piece;
+    await game.tap(button);
+    const after = (await game.dump()).brick.piece;
+    check(after && moved(before, after), `g: ${button} did not move the piece ${how}: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
+  }
+  await screenshot(game, 'ascendo-moved');
+  check(game.errors.length === 0, `the page reported errors: ${game.errors.join(' | ')}`);
+  return context;
+}
+
+// The frame times at one device pixel a CSS pixel (software WebGL at 3 says more of the
+// software renderer than of the game); reported, not judged.
+async function timing(browser, url) {
+  const context = await phoneContext(browser, 1);
+  const game = await GamePage.open(context, url);
+  await game.frames(90);
+  const menu = await game.timing();
+  summary.push(`timing at 1x: first frame ${menu.firstFrameMs.toFixed(0)} ms after navigation, ` +
+               `${menu.frameMs.toFixed(2)} ms a frame on the main menu`);
+  await context.close();
+}
+
+const server = await serve(webBuild);
+const browser = await launchChromium();
+const started = Date.now();
+try {
+  const context = await phoneSteps(browser, server.url);
+  await context.close();
+  await timing(browser, server.url);
+} catch (error) {
+  failures.push(`stopped: ${error.stack ?? error}`);
+} finally {
+  await browser.close();
+  await server.close();
+}
+for (const line of summary) console.log(`browser test: ${line}`);
+console.log(`browser test: ${shotNumber} screenshots in ${shots}, ${((Date.now() - started) / 1000).toFixed(0)} s`);
+if (failures.length) {
+  for (const failure of failures) console.error(`browser test: FAILED: ${failure}`);
+  process.exit(1);
+}
+console.log('browser test: every check passed');
