@@ -90,13 +90,17 @@ assets: build
 
 # The browser build with Debian's emscripten, in WEB_BUILD: index.html, tilvora.js, tilvora.wasm
 # and tilvora.data (the assets), and tilvora_node.js (the headless game under Node.js). The
-# emscripten tools run their script steps under Debian's Node.js modules (NODE_PATH).
+# emscripten tools run their script steps under Debian's Node.js modules (NODE_PATH). The font
+# comes baked by the native build's bake_font (the web compiler has no FreeType).
 WEB_BUILD ?= build-web
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: setup
 	@bash scripts/setup_web.sh
+	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target bake_font
 	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
-	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null; fi
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release \
+	    -DTILVORA_BAKE_FONT=$(abspath $(BUILD))/tools/bake_font >/dev/null; fi
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
 
 # The web build's tests: its own tests under Node.js (CTest in WEB_BUILD), the browser test (a

@@ -11,25 +11,13 @@ target_link_options(tilvora_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -
 # The game for the browser: build-web/index.html (the page), tilvora.js, tilvora.wasm and
 # tilvora.data (the assets, mounted at /assets).
 #
-# The assets are packed from a staging folder, a copy of assets/ that the web build may add
-# its own files to.
-set(TILVORA_WEB_ASSET_DIR ${CMAKE_BINARY_DIR}/web-assets)
-set(TILVORA_WEB_ASSET_STAMP ${CMAKE_BINARY_DIR}/web-assets.stamp)
+# The assets are packed from the build's copy of assets/ (TILVORA_ASSET_DIR), where the native
+# bake_font has put the baked font beside the .ttf, which the browser build leaves out.
+if(NOT TILVORA_BAKE_FONT)
+  message(FATAL_ERROR "The web build reads the font baked beforehand: configure with "
+          "-DTILVORA_BAKE_FONT=<native build>/tools/bake_font (make web does)")
+endif()
 file(GLOB_RECURSE TILVORA_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-add_custom_command(OUTPUT ${TILVORA_WEB_ASSET_STAMP}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${TILVORA_WEB_ASSET_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${TILVORA_WEB_ASSET_DIR}
-  COMMAND ${CMAKE_COMMAND} -E touch ${TILVORA_WEB_ASSET_STAMP}
-  DEPENDS ${TILVORA_ASSET_FILES}
-  COMMENT "Staging the web build's assets")
-add_custom_target(tilvora_web_assets DEPENDS ${TILVORA_WEB_ASSET_STAMP})
-
-# TEMPORARY: FreeType is no web library, so the browser build draws no text until the baked
-# font atlas replaces it; platform/web/font_stand_in.cpp stands in for engine/render/font.cpp.
-get_target_property(TILVORA_ENGINE_SOURCES tilvora_engine SOURCES)
-list(REMOVE_ITEM TILVORA_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/render/font.cpp)
-set_target_properties(tilvora_engine PROPERTIES SOURCES "${TILVORA_ENGINE_SOURCES}")
-target_sources(tilvora_engine PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/font_stand_in.cpp)
 
 # The settings in localStorage (SettingsStore::open of the web build: memory under Node.js).
 add_library(tilvora_web_settings STATIC platform/web/local_storage_settings_backend.cpp)
@@ -46,16 +34,17 @@ target_compile_options(tilvora_platform_web PRIVATE ${TILVORA_WARNINGS})
 add_executable(tilvora_web app/web_main.cpp)
 target_link_libraries(tilvora_web PRIVATE tilvora_app tilvora_platform_web)
 target_compile_options(tilvora_web PRIVATE ${TILVORA_WARNINGS})
-add_dependencies(tilvora_web tilvora_web_assets)
+add_dependencies(tilvora_web tilvora_assets)
+add_dependencies(tilvora_node tilvora_assets)
 set_target_properties(tilvora_web PROPERTIES OUTPUT_NAME tilvora SUFFIX .html
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/shell.html;${TILVORA_WEB_ASSET_STAMP}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/shell.html;${TILVORA_ASSET_FILES}")
 target_link_options(tilvora_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tilvora_command"
   "-sEXPORTED_RUNTIME_METHODS=ccall"
   --shell-file ${CMAKE_SOURCE_DIR}/platform/web/shell.html
-  --preload-file ${TILVORA_WEB_ASSET_DIR}@/assets
+  --preload-file ${TILVORA_ASSET_DIR}@/assets --exclude-file *.ttf
   $<$<CONFIG:Release>:-Os>)
 # The page is index.html, beside tilvora.js, tilvora.wasm and tilvora.data.
 add_custom_command(TARGET tilvora_web POST_BUILD

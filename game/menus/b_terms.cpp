@@ -23,12 +23,19 @@ std::locale userLocale() {
 }
 
 // Now, as date and time in the locale's usual form; only a record, never parsed. On the
-// simulated clock the classic locale keeps scripts' answers the same on every machine.
+// simulated clock the classic locale's form, spelled out ("Thu Jan  1 00:00:00 2026"): C
+// libraries differ in how their own "%c" pads the day, and scripts' answers must be the same on
+// every machine, the browser's included.
 std::string dateTimeNow(const engine::Engine& engine) {
   const std::tm now = engine.calendarNow();
   std::ostringstream text;
-  text.imbue(engine.simulatedClock() ? std::locale::classic() : userLocale());
-  text << std::put_time(&now, "%c");
+  if (engine.simulatedClock()) {
+    text.imbue(std::locale::classic());
+    text << std::put_time(&now, "%a %b %e %H:%M:%S %Y");
+  } else {
+    text.imbue(userLocale());
+    text << std::put_time(&now, "%c");
+  }
   return text.str();
 }
 

@@ -19,23 +19,19 @@ for needed in "$native" "$node_game"; do
   fi
 done
 
-# The one known difference, written alike before a second comparison and reported on every
-# run: the agreement's date ("%c" of the classic locale) has its day of the month padded with a
-# blank on the desktop's C library ("Thu Jan  1") and with a zero on the web's ("Thu Jan 01").
-same_agreement_day() { sed -E 's/("AgreeDate":"[A-Z][a-z]{2} [A-Z][a-z]{2} )0([1-9]) /\1 \2 /g' "$1"; }
-
 out="$WEB_BUILD/protocol-compare"
 rm -rf "$out"
 mkdir -p "$out"
 failed=0
 for script in tests/web/scripts/*.txt; do
   name="$(basename "$script" .txt)"
-  # The same relative assets folder for both, so that answers naming an asset's path agree.
+  # The web build's copy of the assets for both (it holds the baked font the Node.js game
+  # reads beside the .ttf the desktop's reads), so that answers naming an asset's path agree.
   native_status=0
-  "$native" --headless --assets assets --script "$script" >"$out/$name.native" 2>"$out/$name.native.err" \
+  "$native" --headless --assets "$WEB_BUILD/assets" --script "$script" >"$out/$name.native" 2>"$out/$name.native.err" \
     || native_status=$?
   node_status=0
-  node --no-experimental-fetch "$node_game" --headless --assets assets --script "$script" \
+  node --no-experimental-fetch "$node_game" --headless --assets "$WEB_BUILD/assets" --script "$script" \
     >"$out/$name.node" 2>"$out/$name.node.err" </dev/null || node_status=$?
   lines="$(wc -l <"$out/$name.native")"
   if [ "$lines" -eq 0 ]; then
@@ -47,9 +43,6 @@ for script in tests/web/scripts/*.txt; do
     failed=1
   elif cmp -s "$out/$name.native" "$out/$name.node"; then
     echo "compare_protocol: $name: $lines answers, the same (exit status $native_status)"
-  elif cmp -s "$out/$name.native" <(same_agreement_day "$out/$name.node"); then
-    echo "compare_protocol: $name: $lines answers, the same but for the known difference:" \
-         "the agreement date's day is zero-padded under Node.js (\"Jan 01\", the desktop \"Jan  1\")"
   else
     echo "compare_protocol: $name: the answers differ (desktop <, Node.js >):" >&2
     diff <(tr ',' '\n' <"$out/$name.native") <(tr ',' '\n' <"$out/$name.node") | head -40 >&2 || true
@@ -60,4 +53,4 @@ if [ "$failed" -ne 0 ]; then
   echo "compare_protocol: FAILED: the Node.js build answers differently from the desktop (files in $out)" >&2
   exit 1
 fi
-echo "compare_protocol: every script answers the same on the desktop and under Node.js (known differences aside, as said above)"
+echo "compare_protocol: every script answers the same on the desktop and under Node.js"
