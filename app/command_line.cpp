@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <iostream>
 #include <random>
 #include <vector>
 
@@ -113,6 +114,20 @@ uint64_t chooseSeed(const Options& options) {
   if (options.headless) return 1;
   std::random_device entropy;
   return uint64_t(entropy()) << 32 | uint64_t(entropy());
+}
+
+std::variant<Options, int> optionsOrExitStatus(int argc, char** argv) {
+  auto parsed = parseCommandLine(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << "tilvora: " << *error << "\n";
+    return 2;
+  }
+  Options& options = std::get<Options>(parsed);
+  if (options.help) {
+    std::cout << usage();
+    return 0;
+  }
+  return std::move(options);
 }
 
 }  // namespace app

@@ -38,4 +38,8 @@ uint64_t chooseSeed(const Options& options);
 // The text of --help.
 std::string usage();
 
+// What a main() does first: the options to run with, or the exit status when the run ends
+// here (bad arguments, said on stderr: 2; --help, printed on stdout: 0).
+std::variant<Options, int> optionsOrExitStatus(int argc, char** argv);
+
 }  // namespace app

@@ -6,16 +6,9 @@
 #include "app/sdl_window.h"
 
 int main(int argc, char** argv) {
-  auto parsed = app::parseCommandLine(argc, argv);
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "tilvora: " << *error << "\n";
-    return 2;
-  }
+  auto parsed = app::optionsOrExitStatus(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
   const app::Options& options = std::get<app::Options>(parsed);
-  if (options.help) {
-    std::cout << app::usage();
-    return 0;
-  }
 #if TILVORA_HEADLESS
   if (options.headless) return app::runHeadless(options, app::openSdlWindow);
 #else

@@ -6,16 +6,9 @@
 #include "app/runners.h"
 
 int main(int argc, char** argv) {
-  auto parsed = app::parseCommandLine(argc, argv);
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "tilvora: " << *error << "\n";
-    return 2;
-  }
+  auto parsed = app::optionsOrExitStatus(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
   const app::Options& options = std::get<app::Options>(parsed);
-  if (options.help) {
-    std::cout << app::usage();
-    return 0;
-  }
   if (!options.headless) {
     std::cerr << "tilvora: under Node.js the game runs headless only (--headless)\n";
     return 2;

@@ -12,23 +12,14 @@ cd "$(dirname "$0")/.."
 browser_test=false
 [ "${1:-}" = "--browser-test" ] && browser_test=true
 
-packages=()
-[ -x /usr/bin/emcc ] || packages+=(emscripten)
+source scripts/install_missing.sh
+packages=(emscripten)
 if $browser_test; then
-  [ -x /usr/bin/chromium ] || packages+=(chromium)
+  packages+=(chromium)
+  # This machine's Node.js may come with its own npm, which Debian's npm would conflict with.
   command -v npm >/dev/null || packages+=(npm)
 fi
-
-if [ ${#packages[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "tilvora: missing packages for the web build; run:" >&2
-    echo "  sudo apt-get install -y ${packages[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${packages[@]}"
-fi
+install_missing "${packages[@]}"
 
 if $browser_test && [ ! tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]; then
   npm ci --prefix tests/web --no-audit --no-fund </dev/null ||
