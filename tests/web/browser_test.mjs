@@ -138,7 +138,6 @@ async function phoneSteps(browser, url) {
   const moves = [
     ['button_left', (a, b) => b.x === a.x - 1, 'one column left'],
     ['button_right', (a, b) => b.x === a.x + 1, 'one column right'],
-    ['button_up', (a, b) => b.y > a.y, 'up'],
     ['button_rotate', (a, b) => b.rotation !== a.rotation, 'turned'],
   ];
   for (const [button, moved, how] of moves) {
@@ -147,6 +146,13 @@ async function phoneSteps(browser, url) {
     const after = (await game.dump()).brick.piece;
     check(after && moved(before, after), `g: ${button} did not move the piece ${how}: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
   }
+  // The up button is held, as a player pushes: a rise of the timer just before the press counts
+  // as the move the press would make at once, so a press then moves only once held a moment.
+  // Two rows within 30 frames: the held button moves it every few frames, the timer alone one row
+  // a second.
+  const below = (await game.dump()).brick.piece;
+  const pushed = (await game.holdUntil('button_up', (s) => s.brick.piece && s.brick.piece.y >= below.y + 2, 30)).brick.piece;
+  check(pushed && pushed.y >= below.y + 2, `g: holding button_up did not push the piece up: ${JSON.stringify(below)} -> ${JSON.stringify(pushed)}`);
   await screenshot(game, 'ascendo-moved');
   check(game.errors.length === 0, `the page reported errors: ${game.errors.join(' | ')}`);
   return context;

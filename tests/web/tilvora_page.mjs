@@ -177,6 +177,20 @@ export class GamePage {
     return at;
   }
 
+  // A finger held on the object named `name` until `done(state)` holds (a frame apart) or
+  // `frames` frames pass, then lifted; the last state before lifting.
+  async holdUntil(name, done, frames) {
+    await this.touch('touchStart', await this.objectPoint(name));
+    let state = await this.dump();
+    for (let i = 0; i < frames && !done(state); ++i) {
+      await this.frames(1);
+      state = await this.dump();
+    }
+    await this.touch('touchEnd', null);
+    await this.frames(3);
+    return state;
+  }
+
   // A finger pressed at `from` (CSS pixels), moved to `to` in `moves` steps, a frame each, lifted.
   async drag(from, to, moves = 8) {
     await this.touch('touchStart', from);
