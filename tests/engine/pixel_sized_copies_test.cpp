@@ -118,4 +118,26 @@ TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheirEntriesReused) 
   EXPECT_FALSE(copies.copyOf(picture, 2048, 1024));
 }
 
+// A screen wanting more copies than fit keeps the ones it draws instead of making them anew
+// every frame; what has not been drawn lately makes room.
+TEST(PixelSizedCopies, CopiesDrawnNowAreNotDroppedToMakeRoom) {
+  TextureStore textures;
+  const TextureId picture = textures.add(stripes(20), "stripes");
+  PixelSizedCopies copies(textures);
+  const int half = int(PixelSizedCopies::kMostTexels / 2 / 1024);  // rows of 1024 texels
+  auto frame = [&](std::vector<int> heights) {
+    copies.startFrame();
+    std::vector<bool> copied;
+    for (int height : heights) copied.push_back(copies.copyOf(picture, 1024, height).has_value());
+    return copied;
+  };
+  frame({half + 1, half});
+  EXPECT_EQ(frame({half + 1, half}), (std::vector<bool>{true, false}));
+  EXPECT_EQ(frame({half + 1, half}), (std::vector<bool>{true, false}));  // still no room
+  EXPECT_EQ(copies.texels(), size_t(1024) * size_t(half + 1));
+  EXPECT_EQ(frame({half}), (std::vector<bool>{false}));  // the larger one was drawn a frame ago
+  EXPECT_EQ(frame({half}), (std::vector<bool>{true}));   // two frames ago: it makes room
+  EXPECT_EQ(copies.texels(), size_t(1024) * size_t(half));
+}
+
 }  // namespace
