@@ -347,6 +347,9 @@ std::optional<std::string> HeadlessSession::screenshot(const std::string& file) 
       return std::string("no window to draw the screenshot in (") + error.what() + ")";
     }
   }
+  // A running game draws still sprites from their pictures' copies at the drawn size, made the
+  // second frame a size is drawn: the screenshot shows such a frame, built twice.
+  engine_.drawList();
   screenshotWindow_->present(engine_.drawList(), engine_.textures());
   if (!screenshotWindow_->saveScreenshot(file)) return "cannot write the screenshot " + file;
   return std::nullopt;

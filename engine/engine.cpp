@@ -213,7 +213,8 @@ void Engine::buildDrawList() {
       std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
       fontMissing_ = true;
     }
-  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, textures_, font, drawList_);
+  pixelSizedCopies_.startFrame();
+  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, textures_, &pixelSizedCopies_, font, drawList_);
   else drawList_.clear();
   ads_->drawOverlay(drawList_, screenSize_, font);
   drawNotice(font);

@@ -39,6 +39,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/pixel_sized_copies.h"
 #include "engine/services/system_services.h"
 #include "engine/storage/settings_store.h"
 
@@ -204,6 +205,7 @@ class Engine {
   SystemServices services_;
   std::unique_ptr<ComponentRegistry> registry_;
   TextureStore textures_;
+  PixelSizedCopies pixelSizedCopies_{textures_};
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<World> world_;

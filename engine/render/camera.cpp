@@ -24,4 +24,12 @@ Vec2 Camera::worldToScreen(Vec2 world) const {
   return {half.x + (world.x - centre.x) / k, half.y + (world.y - centre.y) / k};
 }
 
+Affine2 Camera::worldToScreenTransform() const {
+  Vec2 half = engine().screenSize() * 0.5f;
+  Vec2 centre = gameObject().position().xy();
+  float k = unitsPerPixel();
+  if (k == 0) return {0, 0, 0, 0, half.x, half.y};
+  return {1 / k, 0, 0, 1 / k, half.x - centre.x / k, half.y - centre.y / k};
+}
+
 }  // namespace engine

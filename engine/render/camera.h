@@ -17,6 +17,8 @@ class Camera : public Component {
   Vec2 screenToWorld(Vec2 screen) const;
   // The screen pixel of a world point.
   Vec2 worldToScreen(Vec2 world) const;
+  // worldToScreen as a transform, to compose with an object's.
+  Affine2 worldToScreenTransform() const;
   // World units per screen pixel.
   float unitsPerPixel() const;
 };

@@ -6,9 +6,9 @@ namespace engine {
 
 TextureStore::TextureStore() { add(Image{1, 1, {255, 255, 255, 255}}, "white"); }
 
-TextureId TextureStore::add(Image image, std::string label) {
+TextureId TextureStore::add(Image image, std::string label, Sampling sampling) {
   std::optional<PlainCentre> plain = findPlainCentre(image);
-  entries_.push_back(Entry{std::move(image), std::move(label), 1, plain});
+  entries_.push_back(Entry{std::move(image), std::move(label), 1, plain, sampling});
   return static_cast<TextureId>(entries_.size() - 1);
 }
 

@@ -33,6 +33,13 @@ struct PlainCentre {
   Color color;  // the texels' colour, straight alpha
 };
 
+// How a backend samples a texture.
+enum class Sampling : uint8_t {
+  Smooth,    // filtered linearly: drawn at any size, turned or not
+  OneToOne,  // the nearest texel: drawn a texel to a whole screen pixel, as a picture's copy at
+             // the size it covers on screen is (see pixel_sized_copies.h)
+};
+
 using TextureId = uint32_t;
 inline constexpr TextureId kWhiteTexture = 0;  // the built-in 1 x 1 white texture
 
@@ -41,11 +48,13 @@ inline constexpr TextureId kWhiteTexture = 0;  // the built-in 1 x 1 white textu
 class TextureStore {
  public:
   TextureStore();
-  TextureId add(Image image, std::string label);
+  TextureId add(Image image, std::string label, Sampling sampling = Sampling::Smooth);
+  // A new picture for the id (an empty one lets a backend free what it uploaded).
   void replace(TextureId id, Image image);
   const Image& image(TextureId id) const { return entries_[id].image; }
   uint32_t version(TextureId id) const { return entries_[id].version; }
   const std::string& label(TextureId id) const { return entries_[id].label; }
+  Sampling sampling(TextureId id) const { return entries_[id].sampling; }
   // The picture's plain middle, found when it was added or replaced; none for most pictures.
   const std::optional<PlainCentre>& plainCentre(TextureId id) const { return entries_[id].plainCentre; }
   size_t size() const { return entries_.size(); }
@@ -56,6 +65,7 @@ class TextureStore {
     std::string label;
     uint32_t version = 1;
     std::optional<PlainCentre> plainCentre;
+    Sampling sampling = Sampling::Smooth;
   };
   std::vector<Entry> entries_;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/pixel_sized_copies.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 
@@ -21,13 +22,13 @@ struct Drawable {
   const Component* component;
 };
 
-void drawQuad(DrawList& out, const Camera& camera, const Affine2& toWorld, Vec2 min, Vec2 max,
-              TextureId texture, Vec2 uvMin, Vec2 uvMax, Color color) {
+void drawQuad(DrawList& out, const Affine2& toScreen, Vec2 min, Vec2 max, TextureId texture,
+              Vec2 uvMin, Vec2 uvMax, Color color) {
   const Vec2 corners[4] = {
-      camera.worldToScreen(toWorld.apply({min.x, min.y})),
-      camera.worldToScreen(toWorld.apply({max.x, min.y})),
-      camera.worldToScreen(toWorld.apply({max.x, max.y})),
-      camera.worldToScreen(toWorld.apply({min.x, max.y})),
+      toScreen.apply({min.x, min.y}),
+      toScreen.apply({max.x, min.y}),
+      toScreen.apply({max.x, max.y}),
+      toScreen.apply({min.x, max.y}),
   };
   out.addQuad(texture, corners, uvMin, uvMax, color);
 }
@@ -44,8 +45,8 @@ Color tinted(Color tint, Color texel) {
 // The sprite in up to nine pieces: its plain middle as a rectangle of the plain colour, and
 // around it the rest of the picture, each piece with the uv it had in the whole quad, so that
 // the pixels are those of the whole picture drawn at once.
-void drawWithPlainCentre(DrawList& out, const Camera& camera, const Affine2& toWorld, Vec2 size,
-                         const SpriteRenderer& sprite, const PlainCentre& plain) {
+void drawWithPlainCentre(DrawList& out, const Affine2& toScreen, Vec2 size, TextureId texture,
+                         Color tint, const PlainCentre& plain) {
   const Vec2 min = size * -0.5f;
   // Cuts across the quad, in local units, from its left and from its bottom (v runs down).
   const float xs[4] = {min.x, min.x + plain.uvMin.x * size.x, min.x + plain.uvMax.x * size.x, -min.x};
@@ -55,38 +56,56 @@ void drawWithPlainCentre(DrawList& out, const Camera& camera, const Affine2& toW
       const Vec2 low{xs[column], ys[row]}, high{xs[column + 1], ys[row + 1]};
       if (high.x <= low.x || high.y <= low.y) continue;
       if (row == 1 && column == 1) {
-        drawQuad(out, camera, toWorld, low, high, kWhiteTexture, {0, 0}, {1, 1},
-                 tinted(sprite.color, plain.color));
+        drawQuad(out, toScreen, low, high, kWhiteTexture, {0, 0}, {1, 1}, tinted(tint, plain.color));
         continue;
       }
       const Vec2 uvMin{(low.x - min.x) / size.x, 1 - (high.y - min.y) / size.y};
       const Vec2 uvMax{(high.x - min.x) / size.x, 1 - (low.y - min.y) / size.y};
-      drawQuad(out, camera, toWorld, low, high, sprite.sprite.texture, uvMin, uvMax, sprite.color);
+      drawQuad(out, toScreen, low, high, texture, uvMin, uvMax, tint);
     }
 }
 
-void drawSprite(DrawList& out, const Camera& camera, const TextureStore& textures,
-                const SpriteRenderer& sprite) {
+// A sprite drawn upright, unmirrored, is drawn from its picture's copy at the whole pixels it
+// covers: the transform then maps its quad onto that rectangle, rounded so that each texel
+// lands on one pixel. Turned or mirrored ones, and those without a copy, keep the picture.
+TextureId pixelSizedPicture(PixelSizedCopies& copies, const TextureStore& textures, TextureId picture,
+                            Vec2 size, Affine2& toScreen) {
+  constexpr float kSlack = 1e-3f;  // pixels
+  // The white texture is drawn without sampling at all.
+  if (picture == kWhiteTexture || textures.image(picture).format != PixelFormat::Rgba) return picture;
+  if (std::abs(toScreen.b * size.y) > kSlack || std::abs(toScreen.c * size.x) > kSlack) return picture;
+  if (toScreen.a <= 0 || toScreen.d <= 0) return picture;
+  const Vec2 low = toScreen.apply(size * -0.5f), high = toScreen.apply(size * 0.5f);
+  const Vec2 min{std::round(low.x), std::round(low.y)}, max{std::round(high.x), std::round(high.y)};
+  const int width = int(max.x - min.x), height = int(max.y - min.y);
+  if (width <= 0 || height <= 0) return picture;
+  const std::optional<TextureId> copy = copies.copyOf(picture, width, height);
+  if (!copy) return picture;
+  const float a = float(width) / size.x, d = float(height) / size.y;
+  toScreen = {a, 0, 0, d, min.x + 0.5f * size.x * a, min.y + 0.5f * size.y * d};
+  return *copy;
+}
+
+void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore& textures,
+                PixelSizedCopies* copies, const SpriteRenderer& sprite) {
   Vec2 size = sprite.drawnSize();
   if (size.x == 0 || size.y == 0) return;
-  const Affine2 toWorld = sprite.gameObject().localToWorld();
-  if (const auto& plain = textures.plainCentre(sprite.sprite.texture)) {
-    // The quad's area on screen, from two of its edges (the drawing is affine), times the
-    // middle's share of it.
-    const Vec2 origin = camera.worldToScreen(toWorld.apply(size * -0.5f));
-    const Vec2 across = camera.worldToScreen(toWorld.apply({size.x * 0.5f, size.y * -0.5f})) - origin;
-    const Vec2 up = camera.worldToScreen(toWorld.apply({size.x * -0.5f, size.y * 0.5f})) - origin;
+  Affine2 toScreen = worldToScreen * sprite.gameObject().localToWorld();
+  TextureId texture = sprite.sprite.texture;
+  if (copies) texture = pixelSizedPicture(*copies, textures, texture, size, toScreen);
+  if (const auto& plain = textures.plainCentre(texture)) {
+    // The quad's area on screen (the drawing is affine), times the middle's share of it.
+    const float area = std::abs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * size.x * size.y;
     const float share = (plain->uvMax.x - plain->uvMin.x) * (plain->uvMax.y - plain->uvMin.y);
-    if (std::abs(across.x * up.y - across.y * up.x) * share >= kPlainCentreWorthPixels) {
-      drawWithPlainCentre(out, camera, toWorld, size, sprite, *plain);
+    if (area * share >= kPlainCentreWorthPixels) {
+      drawWithPlainCentre(out, toScreen, size, texture, sprite.color, *plain);
       return;
     }
   }
-  drawQuad(out, camera, toWorld, size * -0.5f, size * 0.5f, sprite.sprite.texture, {0, 0}, {1, 1},
-           sprite.color);
+  drawQuad(out, toScreen, size * -0.5f, size * 0.5f, texture, {0, 0}, {1, 1}, sprite.color);
 }
 
-void drawText(DrawList& out, const Camera& camera, const Font& font, const TextLabel& label) {
+void drawText(DrawList& out, const Affine2& worldToScreen, const Font& font, const TextLabel& label) {
   std::vector<std::string_view> lines;
   std::string_view text = label.text;
   for (size_t start = 0;;) {
@@ -95,7 +114,7 @@ void drawText(DrawList& out, const Camera& camera, const Font& font, const TextL
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  const Affine2 toWorld = label.gameObject().localToWorld();
+  const Affine2 toScreen = worldToScreen * label.gameObject().localToWorld();
   const float size = label.size;
   const float top = float(lines.size()) * size * 0.5f;
   const float baselineBelowTop = size * font.ascent() / (font.ascent() + font.descent());
@@ -106,28 +125,28 @@ void drawText(DrawList& out, const Camera& camera, const Font& font, const TextL
     float left = label.align == TextAlign::Left ? 0 : label.align == TextAlign::Right ? -width : -width * 0.5f;
     float baseline = top - float(i) * size - baselineBelowTop;
     for (const Font::GlyphQuad& g : glyphs)
-      drawQuad(out, camera, toWorld, {left + g.min.x * size, baseline + g.min.y * size},
+      drawQuad(out, toScreen, {left + g.min.x * size, baseline + g.min.y * size},
                {left + g.max.x * size, baseline + g.max.y * size}, font.texture(), g.uvMin,
                g.uvMax, label.color);
   }
 }
 
-void drawParticles(DrawList& out, const Camera& camera, const ParticleEmitter& emitter) {
+void drawParticles(DrawList& out, const Affine2& worldToScreen, const ParticleEmitter& emitter) {
   for (const ParticleEmitter::Particle& p : emitter.particles()) {
     float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
     float half = p.size * (1 - 0.5f * t) * 0.5f;
     Color color = emitter.startColor;
     color.a *= (1 - t) * (1 - t);
-    Affine2 toWorld = Affine2::fromTRS(p.position, p.angle, {1, 1});
-    drawQuad(out, camera, toWorld, {-half, -half}, {half, half}, emitter.sprite.texture, {0, 0},
+    const Affine2 toScreen = worldToScreen * Affine2::fromTRS(p.position, p.angle, {1, 1});
+    drawQuad(out, toScreen, {-half, -half}, {half, half}, emitter.sprite.texture, {0, 0},
              {1, 1}, color);
   }
 }
 
 }  // namespace
 
-void drawScene(const World& world, const Camera& camera, const TextureStore& textures, const Font* font,
-               DrawList& out) {
+void drawScene(const World& world, const Camera& camera, const TextureStore& textures,
+               PixelSizedCopies* copies, const Font* font, DrawList& out) {
   out.clear();
   out.clearColor = camera.background;
   std::vector<Drawable> drawables;
@@ -145,11 +164,12 @@ void drawScene(const World& world, const Camera& camera, const TextureStore& tex
     if (a.order != b.order) return a.order < b.order;
     return a.creation < b.creation;
   });
+  const Affine2 view = camera.worldToScreenTransform();
   for (const Drawable& d : drawables) {
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(d.component)) drawSprite(out, camera, textures, *s);
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(d.component)) drawSprite(out, view, textures, copies, *s);
     else if (auto* t = dynamic_cast<const TextLabel*>(d.component)) {
-      if (font && !t->text.empty()) drawText(out, camera, *font, *t);
-    } else drawParticles(out, camera, *static_cast<const ParticleEmitter*>(d.component));
+      if (font && !t->text.empty()) drawText(out, view, *font, *t);
+    } else drawParticles(out, view, *static_cast<const ParticleEmitter*>(d.component));
   }
 }
 

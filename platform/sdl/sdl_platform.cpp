@@ -208,7 +208,11 @@ SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
   Uploaded& slot = uploaded_[id];
   if (slot.texture && slot.version == textures.version(id)) return slot.texture;
   const Image& image = textures.image(id);
-  if (image.width <= 0 || image.height <= 0) return nullptr;
+  if (image.width <= 0 || image.height <= 0) {
+    // Emptied (a dropped copy): what was uploaded goes too.
+    if (slot.texture) SDL_DestroyTexture(std::exchange(slot.texture, nullptr));
+    return nullptr;
+  }
   if (slot.texture) {
     int width = 0, height = 0;
     SDL_QueryTexture(slot.texture, nullptr, nullptr, &width, &height);
@@ -222,7 +226,9 @@ SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
                                      image.width, image.height);
     if (!slot.texture) throw sdlError("SDL_CreateTexture (" + textures.label(id) + ")");
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(slot.texture, textures.sampling(id) == Sampling::OneToOne
+                                              ? SDL_ScaleModeNearest
+                                              : SDL_ScaleModeLinear);
   }
   // SDL's renderers take no one-channel textures, so coverage goes up as white texels with the
   // coverage as their alpha, only for the upload: the store keeps the one channel.

@@ -384,12 +384,18 @@ unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
   Uploaded& slot = uploaded_[id];
   if (slot.texture && slot.version == textures.version(id)) return slot.texture;
   const Image& image = textures.image(id);
-  if (image.width <= 0 || image.height <= 0) return 0;
+  if (image.width <= 0 || image.height <= 0) {
+    // Emptied (a dropped copy): what was uploaded goes too.
+    if (slot.texture) glDeleteTextures(1, &slot.texture);
+    slot.texture = 0;
+    return 0;
+  }
   if (!slot.texture) {
+    const GLint filter = textures.sampling(id) == Sampling::OneToOne ? GL_NEAREST : GL_LINEAR;
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   } else {
