@@ -71,7 +71,7 @@ bench: build
 	echo; BUILD="$(RELEASE_BUILD)" bash bench/download_size.sh || status=1; \
 	echo; if [ ! -f "$(BARE_SDL)" ]; then \
 	  echo "bench: no bare SDL2 program at $(BARE_SDL) (set BARE_SDL): comparison left out"; \
-	else BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; fi; \
+	else BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" RELEASE_BUILD="$(RELEASE_BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; fi; \
 	exit $$status
 
 # Remakes the generated pictures, sounds, piece templates, the block, brick, menu and game over

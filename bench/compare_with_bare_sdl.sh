@@ -10,6 +10,8 @@
 #   BARE_SDL  the bare program's source (default ../shared/bench/bare_sdl.cpp beside the repo);
 #             it is built from where it stands into a temporary folder, never copied in here
 #   BUILD     the build folder whose game is measured (default build; `make build` first)
+#   RELEASE_BUILD  the player's download (default build-release, made by bench/download_size.sh):
+#             when its game is there, its cold start and memory are measured beside the rest
 #   RUNS      pairs per figure (default 5); FRAMES frames per scene run (default 120)
 #   SIZE      the window (default 540x960, the bare program's own)
 set -euo pipefail
@@ -23,6 +25,9 @@ FRAMES="${FRAMES:-120}"
 SIZE="${SIZE:-540x960}"
 CLEAR_FRAMES=20  # a line's clear lasts about 16 frames; its effects a little longer
 GAME="$BUILD/tilvora"
+RELEASE_BUILD="${RELEASE_BUILD:-build-release}"
+case "$RELEASE_BUILD" in /*) ;; *) RELEASE_BUILD="$ROOT/$RELEASE_BUILD" ;; esac
+RELEASE_GAME="$RELEASE_BUILD/tilvora"
 
 fail() { echo "compare_with_bare_sdl: $*" >&2; exit 1; }
 [ -f "$BARE_SDL" ] || fail "no bare program at $BARE_SDL (set BARE_SDL)"
@@ -113,6 +118,12 @@ for run in $(seq "$RUNS"); do
   /usr/bin/time -f %M -o "$WORK/rss" "$GAME" --size "$SIZE" --settings "$AGREED" --frames 1 >/dev/null 2>&1
   t1=$(now_ns)
   echo "start game $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
+  if [ -x "$RELEASE_GAME" ]; then
+    t0=$(now_ns)
+    /usr/bin/time -f %M -o "$WORK/rss" "$RELEASE_GAME" --size "$SIZE" --settings "$AGREED" --frames 1 >/dev/null 2>&1
+    t1=$(now_ns)
+    echo "start release $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
+  fi
   t0=$(now_ns)
   /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 0 40 "$SIZE" >/dev/null 2>&1
   t1=$(now_ns)
@@ -148,7 +159,7 @@ python3 - "$RESULTS" "$RUNS" "$SIZE" "$TITLES" <<'PY'
 import statistics, sys
 path, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 title = dict(line.split("=", 1) for line in titles.splitlines())
-start = {"game": ([], []), "bare": ([], [])}
+start = {"game": ([], []), "bare": ([], []), "release": ([], [])}
 drawn = []
 scenes = {}
 for words in (line.split() for line in open(path)):
@@ -167,10 +178,17 @@ def row(what, game, bare, goal, ok):
     print(f"{what:<54} {game:>8} {bare:>8} {goal:>10}  {'ok' if ok else 'OVER'}")
 print(f"Medians of {runs} paired runs, {size}, Xvfb + Mesa software GL")
 print(f"{'':<54} {'game':>8} {'bare':>8} {'goal':>10}")
+release = start["release"][0]
 g, b = med(start["game"][0]), med(start["bare"][0])
 row("cold start to first frame (wall ms)", f"{g:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", g <= 1.15 * b)
+if release:
+    r = med(release)
+    row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", r <= 1.15 * b)
 g, b = med(start["game"][1]), med(start["bare"][1])
 row("peak memory after one frame (MiB)", f"{g:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", g <= b + 12)
+if release:
+    r = med(start["release"][1])
+    row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", r <= b + 12)
 d = med(drawn)
 row("  the same, bare drawing the main menu's quads", f"{g:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", g <= d + 12)
 print("CPU per frame (ms); bare: as many quads, same area")
