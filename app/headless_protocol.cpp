@@ -83,7 +83,7 @@ json labelsJson(engine::World& world) {
 
 HeadlessSession::HeadlessSession(engine::Platform& platform, engine::Engine& engine,
                                  engine::LocalAdsSdk& ads, double frameLength, std::ostream& out,
-                                 ScreenshotWindowOpener openScreenshotWindow)
+                                 WindowOpener openScreenshotWindow)
     : platform_(platform),
       engine_(engine),
       ads_(ads),

@@ -2,7 +2,6 @@
 // length, driven by a script of commands, answering in JSON lines. See README.md.
 #pragma once
 
-#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/window_opener.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/services/ads_sdk.h"
@@ -18,15 +18,11 @@ namespace app {
 
 class HeadlessSession {
  public:
-  // Opens somewhere to draw a screenshot of `size` pixels, or throws saying why not (the
-  // runners' WindowOpener).
-  using ScreenshotWindowOpener = std::function<std::unique_ptr<engine::Platform>(engine::Vec2 size)>;
-
   // Steps the game on `platform`; without `openScreenshotWindow` the session takes no
   // screenshots (a build with nothing to draw with).
   HeadlessSession(engine::Platform& platform, engine::Engine& engine, engine::LocalAdsSdk& ads,
                   double frameLength, std::ostream& out,
-                  ScreenshotWindowOpener openScreenshotWindow = nullptr);
+                  WindowOpener openScreenshotWindow = nullptr);
 
   // Runs every line of the script; answers whether all commands succeeded.
   bool run(std::istream& script);
@@ -51,7 +47,7 @@ class HeadlessSession {
   std::ostream& out_;
   bool failed_ = false;
   bool quit_ = false;
-  ScreenshotWindowOpener openScreenshotWindow_;
+  WindowOpener openScreenshotWindow_;
   // Opened on the first screenshot only, so a session that takes none needs nothing to draw with.
   std::unique_ptr<engine::Platform> screenshotWindow_;
 };

@@ -116,14 +116,13 @@ bool SdlPlatform::pumpEvents(Engine& engine) {
           input.pointerScreen = mouseToPixels(event.motion.x, event.motion.y);
         break;
       case SDL_FINGERDOWN:
-        fingerDown(engine, event.tfinger);
+        fingers_.down(input, event.tfinger.fingerId, fingerToPixels(event.tfinger));
         break;
       case SDL_FINGERUP:
-        fingerUp(engine, event.tfinger);
+        fingers_.up(input, event.tfinger.fingerId, fingerToPixels(event.tfinger));
         break;
       case SDL_FINGERMOTION:
-        if (pointerFinger_ == event.tfinger.fingerId)
-          input.pointerScreen = fingerToPixels(event.tfinger);
+        fingers_.move(input, event.tfinger.fingerId, fingerToPixels(event.tfinger));
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
@@ -162,29 +161,6 @@ Vec2 SdlPlatform::mouseToPixels(int x, int y) const {
 Vec2 SdlPlatform::fingerToPixels(const SDL_TouchFingerEvent& finger) const {
   Vec2 pixels = screenSize();
   return {finger.x * pixels.x, (1 - finger.y) * pixels.y};
-}
-
-void SdlPlatform::fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger) {
-  if (std::find(fingers_.begin(), fingers_.end(), finger.fingerId) != fingers_.end()) return;
-  fingers_.push_back(finger.fingerId);
-  RawInput& input = engine.rawInput();
-  input.touchCount = static_cast<int>(fingers_.size());
-  if (pointerFinger_) return;
-  pointerFinger_ = finger.fingerId;
-  input.pointerScreen = fingerToPixels(finger);
-  input.press();
-}
-
-void SdlPlatform::fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger) {
-  auto it = std::find(fingers_.begin(), fingers_.end(), finger.fingerId);
-  if (it == fingers_.end()) return;
-  fingers_.erase(it);
-  RawInput& input = engine.rawInput();
-  input.touchCount = static_cast<int>(fingers_.size());
-  if (pointerFinger_ != finger.fingerId) return;
-  pointerFinger_.reset();
-  input.pointerScreen = fingerToPixels(finger);
-  input.release();
 }
 
 // Minimising and going to the background both pause; the game hears each change once.

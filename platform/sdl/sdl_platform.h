@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/fingers.h"
 #include "engine/platform/platform.h"
 
 namespace platform {
@@ -94,8 +95,6 @@ class SdlPlatform final : public engine::Platform {
   void drawRecorded();
   Vec2 mouseToPixels(int x, int y) const;
   Vec2 fingerToPixels(const SDL_TouchFingerEvent& finger) const;
-  void fingerDown(Engine& engine, const SDL_TouchFingerEvent& finger);
-  void fingerUp(Engine& engine, const SDL_TouchFingerEvent& finger);
   void setPaused(Engine& engine, bool paused);
 
   SDL_Window* window_ = nullptr;
@@ -108,8 +107,7 @@ class SdlPlatform final : public engine::Platform {
   std::vector<int> indices_;
   std::vector<Batch> batches_;
   bool presentedOnce_ = false;
-  std::vector<SDL_FingerID> fingers_;          // on the screen now
-  std::optional<SDL_FingerID> pointerFinger_;  // the one that pressed, until it lifts
+  engine::Fingers fingers_;
   bool paused_ = false;
 };
 

@@ -261,24 +261,22 @@ bool WebPlatform::pumpEvents(Engine& engine) {
         input.touchCount = 1;
         break;
       case Event::PointerUp:
-        if (!input.buttonHeld || pointerFinger_) break;  // a press the canvas never had
+        if (!input.buttonHeld || fingers_.drivePointer()) break;  // a press the canvas never had
         input.pointerScreen = event.position;
         input.release();
         input.touchCount = 0;
         break;
       case Event::PointerMove:
-        if (!pointerFinger_) input.pointerScreen = event.position;
+        if (!fingers_.drivePointer()) input.pointerScreen = event.position;
         break;
-      case Event::FingerDown: fingerDown(input, event); break;
-      case Event::FingerMove:
-        if (pointerFinger_ == event.finger) input.pointerScreen = event.position;
-        break;
-      case Event::FingerUp: fingerUp(input, event); break;
+      case Event::FingerDown: fingers_.down(input, event.finger, event.position); break;
+      case Event::FingerMove: fingers_.move(input, event.finger, event.position); break;
+      case Event::FingerUp: fingers_.up(input, event.finger, event.position); break;
       case Event::KeyChange: input.keyEvent(event.key, event.on); break;
       case Event::Visibility: setPaused(engine, event.on); break;
       case Event::Focus:
         // The engine lets go of everything held; the fingers down are forgotten with it.
-        if (!event.on) fingers_.clear(), pointerFinger_.reset();
+        if (!event.on) fingers_.forget();
         engine.notifyFocus(event.on);
         break;
     }
@@ -286,27 +284,6 @@ bool WebPlatform::pumpEvents(Engine& engine) {
   events_.clear();
   refillAudio();
   return true;
-}
-
-void WebPlatform::fingerDown(RawInput& input, const Event& event) {
-  if (std::find(fingers_.begin(), fingers_.end(), event.finger) != fingers_.end()) return;
-  fingers_.push_back(event.finger);
-  input.touchCount = static_cast<int>(fingers_.size());
-  if (pointerFinger_) return;
-  pointerFinger_ = event.finger;
-  input.pointerScreen = event.position;
-  input.press();
-}
-
-void WebPlatform::fingerUp(RawInput& input, const Event& event) {
-  auto it = std::find(fingers_.begin(), fingers_.end(), event.finger);
-  if (it == fingers_.end()) return;
-  fingers_.erase(it);
-  input.touchCount = static_cast<int>(fingers_.size());
-  if (pointerFinger_ != event.finger) return;
-  pointerFinger_.reset();
-  input.pointerScreen = event.position;
-  input.release();
 }
 
 // A hidden tab pauses; the game hears each change once.

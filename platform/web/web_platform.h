@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/fingers.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 
@@ -75,8 +76,6 @@ class WebPlatform final : public engine::Platform {
   static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
 
   engine::Vec2 toPixels(long cssX, long cssY) const;
-  void fingerDown(engine::RawInput& input, const Event& event);
-  void fingerUp(engine::RawInput& input, const Event& event);
   void setPaused(engine::Engine& engine, bool paused);
   unsigned upload(const engine::TextureStore& textures, uint32_t id);
   void createPipeline();
@@ -91,8 +90,7 @@ class WebPlatform final : public engine::Platform {
   bool contextLost_ = false;        // the browser took the GPU away (a phone in the background)
 
   std::vector<Event> events_;
-  std::vector<long> fingers_;          // on the screen now
-  std::optional<long> pointerFinger_;  // the one that pressed, until it lifts
+  engine::Fingers fingers_;
   bool paused_ = false;
 
   engine::Mixer* mixer_ = nullptr;
