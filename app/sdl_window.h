@@ -6,7 +6,7 @@
 namespace app {
 
 // A window of `size` pixels; SDL's offscreen driver draws one without a display. Throws saying
-// why when there is none.
+// why when there is none. Its frames are drawn unpaced: nobody watches them come.
 std::unique_ptr<engine::Platform> openSdlWindow(engine::Vec2 size);
 
 }  // namespace app

@@ -40,6 +40,9 @@ class SdlPlatform final : public engine::Platform {
     int width = 540;   // window size in screen coordinates (pixels unless the display is HiDPI)
     int height = 960;
     std::string title = "Tilvora";
+    // Each frame shown waits for the display's refresh: the game a player watches. Windows of
+    // headless runs (screenshots, benchmark frames) draw unpaced, as fast as they can.
+    bool pacedToDisplay = true;
   };
 
   // Opens the window and its renderer; throws std::runtime_error with SDL's reason on failure.
