@@ -54,14 +54,10 @@ int runDesktop(const Options& options) {
                                std::make_unique<engine::LocalAdsSdk>(adsMode), desktop->services());
   engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
   showOn(*desktop, *engine);
-  // The audio thread mixes from the engine: it stops before the engine goes, on every way out,
-  // after the window is gone from the screen (closing the device waits for its thread).
+  // The audio thread mixes from the engine: it stops before the engine goes, on every way out.
   struct AudioStop {
     platform::SdlPlatform& desktop;
-    ~AudioStop() {
-      desktop.hideWindow();
-      desktop.stopAudio();
-    }
+    ~AudioStop() { desktop.stopAudioOutOfSight(); }
   } audioStop{*desktop};
 
   const bool counted = options.frames > 0;

@@ -25,7 +25,7 @@ std::optional<TextureId> PixelSizedCopies::copyOf(TextureId picture, int width, 
   const Key key{picture, textures_.version(picture), width, height};
   auto [it, added] = entries_.try_emplace(key, Entry{frame_, kWhiteTexture});
   Entry& entry = it->second;
-  const bool askedLastFrame = !added && entry.lastAsked + 1 >= frame_;
+  const bool askedLastFrame = !added && entry.lastAsked + 1 == frame_;
   entry.lastAsked = frame_;
   if (entry.copy != kWhiteTexture) return entry.copy;
   if (!askedLastFrame || !makeRoom(size_t(width) * size_t(height))) return std::nullopt;

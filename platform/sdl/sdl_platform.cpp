@@ -297,9 +297,11 @@ bool SdlPlatform::startAudio(Mixer& mixer) {
   return true;
 }
 
-void SdlPlatform::hideWindow() {
+void SdlPlatform::stopAudioOutOfSight() {
+  if (audioDevice_ == 0) return;
   SDL_HideWindow(window_);
   SDL_PumpEvents();  // hands the request to the window system now, not at the next event
+  stopAudio();
 }
 
 void SdlPlatform::stopAudio() {

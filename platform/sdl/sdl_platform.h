@@ -71,9 +71,10 @@ class SdlPlatform final : public engine::Platform {
   bool startAudio(Mixer& mixer) override;
   // Closes the audio device, if one is open.
   void stopAudio() override;
-  // Takes the window off the screen at once, for a close that the player sees as instant:
-  // what still has to end (the audio device's thread) ends out of sight.
-  void hideWindow();
+  // Closes the audio device as the game ends: when one is open, the window goes off the screen
+  // first, since closing waits for the device's thread and the player should see the close
+  // as instant. Without a device, nothing waits and the window stays for the destructor.
+  void stopAudioOutOfSight();
 
   // Opens web links (http, https) in the browser, any other scheme answers false; copies a
   // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard".
