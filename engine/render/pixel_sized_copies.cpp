@@ -22,14 +22,24 @@ void PixelSizedCopies::startFrame() {
 }
 
 std::optional<TextureId> PixelSizedCopies::copyOf(TextureId picture, int width, int height) {
-  const Key key{picture, textures_.version(picture), width, height};
-  auto [it, added] = entries_.try_emplace(key, Entry{frame_, kWhiteTexture});
+  return this->picture({picture, textures_.version(picture), width, height, {}},
+                       [&] { return resampled(textures_.image(picture), width, height); });
+}
+
+std::optional<TextureId> PixelSizedCopies::labelPicture(TextureId font, const LabelLook& look, int width,
+                                                        int height, const std::function<Image()>& draw) {
+  return picture({font, textures_.version(font), width, height, look}, draw);
+}
+
+std::optional<TextureId> PixelSizedCopies::picture(Key key, const std::function<Image()>& draw) {
+  const size_t texels = size_t(key.width) * size_t(key.height);
+  auto [it, added] = entries_.try_emplace(std::move(key), Entry{frame_, kWhiteTexture});
   Entry& entry = it->second;
   const bool askedLastFrame = !added && entry.lastAsked + 1 == frame_;
   entry.lastAsked = frame_;
   if (entry.copy != kWhiteTexture) return entry.copy;
-  if (!askedLastFrame || !makeRoom(size_t(width) * size_t(height))) return std::nullopt;
-  Image copy = resampled(textures_.image(picture), width, height);
+  if (!askedLastFrame || !makeRoom(texels)) return std::nullopt;
+  Image copy = draw();
   texels_ += texelsOf(copy);
   if (freeIds_.empty()) {
     entry.copy = textures_.add(std::move(copy), "a picture at its drawn size", Sampling::OneToOne);

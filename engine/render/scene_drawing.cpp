@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/label_picture.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/pixel_sized_copies.h"
 #include "engine/render/sprite_renderer.h"
@@ -105,7 +106,8 @@ void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore&
   drawQuad(out, toScreen, size * -0.5f, size * 0.5f, texture, {0, 0}, {1, 1}, sprite.color);
 }
 
-void drawText(DrawList& out, const Affine2& worldToScreen, const Font& font, const TextLabel& label) {
+// A label's glyphs in its own units: lines centred on its position, each aligned about it.
+std::vector<Font::GlyphQuad> laidOut(const Font& font, const TextLabel& label) {
   std::vector<std::string_view> lines;
   std::string_view text = label.text;
   for (size_t start = 0;;) {
@@ -114,21 +116,63 @@ void drawText(DrawList& out, const Affine2& worldToScreen, const Font& font, con
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  const Affine2 toScreen = worldToScreen * label.gameObject().localToWorld();
   const float size = label.size;
   const float top = float(lines.size()) * size * 0.5f;
   const float baselineBelowTop = size * font.ascent() / (font.ascent() + font.descent());
-  std::vector<Font::GlyphQuad> glyphs;
+  std::vector<Font::GlyphQuad> glyphs, line;
   for (size_t i = 0; i < lines.size(); ++i) {
-    glyphs.clear();
-    float width = font.layoutLine(lines[i], glyphs) * size;
+    line.clear();
+    float width = font.layoutLine(lines[i], line) * size;
     float left = label.align == TextAlign::Left ? 0 : label.align == TextAlign::Right ? -width : -width * 0.5f;
     float baseline = top - float(i) * size - baselineBelowTop;
-    for (const Font::GlyphQuad& g : glyphs)
-      drawQuad(out, toScreen, {left + g.min.x * size, baseline + g.min.y * size},
-               {left + g.max.x * size, baseline + g.max.y * size}, font.texture(), g.uvMin,
-               g.uvMax, label.color);
+    for (const Font::GlyphQuad& g : line)
+      glyphs.push_back({{left + g.min.x * size, baseline + g.min.y * size},
+                        {left + g.max.x * size, baseline + g.max.y * size}, g.uvMin, g.uvMax});
   }
+  return glyphs;
+}
+
+// A label drawn upright, unmirrored, is drawn as one quad from a picture of its text at the
+// pixels it covers, its position rounded to a whole pixel; false when it must be drawn glyph by
+// glyph (turned, mirrored, or no picture of it yet).
+bool drawnAsPicture(DrawList& out, const Affine2& toScreen, const TextureStore& textures,
+                    PixelSizedCopies& copies, const Font& font, const TextLabel& label,
+                    const std::vector<Font::GlyphQuad>& glyphs) {
+  constexpr float kSlack = 1e-4f;
+  if (std::abs(toScreen.b) > kSlack || std::abs(toScreen.c) > kSlack || toScreen.a <= 0 || toScreen.d <= 0)
+    return false;
+  const Vec2 anchor{std::round(toScreen.tx), std::round(toScreen.ty)};
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const Font::GlyphQuad& g : glyphs) {
+    low = {std::min(low.x, g.min.x * toScreen.a), std::min(low.y, g.min.y * toScreen.d)};
+    high = {std::max(high.x, g.max.x * toScreen.a), std::max(high.y, g.max.y * toScreen.d)};
+  }
+  const Vec2 origin{std::floor(low.x), std::floor(low.y)};
+  const int width = int(std::ceil(high.x) - origin.x), height = int(std::ceil(high.y) - origin.y);
+  if (width <= 0 || height <= 0) return false;
+  const PixelSizedCopies::LabelLook look{label.text, int(label.align), label.size * toScreen.a,
+                                         label.size * toScreen.d};
+  const std::optional<TextureId> picture = copies.labelPicture(font.texture(), look, width, height, [&] {
+    std::vector<Font::GlyphQuad> placed;
+    for (const Font::GlyphQuad& g : glyphs)
+      placed.push_back({{g.min.x * toScreen.a - origin.x, g.min.y * toScreen.d - origin.y},
+                        {g.max.x * toScreen.a - origin.x, g.max.y * toScreen.d - origin.y}, g.uvMin, g.uvMax});
+    return labelPicture(textures.image(font.texture()), placed, width, height);
+  });
+  if (!picture) return false;
+  const Vec2 min = anchor + origin;
+  drawQuad(out, {}, min, min + Vec2{float(width), float(height)}, *picture, {0, 0}, {1, 1}, label.color);
+  return true;
+}
+
+void drawText(DrawList& out, const Affine2& worldToScreen, const TextureStore& textures,
+              PixelSizedCopies* copies, const Font& font, const TextLabel& label) {
+  const Affine2 toScreen = worldToScreen * label.gameObject().localToWorld();
+  const std::vector<Font::GlyphQuad> glyphs = laidOut(font, label);
+  if (glyphs.empty()) return;
+  if (copies && drawnAsPicture(out, toScreen, textures, *copies, font, label, glyphs)) return;
+  for (const Font::GlyphQuad& g : glyphs)
+    drawQuad(out, toScreen, g.min, g.max, font.texture(), g.uvMin, g.uvMax, label.color);
 }
 
 void drawParticles(DrawList& out, const Affine2& worldToScreen, const ParticleEmitter& emitter) {
@@ -168,7 +212,7 @@ void drawScene(const World& world, const Camera& camera, const TextureStore& tex
   for (const Drawable& d : drawables) {
     if (auto* s = dynamic_cast<const SpriteRenderer*>(d.component)) drawSprite(out, view, textures, copies, *s);
     else if (auto* t = dynamic_cast<const TextLabel*>(d.component)) {
-      if (font && !t->text.empty()) drawText(out, view, *font, *t);
+      if (font && !t->text.empty()) drawText(out, view, textures, copies, *font, *t);
     } else drawParticles(out, view, *static_cast<const ParticleEmitter*>(d.component));
   }
 }
