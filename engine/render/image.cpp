@@ -18,4 +18,10 @@ void TextureStore::replace(TextureId id, Image image) {
   ++entries_[id].version;
 }
 
+Image& TextureStore::change(TextureId id) {
+  entries_[id].plainCentre.reset();
+  ++entries_[id].version;
+  return entries_[id].image;
+}
+
 }  // namespace engine

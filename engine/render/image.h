@@ -51,6 +51,9 @@ class TextureStore {
   TextureId add(Image image, std::string label, Sampling sampling = Sampling::Smooth);
   // A new picture for the id (an empty one lets a backend free what it uploaded).
   void replace(TextureId id, Image image);
+  // The picture of `id`, to change in place (the copies' shared picture, a copy added to it):
+  // its version moves on, so a backend uploads it again. It has no plain middle.
+  Image& change(TextureId id);
   const Image& image(TextureId id) const { return entries_[id].image; }
   uint32_t version(TextureId id) const { return entries_[id].version; }
   const std::string& label(TextureId id) const { return entries_[id].label; }

@@ -1,80 +1,161 @@
 #include "engine/render/pixel_sized_copies.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
 
+#include "engine/render/plain_centre.h"
 #include "engine/render/resample.h"
 
 namespace engine {
 
 namespace {
 
-size_t texelsOf(const Image& image) { return size_t(image.width) * size_t(image.height); }
+constexpr int kLeastSharedHeight = 256;
+constexpr size_t kChannels = 4;
 
 }  // namespace
 
 void PixelSizedCopies::startFrame() {
   ++frame_;
+  bool anyPlaced = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    auto next = std::next(it);
-    if (frame_ - it->second.lastAsked > kFramesKept) drop(it);
-    it = next;
+    if (frame_ - it->second.lastAsked > kFramesKept) {
+      it = entries_.erase(it);  // its texels stay until the shared picture is packed anew
+    } else {
+      anyPlaced = anyPlaced || it->second.place.has_value();
+      ++it;
+    }
   }
+  if (!anyPlaced && shared_ != kWhiteTexture && textures_.image(shared_).width > 0) {
+    textures_.change(shared_) = Image{};  // nothing drawn from it lately: the backend lets go
+    shelves_.clear();
+  }
+  // Only here, before any copy of this frame is handed out, may copies move.
+  if (roomWanted_) repack();
 }
 
-std::optional<TextureId> PixelSizedCopies::copyOf(TextureId picture, int width, int height) {
+std::optional<PixelSizedCopies::Copy> PixelSizedCopies::copyOf(TextureId picture, int width, int height) {
   return this->picture({picture, textures_.version(picture), width, height, {}},
                        [&] { return resampled(textures_.image(picture), width, height); });
 }
 
-std::optional<TextureId> PixelSizedCopies::labelPicture(TextureId font, const LabelLook& look, int width,
-                                                        int height, const std::function<Image()>& draw) {
+std::optional<PixelSizedCopies::Copy> PixelSizedCopies::labelPicture(TextureId font, const LabelLook& look,
+                                                                     int width, int height,
+                                                                     const std::function<Image()>& draw) {
   return picture({font, textures_.version(font), width, height, look}, draw);
 }
 
-std::optional<TextureId> PixelSizedCopies::picture(Key key, const std::function<Image()>& draw) {
-  const size_t texels = size_t(key.width) * size_t(key.height);
-  auto [it, added] = entries_.try_emplace(std::move(key), Entry{frame_, kWhiteTexture});
+int PixelSizedCopies::sharedHeight() const {
+  return shared_ == kWhiteTexture ? 0 : textures_.image(shared_).height;
+}
+
+std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const std::function<Image()>& draw) {
+  auto [it, added] = entries_.try_emplace(std::move(key), Entry{frame_, std::nullopt, std::nullopt});
+  const Key& at = it->first;
   Entry& entry = it->second;
   const bool askedLastFrame = !added && entry.lastAsked + 1 == frame_;
   entry.lastAsked = frame_;
-  if (entry.copy != kWhiteTexture) return entry.copy;
-  if (!askedLastFrame || !makeRoom(texels)) return std::nullopt;
+  if (entry.place) return copyAt(at, entry);
+  if (!askedLastFrame || at.width > kSharedWidth || at.height > kMostSharedHeight) return std::nullopt;
+  if (sharedHeight() == 0) {
+    // The first copy: nothing is drawn from the shared picture yet, so it may be made now.
+    const Image empty{kSharedWidth, kLeastSharedHeight,
+                      std::vector<uint8_t>(size_t(kSharedWidth) * kLeastSharedHeight * kChannels, 0)};
+    if (shared_ == kWhiteTexture) shared_ = textures_.add(empty, "pictures at their drawn size", Sampling::OneToOne);
+    else textures_.change(shared_) = empty;
+  }
+  entry.place = findRoom(at.width, at.height, sharedHeight());
+  if (!entry.place) {
+    roomWanted_ = true;
+    rowsWanted_ += at.height;
+    return std::nullopt;
+  }
   Image copy = draw();
-  texels_ += texelsOf(copy);
-  if (freeIds_.empty()) {
-    entry.copy = textures_.add(std::move(copy), "a picture at its drawn size", Sampling::OneToOne);
-  } else {
-    entry.copy = freeIds_.back();
-    freeIds_.pop_back();
-    textures_.replace(entry.copy, std::move(copy));
+  entry.plainCentre = findPlainCentre(copy);
+  Image& shared = textures_.change(shared_);
+  for (int row = 0; row < copy.height; ++row) {
+    uint8_t* to = &shared.pixels[(size_t(entry.place->y + row) * kSharedWidth + size_t(entry.place->x)) * kChannels];
+    const uint8_t* from = &copy.pixels[size_t(row) * size_t(copy.width) * (copy.format == PixelFormat::Rgba ? kChannels : 1)];
+    if (copy.format == PixelFormat::Rgba) {
+      std::memcpy(to, from, size_t(copy.width) * kChannels);
+    } else {
+      // Coverage is drawn as white at that alpha, as the backends draw a coverage texture.
+      for (int x = 0; x < copy.width; ++x, to += kChannels) {
+        to[0] = to[1] = to[2] = 255;
+        to[3] = from[x];
+      }
+    }
   }
-  return entry.copy;
+  return copyAt(at, entry);
 }
 
-void PixelSizedCopies::drop(std::map<Key, Entry>::iterator entry) {
-  if (const TextureId copy = entry->second.copy; copy != kWhiteTexture) {
-    texels_ -= texelsOf(textures_.image(copy));
-    textures_.replace(copy, Image{});
-    freeIds_.push_back(copy);
+// The lowest row the copy fits in, or a new row below the others when that one is more than
+// twice as high as the copy (or none fits) and there are rows enough.
+std::optional<PixelSizedCopies::Place> PixelSizedCopies::findRoom(int width, int height, int rowsThereAre) {
+  Shelf* best = nullptr;
+  for (Shelf& shelf : shelves_)
+    if (shelf.height >= height && shelf.usedWidth + width <= kSharedWidth && (!best || shelf.height < best->height))
+      best = &shelf;
+  const int bottom = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+  if ((!best || best->height > 2 * height) && bottom + height <= rowsThereAre) {
+    shelves_.push_back({bottom, height, 0});
+    best = &shelves_.back();
   }
-  entries_.erase(entry);
+  if (!best) return std::nullopt;
+  const Place place{best->usedWidth, best->y};
+  best->usedWidth += width;
+  return place;
 }
 
-// Drops the copies least lately drawn until `needed` more texels fit; never those drawn in this
-// frame or the one before, so that a screen wanting more than fits keeps what it has instead of
-// making its copies anew every frame.
-bool PixelSizedCopies::makeRoom(size_t needed) {
-  if (needed > kMostTexels) return false;
-  while (texels_ + needed > kMostTexels) {
-    auto oldest = entries_.end();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->second.copy != kWhiteTexture && it->second.lastAsked + 1 < frame_ &&
-          (oldest == entries_.end() || it->second.lastAsked < oldest->second.lastAsked))
-        oldest = it;
-    if (oldest == entries_.end()) return false;
-    drop(oldest);
+// The copies drawn in the frame just ended, packed anew (highest first) into a shared picture
+// with rows enough for them and for those that found no room; the rest are dropped.
+void PixelSizedCopies::repack() {
+  roomWanted_ = false;
+  const int wanted = std::exchange(rowsWanted_, 0);
+  std::vector<std::map<Key, Entry>::iterator> kept;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!it->second.place || it->second.lastAsked + 1 >= frame_) {
+      if (it->second.place) kept.push_back(it);
+      ++it;
+    } else {
+      it = entries_.erase(it);
+    }
   }
-  return true;
+  std::stable_sort(kept.begin(), kept.end(), [](auto a, auto b) { return a->first.height > b->first.height; });
+  shelves_.clear();
+  std::vector<std::pair<std::map<Key, Entry>::iterator, Place>> moves;
+  int bottom = 0;
+  for (auto it : kept) {
+    if (std::optional<Place> place = findRoom(it->first.width, it->first.height, kMostSharedHeight)) {
+      moves.emplace_back(it, *place);
+      bottom = std::max(bottom, place->y + it->first.height);
+    } else {
+      entries_.erase(it);
+    }
+  }
+  const int height = std::clamp(int(std::bit_ceil(unsigned(bottom + wanted))), kLeastSharedHeight, kMostSharedHeight);
+  Image packed{kSharedWidth, height, std::vector<uint8_t>(size_t(kSharedWidth) * size_t(height) * kChannels, 0)};
+  Image& shared = textures_.change(shared_);
+  for (auto& [it, place] : moves) {
+    for (int row = 0; row < it->first.height; ++row)
+      std::memcpy(&packed.pixels[(size_t(place.y + row) * kSharedWidth + size_t(place.x)) * kChannels],
+                  &shared.pixels[(size_t(it->second.place->y + row) * kSharedWidth + size_t(it->second.place->x)) * kChannels],
+                  size_t(it->first.width) * kChannels);
+    it->second.place = place;
+  }
+  shared = std::move(packed);
+}
+
+PixelSizedCopies::Copy PixelSizedCopies::copyAt(const Key& key, const Entry& entry) const {
+  const Image& shared = textures_.image(shared_);
+  const float width = float(shared.width), height = float(shared.height);
+  const Place& at = *entry.place;
+  return {shared_,
+          {float(at.x) / width, float(at.y) / height},
+          {float(at.x + key.width) / width, float(at.y + key.height) / height},
+          entry.plainCentre};
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 // text drawn once into a picture is one such quad instead of a filtered quad for every glyph.
 // Quads that change size every frame (pulses, animations) and text that changes every frame
 // (a score counting up) get no copy and keep the filtered picture or glyphs.
+//
+// All copies lie side by side in one shared picture, so that a screen of buttons and labels
+// is drawn with one texture: each change of texture costs a software renderer a draw of its own.
 #pragma once
 
 #include <cstdint>
@@ -22,20 +25,29 @@ namespace engine {
 
 class PixelSizedCopies {
  public:
-  // A frame's worth of pictures at 1080 x 1920: the copies' texels (in the store and once more
-  // in the backend's texture) stay within a few megabytes.
-  static constexpr size_t kMostTexels = size_t(1) << 20;
+  // The shared picture: as wide as this, as high as its copies need, up to the most (8 MB of
+  // texels, in the store and once more in the backend's texture).
+  static constexpr int kSharedWidth = 2048;
+  static constexpr int kMostSharedHeight = 1024;
   // Copies not drawn for this many frames (a second) are dropped.
   static constexpr uint64_t kFramesKept = 60;
 
+  // Where a copy lies in the shared picture.
+  struct Copy {
+    TextureId texture;
+    Vec2 uvMin, uvMax;
+    std::optional<PlainCentre> plainCentre;  // in the copy's own uv, 0..1
+  };
+
   explicit PixelSizedCopies(TextureStore& textures) : textures_(textures) {}
 
-  // Starts a frame's drawing: drops the copies not asked for lately.
+  // Starts a frame's drawing: drops the copies not asked for lately and, when a copy found no
+  // room in the frame before, packs the shared picture anew with those drawn lately.
   void startFrame();
   // The copy of `picture` at `width` x `height` pixels, sampled one to one. Made when the
   // same size was asked for in the frame before too, so a size that changes every frame never
-  // gets one; none either when the copies would outgrow kMostTexels.
-  std::optional<TextureId> copyOf(TextureId picture, int width, int height);
+  // gets one; none either while the shared picture has no room for it.
+  std::optional<Copy> copyOf(TextureId picture, int width, int height);
 
   // What a label's picture shows: its text laid out with an alignment, at a line height across
   // and up in pixels; the same look from the same font is the same picture.
@@ -47,9 +59,10 @@ class PixelSizedCopies {
   };
   // The picture of a label of `font` (its atlas) at `width` x `height` pixels, drawn by `draw`
   // when made, on the same terms as copyOf.
-  std::optional<TextureId> labelPicture(TextureId font, const LabelLook& look, int width, int height,
-                                        const std::function<Image()>& draw);
-  size_t texels() const { return texels_; }
+  std::optional<Copy> labelPicture(TextureId font, const LabelLook& look, int width, int height,
+                                   const std::function<Image()>& draw);
+  // The shared picture's height in texels (0 while there is none).
+  int sharedHeight() const;
 
  private:
   struct Key {
@@ -59,18 +72,29 @@ class PixelSizedCopies {
     LabelLook label;   // none for a copy of a picture
     auto operator<=>(const Key&) const = default;
   };
+  struct Place {
+    int x = 0, y = 0;  // its top left texel in the shared picture
+  };
   struct Entry {
     uint64_t lastAsked = 0;
-    TextureId copy = kWhiteTexture;  // none yet: asked for once
+    std::optional<Place> place;  // none yet: asked for once
+    std::optional<PlainCentre> plainCentre;
   };
-  std::optional<TextureId> picture(Key key, const std::function<Image()>& draw);
-  void drop(std::map<Key, Entry>::iterator entry);
-  bool makeRoom(size_t needed);
+  // A row of copies across the shared picture, each as high as the row or less.
+  struct Shelf {
+    int y, height, usedWidth;
+  };
+  std::optional<Copy> picture(Key key, const std::function<Image()>& draw);
+  std::optional<Place> findRoom(int width, int height, int rowsThereAre);
+  void repack();
+  Copy copyAt(const Key& key, const Entry& entry) const;
 
   TextureStore& textures_;
   std::map<Key, Entry> entries_;
-  std::vector<TextureId> freeIds_;  // store entries of dropped copies, emptied, to reuse
-  size_t texels_ = 0;
+  TextureId shared_ = kWhiteTexture;  // none yet
+  std::vector<Shelf> shelves_;
+  bool roomWanted_ = false;  // a copy found no room: pack anew at the next frame
+  int rowsWanted_ = 0;       // the rows those copies would need
   uint64_t frame_ = 0;
 };
 

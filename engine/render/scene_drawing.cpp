@@ -43,11 +43,24 @@ Color tinted(Color tint, Color texel) {
   return {tint.r * texel.r, tint.g * texel.g, tint.b * texel.b, tint.a * texel.a};
 }
 
+// What a quad is drawn from: a texture, or part of one (a copy in the shared picture), and
+// that part's plain middle in its own uv.
+struct Picture {
+  TextureId texture;
+  Vec2 uvMin{0, 0}, uvMax{1, 1};
+  std::optional<PlainCentre> plainCentre;
+
+  Vec2 uvOf(Vec2 own) const {
+    return {uvMin.x + own.x * (uvMax.x - uvMin.x), uvMin.y + own.y * (uvMax.y - uvMin.y)};
+  }
+};
+
 // The sprite in up to nine pieces: its plain middle as a rectangle of the plain colour, and
 // around it the rest of the picture, each piece with the uv it had in the whole quad, so that
 // the pixels are those of the whole picture drawn at once.
-void drawWithPlainCentre(DrawList& out, const Affine2& toScreen, Vec2 size, TextureId texture,
-                         Color tint, const PlainCentre& plain) {
+void drawWithPlainCentre(DrawList& out, const Affine2& toScreen, Vec2 size, const Picture& picture,
+                         Color tint) {
+  const PlainCentre& plain = *picture.plainCentre;
   const Vec2 min = size * -0.5f;
   // Cuts across the quad, in local units, from its left and from its bottom (v runs down).
   const float xs[4] = {min.x, min.x + plain.uvMin.x * size.x, min.x + plain.uvMax.x * size.x, -min.x};
@@ -62,29 +75,32 @@ void drawWithPlainCentre(DrawList& out, const Affine2& toScreen, Vec2 size, Text
       }
       const Vec2 uvMin{(low.x - min.x) / size.x, 1 - (high.y - min.y) / size.y};
       const Vec2 uvMax{(high.x - min.x) / size.x, 1 - (low.y - min.y) / size.y};
-      drawQuad(out, toScreen, low, high, texture, uvMin, uvMax, tint);
+      drawQuad(out, toScreen, low, high, picture.texture, picture.uvOf(uvMin), picture.uvOf(uvMax), tint);
     }
 }
+
+Picture asCopy(const PixelSizedCopies::Copy& copy) { return {copy.texture, copy.uvMin, copy.uvMax, copy.plainCentre}; }
 
 // A sprite drawn upright, unmirrored, is drawn from its picture's copy at the whole pixels it
 // covers: the transform then maps its quad onto that rectangle, rounded so that each texel
 // lands on one pixel. Turned or mirrored ones, and those without a copy, keep the picture.
-TextureId pixelSizedPicture(PixelSizedCopies& copies, const TextureStore& textures, TextureId picture,
-                            Vec2 size, Affine2& toScreen) {
+Picture pixelSizedPicture(PixelSizedCopies& copies, const TextureStore& textures, TextureId picture,
+                          Vec2 size, Affine2& toScreen) {
   constexpr float kSlack = 1e-3f;  // pixels
+  const Picture whole{picture, {0, 0}, {1, 1}, textures.plainCentre(picture)};
   // The white texture is drawn without sampling at all.
-  if (picture == kWhiteTexture || textures.image(picture).format != PixelFormat::Rgba) return picture;
-  if (std::abs(toScreen.b * size.y) > kSlack || std::abs(toScreen.c * size.x) > kSlack) return picture;
-  if (toScreen.a <= 0 || toScreen.d <= 0) return picture;
+  if (picture == kWhiteTexture || textures.image(picture).format != PixelFormat::Rgba) return whole;
+  if (std::abs(toScreen.b * size.y) > kSlack || std::abs(toScreen.c * size.x) > kSlack) return whole;
+  if (toScreen.a <= 0 || toScreen.d <= 0) return whole;
   const Vec2 low = toScreen.apply(size * -0.5f), high = toScreen.apply(size * 0.5f);
   const Vec2 min{std::round(low.x), std::round(low.y)}, max{std::round(high.x), std::round(high.y)};
   const int width = int(max.x - min.x), height = int(max.y - min.y);
-  if (width <= 0 || height <= 0) return picture;
-  const std::optional<TextureId> copy = copies.copyOf(picture, width, height);
-  if (!copy) return picture;
+  if (width <= 0 || height <= 0) return whole;
+  const std::optional<PixelSizedCopies::Copy> copy = copies.copyOf(picture, width, height);
+  if (!copy) return whole;
   const float a = float(width) / size.x, d = float(height) / size.y;
   toScreen = {a, 0, 0, d, min.x + 0.5f * size.x * a, min.y + 0.5f * size.y * d};
-  return *copy;
+  return asCopy(*copy);
 }
 
 void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore& textures,
@@ -92,18 +108,19 @@ void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore&
   Vec2 size = sprite.drawnSize();
   if (size.x == 0 || size.y == 0) return;
   Affine2 toScreen = worldToScreen * sprite.gameObject().localToWorld();
-  TextureId texture = sprite.sprite.texture;
-  if (copies) texture = pixelSizedPicture(*copies, textures, texture, size, toScreen);
-  if (const auto& plain = textures.plainCentre(texture)) {
+  const TextureId texture = sprite.sprite.texture;
+  const Picture picture = copies ? pixelSizedPicture(*copies, textures, texture, size, toScreen)
+                                 : Picture{texture, {0, 0}, {1, 1}, textures.plainCentre(texture)};
+  if (const auto& plain = picture.plainCentre) {
     // The quad's area on screen (the drawing is affine), times the middle's share of it.
     const float area = std::abs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * size.x * size.y;
     const float share = (plain->uvMax.x - plain->uvMin.x) * (plain->uvMax.y - plain->uvMin.y);
     if (area * share >= kPlainCentreWorthPixels) {
-      drawWithPlainCentre(out, toScreen, size, texture, sprite.color, *plain);
+      drawWithPlainCentre(out, toScreen, size, picture, sprite.color);
       return;
     }
   }
-  drawQuad(out, toScreen, size * -0.5f, size * 0.5f, texture, {0, 0}, {1, 1}, sprite.color);
+  drawQuad(out, toScreen, size * -0.5f, size * 0.5f, picture.texture, picture.uvMin, picture.uvMax, sprite.color);
 }
 
 // A label's glyphs in its own units: lines centred on its position, each aligned about it.
@@ -152,7 +169,7 @@ bool drawnAsPicture(DrawList& out, const Affine2& toScreen, const TextureStore& 
   if (width <= 0 || height <= 0) return false;
   const PixelSizedCopies::LabelLook look{label.text, int(label.align), label.size * toScreen.a,
                                          label.size * toScreen.d};
-  const std::optional<TextureId> picture = copies.labelPicture(font.texture(), look, width, height, [&] {
+  const std::optional<PixelSizedCopies::Copy> picture = copies.labelPicture(font.texture(), look, width, height, [&] {
     std::vector<Font::GlyphQuad> placed;
     for (const Font::GlyphQuad& g : glyphs)
       placed.push_back({{g.min.x * toScreen.a - origin.x, g.min.y * toScreen.d - origin.y},
@@ -161,7 +178,8 @@ bool drawnAsPicture(DrawList& out, const Affine2& toScreen, const TextureStore& 
   });
   if (!picture) return false;
   const Vec2 min = anchor + origin;
-  drawQuad(out, {}, min, min + Vec2{float(width), float(height)}, *picture, {0, 0}, {1, 1}, label.color);
+  drawQuad(out, {}, min, min + Vec2{float(width), float(height)}, picture->texture, picture->uvMin,
+           picture->uvMax, label.color);
   return true;
 }
 

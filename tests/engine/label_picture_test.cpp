@@ -60,15 +60,15 @@ TEST(LabelPicture, AStillLabelIsOneQuadFromItsPictureOnceItHasStayedAFrame) {
   EXPECT_GT(glyphs, 8u);
   const DrawList& list = engine->drawList();
   ASSERT_EQ(list.vertices.size(), 4u);
-  const TextureId picture = list.commands.at(0).texture;
-  EXPECT_EQ(engine->textures().sampling(picture), Sampling::OneToOne);
-  EXPECT_EQ(engine->textures().image(picture).format, PixelFormat::Coverage);
-  // On whole pixels, as large as its picture.
+  const TextureId shared = list.commands.at(0).texture;
+  EXPECT_EQ(engine->textures().sampling(shared), Sampling::OneToOne);
+  // On whole pixels, drawn across as many texels of the copies' shared picture.
   const Vec2 low = list.vertices[0].position, high = list.vertices[2].position;
   EXPECT_EQ(low.x, std::round(low.x));
   EXPECT_EQ(high.y, std::round(high.y));
-  EXPECT_EQ(engine->textures().image(picture).width, int(high.x - low.x));
-  EXPECT_EQ(engine->textures().image(picture).height, int(high.y - low.y));
+  const Image& texels = engine->textures().image(shared);
+  EXPECT_FLOAT_EQ((list.vertices[2].uv.x - list.vertices[0].uv.x) * float(texels.width), high.x - low.x);
+  EXPECT_FLOAT_EQ((list.vertices[0].uv.y - list.vertices[2].uv.y) * float(texels.height), high.y - low.y);
 
   for (int frame = 0; frame < 3; ++frame) {  // text that changes every frame stays glyphs
     label.text = std::to_string(1000 + frame);

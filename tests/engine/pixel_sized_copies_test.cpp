@@ -67,19 +67,28 @@ TEST(PixelSizedCopies, AStillUprightSpriteIsDrawnFromACopyAtItsWholePixels) {
     return list.commands.at(0).texture;
   };
   EXPECT_EQ(drawnTexture(), picture);  // first seen: it may be changing size
-  const TextureId copy = drawnTexture();
-  ASSERT_NE(copy, picture);
-  EXPECT_EQ(engine->textures().sampling(copy), Sampling::OneToOne);
-  // The quad rounded to whole pixels, the copy that many texels, drawn across all of it.
+  const TextureId shared = drawnTexture();
+  ASSERT_NE(shared, picture);
+  EXPECT_EQ(engine->textures().sampling(shared), Sampling::OneToOne);
+  // The quad rounded to whole pixels, drawn across a part of the shared picture as many texels
+  // large, which holds the picture resampled to that size.
   const Vec2 low = camera.worldToScreen({0.013f - 0.65f, 0.37f - 0.35f});
   const Vec2 high = camera.worldToScreen({0.013f + 0.65f, 0.37f + 0.35f});
+  const Vec2 min{std::round(low.x), std::round(low.y)}, max{std::round(high.x), std::round(high.y)};
   const DrawList& list = engine->drawList();
-  EXPECT_EQ(list.vertices[0].position, (Vec2{std::round(low.x), std::round(low.y)}));
-  EXPECT_EQ(list.vertices[2].position, (Vec2{std::round(high.x), std::round(high.y)}));
-  EXPECT_EQ(engine->textures().image(copy).width, int(std::round(high.x) - std::round(low.x)));
-  EXPECT_EQ(engine->textures().image(copy).height, int(std::round(high.y) - std::round(low.y)));
-  EXPECT_EQ(list.vertices[0].uv, (Vec2{0, 1}));
-  EXPECT_EQ(list.vertices[2].uv, (Vec2{1, 0}));
+  EXPECT_EQ(list.vertices[0].position, min);
+  EXPECT_EQ(list.vertices[2].position, max);
+  const Image& texels = engine->textures().image(shared);
+  const Vec2 uvMin{list.vertices[0].uv.x, list.vertices[2].uv.y}, uvMax{list.vertices[2].uv.x, list.vertices[0].uv.y};
+  EXPECT_FLOAT_EQ((uvMax.x - uvMin.x) * float(texels.width), max.x - min.x);
+  EXPECT_FLOAT_EQ((uvMax.y - uvMin.y) * float(texels.height), max.y - min.y);
+  const Image expected = resampled(stripes(20), int(max.x - min.x), int(max.y - min.y));
+  const int left = int(uvMin.x * float(texels.width)), top = int(uvMin.y * float(texels.height));
+  for (int row = 0; row < expected.height; ++row)
+    ASSERT_TRUE(std::equal(expected.pixels.begin() + row * expected.width * 4,
+                           expected.pixels.begin() + (row + 1) * expected.width * 4,
+                           texels.pixels.begin() + (size_t(top + row) * size_t(texels.width) + size_t(left)) * 4))
+        << "row " << row;
 
   object.setLocalRotation(30);  // turned: the picture, filtered
   EXPECT_EQ(drawnTexture(), picture);
@@ -91,7 +100,62 @@ TEST(PixelSizedCopies, AStillUprightSpriteIsDrawnFromACopyAtItsWholePixels) {
   }
 }
 
-TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheirEntriesReused) {
+// The texels of a copy where the shared picture holds it.
+std::vector<uint8_t> texelsOf(const TextureStore& textures, const PixelSizedCopies::Copy& copy) {
+  const Image& shared = textures.image(copy.texture);
+  const int left = int(std::lround(copy.uvMin.x * float(shared.width)));
+  const int top = int(std::lround(copy.uvMin.y * float(shared.height)));
+  const int width = int(std::lround((copy.uvMax.x - copy.uvMin.x) * float(shared.width)));
+  const int height = int(std::lround((copy.uvMax.y - copy.uvMin.y) * float(shared.height)));
+  std::vector<uint8_t> texels;
+  for (int row = top; row < top + height; ++row) {
+    auto start = shared.pixels.begin() + (ptrdiff_t(row) * shared.width + left) * 4;
+    texels.insert(texels.end(), start, start + width * 4);
+  }
+  return texels;
+}
+
+TEST(PixelSizedCopies, CopiesAndLabelsShareOnePictureAndKeepTheirTexelsWhenItIsPackedAnew) {
+  TextureStore textures;
+  const TextureId picture = textures.add(stripes(20), "stripes");
+  const TextureId font = textures.add(Image{1, 1, {255}, PixelFormat::Coverage}, "font");
+  PixelSizedCopies copies(textures);
+  const PixelSizedCopies::LabelLook look{"8 x 8", 1, 30, 30};
+  auto label = [] { return Image{2, 1, {0, 200}, PixelFormat::Coverage}; };
+  // A copy as wide as the shared picture, in rows: enough of them outgrow its first height.
+  const int wide = PixelSizedCopies::kSharedWidth;
+  auto frame = [&](int tallRows) {
+    copies.startFrame();
+    std::vector<std::optional<PixelSizedCopies::Copy>> got{copies.copyOf(picture, 30, 10),
+                                                           copies.labelPicture(font, look, 2, 1, label)};
+    for (int i = 0; i < tallRows; ++i) got.push_back(copies.copyOf(picture, wide, 100 + i));
+    return got;
+  };
+  frame(0);
+  std::vector<std::optional<PixelSizedCopies::Copy>> got = frame(0);
+  ASSERT_TRUE(got[0] && got[1]);
+  EXPECT_EQ(got[0]->texture, got[1]->texture);
+  EXPECT_EQ(texelsOf(textures, *got[0]), resampled(stripes(20), 30, 10).pixels);
+  EXPECT_EQ(texelsOf(textures, *got[1]), (std::vector<uint8_t>{255, 255, 255, 0, 255, 255, 255, 200}));
+  const int firstHeight = copies.sharedHeight();
+
+  frame(4);
+  got = frame(4);  // more rows than there are: some wait for the picture to grow
+  EXPECT_FALSE(got.back());
+  got = frame(4);
+  for (const auto& copy : got) ASSERT_TRUE(copy);
+  EXPECT_GT(copies.sharedHeight(), firstHeight);
+  EXPECT_LE(copies.sharedHeight(), PixelSizedCopies::kMostSharedHeight);
+  EXPECT_EQ(texelsOf(textures, *got[0]), resampled(stripes(20), 30, 10).pixels);
+  EXPECT_EQ(texelsOf(textures, *got[1]), (std::vector<uint8_t>{255, 255, 255, 0, 255, 255, 255, 200}));
+  // Wider or higher than the shared picture may ever be: drawn from the picture itself.
+  copies.startFrame();
+  EXPECT_FALSE(copies.copyOf(picture, wide + 1, 10));
+  copies.startFrame();
+  EXPECT_FALSE(copies.copyOf(picture, wide + 1, 10));
+}
+
+TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheSharedPictureWithThem) {
   TextureStore textures;
   const TextureId picture = textures.add(stripes(20), "stripes");
   PixelSizedCopies copies(textures);
@@ -100,44 +164,18 @@ TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheirEntriesReused) 
     return copies.copyOf(picture, width, 10);
   };
   frame(30);
-  const std::optional<TextureId> copy = frame(30);
+  const std::optional<PixelSizedCopies::Copy> copy = frame(30);
   ASSERT_TRUE(copy);
-  EXPECT_EQ(copies.texels(), 300u);
   for (uint64_t i = 0; i < PixelSizedCopies::kFramesKept; ++i) copies.startFrame();
-  EXPECT_EQ(copies.texels(), 300u);  // kept a while, unseen
+  EXPECT_GT(copies.sharedHeight(), 0);  // kept a while, unseen
   copies.startFrame();
-  EXPECT_EQ(copies.texels(), 0u);
-  EXPECT_EQ(textures.image(*copy).width, 0);  // emptied: the backend lets go of it
+  EXPECT_EQ(copies.sharedHeight(), 0);
+  EXPECT_EQ(textures.image(copy->texture).width, 0);  // emptied: the backend lets go of it
   frame(40);
-  EXPECT_EQ(frame(40), copy);  // the same entry, its new picture
-  EXPECT_EQ(textures.image(*copy).width, 40);
-  EXPECT_EQ(textures.size(), 3u);  // white, the picture, one copy
-  // Larger than the copies may ever hold: the picture itself.
-  copies.startFrame();
-  EXPECT_FALSE(copies.copyOf(picture, 2048, 1024));
-  EXPECT_FALSE(copies.copyOf(picture, 2048, 1024));
-}
-
-// A screen wanting more copies than fit keeps the ones it draws instead of making them anew
-// every frame; what has not been drawn lately makes room.
-TEST(PixelSizedCopies, CopiesDrawnNowAreNotDroppedToMakeRoom) {
-  TextureStore textures;
-  const TextureId picture = textures.add(stripes(20), "stripes");
-  PixelSizedCopies copies(textures);
-  const int half = int(PixelSizedCopies::kMostTexels / 2 / 1024);  // rows of 1024 texels
-  auto frame = [&](std::vector<int> heights) {
-    copies.startFrame();
-    std::vector<bool> copied;
-    for (int height : heights) copied.push_back(copies.copyOf(picture, 1024, height).has_value());
-    return copied;
-  };
-  frame({half + 1, half});
-  EXPECT_EQ(frame({half + 1, half}), (std::vector<bool>{true, false}));
-  EXPECT_EQ(frame({half + 1, half}), (std::vector<bool>{true, false}));  // still no room
-  EXPECT_EQ(copies.texels(), size_t(1024) * size_t(half + 1));
-  EXPECT_EQ(frame({half}), (std::vector<bool>{false}));  // the larger one was drawn a frame ago
-  EXPECT_EQ(frame({half}), (std::vector<bool>{true}));   // two frames ago: it makes room
-  EXPECT_EQ(copies.texels(), size_t(1024) * size_t(half));
+  const std::optional<PixelSizedCopies::Copy> again = frame(40);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->texture, copy->texture);  // the same entry of the store, made anew
+  EXPECT_EQ(textures.size(), 3u);            // white, the picture, the shared picture
 }
 
 }  // namespace

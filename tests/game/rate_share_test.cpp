@@ -210,8 +210,9 @@ TEST(ShareNotice, KeepsClearOfEveryButtonOfTheGameOverScreen) {
     GameMode::Global_Block_8_8_Game_Bool = true;
     openAndClick(*engine, "GameOver", "b_share_gr");
     // What the notice adds to the frame: the frame now, less the same frame once it has gone
-    // (drawn once before, so that the scene's labels are drawn the same way in both).
-    engine->drawList();
+    // (drawn a few times before, so that the scene's pictures and labels have settled into
+    // their copies and are drawn the same way in both).
+    for (int frame = 0; frame < 3; ++frame) engine->drawList();
     const engine::DrawList withNotice = engine->drawList();
     stepFrames(*engine, 180);  // it shows for 2.5 s
     const size_t scene = engine->drawList().vertices.size();
