@@ -4,8 +4,10 @@
 #
 # Usage: bench/download_size.sh
 # Environment: BUILD (default build-release) is the folder of the release build, configured and
-# built here: optimised as the everyday build (-O2, assertions off) and optimised again across
-# files at link time, without the headless mode (its protocol is for tests and tools). Exits 1
+# built here: optimised for size (-Os, assertions off: the game's own code is a few per cent of a
+# frame, the renderer the rest, and -O2 made it a third larger for no speed one could measure)
+# and again across files at link time, without the headless mode (its protocol is for tests and
+# tools). Exits 1
 # when the download is over the goal.
 set -euo pipefail
 
@@ -14,7 +16,7 @@ BUILD="${BUILD:-build-release}"
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
 GOAL_KB=600
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
   -DTILVORA_HEADLESS=OFF -DTILVORA_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target tilvora >"$BUILD/download_size_build.log" 2>&1 ||
   { cat "$BUILD/download_size_build.log" >&2; exit 2; }
