@@ -145,10 +145,16 @@ for run in $(seq "$RUNS"); do
     echo "scene $scene bare $(field cpu_ms_per_frame <<<"$bare")" >>"$RESULTS"
     if [ "$scene" = main_menu ]; then
       [ "$run" = 1 ] && echo "bare renderer: $(field renderer <<<"$bare")"
-      # The floor's own memory figure draws no quad, so Mesa compiles no texturing at all; this
-      # one draws the main menu's first frame as quads, for the memory a textured frame costs.
+      # The floor's own start draws no quad, so Mesa compiles no texturing at all; this one
+      # draws the quads of the main menu's first frame, for the time and memory a first
+      # textured frame costs.
+      first=$("$GAME" --headless --size "$SIZE" --script "$WORK/script" --bench 1 2>/dev/null | grep '^scene=')
+      n=$(python3 -c "print(max(1, round($(field quads <<<"$first"))))")
+      side=$(python3 -c "import math; print(max(1, round(math.sqrt($(field covered_px <<<"$first") / $n))))")
+      t0=$(now_ns)
       /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 "$n" "$side" "$SIZE" >/dev/null 2>&1
-      echo "memory drawn $(cat "$WORK/rss")" >>"$RESULTS"
+      t1=$(now_ns)
+      echo "start drawn $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
     fi
   done
 done
@@ -159,13 +165,10 @@ python3 - "$RESULTS" "$RUNS" "$SIZE" "$TITLES" <<'PY'
 import statistics, sys
 path, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 title = dict(line.split("=", 1) for line in titles.splitlines())
-start = {"game": ([], []), "bare": ([], []), "release": ([], [])}
-drawn = []
+start = {"game": ([], []), "bare": ([], []), "release": ([], []), "drawn": ([], [])}
 scenes = {}
 for words in (line.split() for line in open(path)):
-    if words[0] == "memory":
-        drawn.append(int(words[2]) / 1024)
-    elif words[0] == "start":
+    if words[0] == "start":
         start[words[1]][0].append(int(words[2]) / 1000)
         start[words[1]][1].append(int(words[3]) / 1024)
     else:
@@ -179,18 +182,22 @@ def row(what, game, bare, goal, ok):
 print(f"Medians of {runs} paired runs, {size}, Xvfb + Mesa software GL")
 print(f"{'':<54} {'game':>8} {'bare':>8} {'goal':>10}")
 release = start["release"][0]
-g, b = med(start["game"][0]), med(start["bare"][0])
+g, b, d = med(start["game"][0]), med(start["bare"][0]), med(start["drawn"][0])
 row("cold start to first frame (wall ms)", f"{g:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", g <= 1.15 * b)
 if release:
     r = med(release)
     row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", r <= 1.15 * b)
-g, b = med(start["game"][1]), med(start["bare"][1])
+row("  the same, bare drawing the first frame's quads", f"{g:.1f}", f"{d:.1f}", f"<= {1.15 * d:.1f}", g <= 1.15 * d)
+if release:
+    row("  the same, the player's download", f"{r:.1f}", f"{d:.1f}", f"<= {1.15 * d:.1f}", r <= 1.15 * d)
+g, b, d = med(start["game"][1]), med(start["bare"][1]), med(start["drawn"][1])
 row("peak memory after one frame (MiB)", f"{g:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", g <= b + 12)
 if release:
     r = med(start["release"][1])
     row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", r <= b + 12)
-d = med(drawn)
-row("  the same, bare drawing the main menu's quads", f"{g:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", g <= d + 12)
+row("  the same, bare drawing the first frame's quads", f"{g:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", g <= d + 12)
+if release:
+    row("  the same, the player's download", f"{r:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", r <= d + 12)
 print("CPU per frame (ms); bare: as many quads, same area")
 for name, e in scenes.items():
     g, b = med(e["game"]), med(e["bare"])

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -55,7 +56,9 @@ class PixelSizedCopies {
     std::string text;
     int align = 0;
     float lineAcross = 0, lineUp = 0;
-    auto operator<=>(const LabelLook&) const = default;
+    bool operator<(const LabelLook& other) const {
+      return std::tie(text, align, lineAcross, lineUp) < std::tie(other.text, other.align, other.lineAcross, other.lineUp);
+    }
   };
   // The picture of a label of `font` (its atlas) at `width` x `height` pixels, drawn by `draw`
   // when made, on the same terms as copyOf.
@@ -70,7 +73,10 @@ class PixelSizedCopies {
     uint32_t version;  // a source replaced is drawn anew
     int width, height;
     LabelLook label;   // none for a copy of a picture
-    auto operator<=>(const Key&) const = default;
+    bool operator<(const Key& other) const {
+      return std::tie(source, version, width, height, label) <
+             std::tie(other.source, other.version, other.width, other.height, other.label);
+    }
   };
   struct Place {
     int x = 0, y = 0;  // its top left texel in the shared picture
