@@ -22,6 +22,7 @@ void PixelSizedCopies::startFrame() {
   bool anyPlaced = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastAsked > kFramesKept) {
+      rowsFreed_ = rowsFreed_ || it->second.place.has_value();
       it = entries_.erase(it);  // its texels stay until the shared picture is packed anew
     } else {
       anyPlaced = anyPlaced || it->second.place.has_value();
@@ -114,6 +115,13 @@ std::optional<PixelSizedCopies::Place> PixelSizedCopies::findRoom(int width, int
 void PixelSizedCopies::repack() {
   roomWanted_ = false;
   const int wanted = std::exchange(rowsWanted_, 0);
+  // At its most rows and holding only what was just drawn, packing anew would make no room: a
+  // screen wanting more copies than fit keeps those it has, and draws the rest as pictures.
+  if (sharedHeight() == kMostSharedHeight && !rowsFreed_ &&
+      std::all_of(entries_.begin(), entries_.end(),
+                  [&](const auto& entry) { return !entry.second.place || entry.second.lastAsked + 1 >= frame_; }))
+    return;
+  rowsFreed_ = false;
   std::vector<std::map<Key, Entry>::iterator> kept;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.place || it->second.lastAsked + 1 >= frame_) {

@@ -101,6 +101,7 @@ class PixelSizedCopies {
   std::vector<Shelf> shelves_;
   bool roomWanted_ = false;  // a copy found no room: pack anew at the next frame
   int rowsWanted_ = 0;       // the rows those copies would need
+  bool rowsFreed_ = false;   // copies dropped since it was last packed left their texels
   uint64_t frame_ = 0;
 };
 

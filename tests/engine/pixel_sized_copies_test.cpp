@@ -155,6 +155,31 @@ TEST(PixelSizedCopies, CopiesAndLabelsShareOnePictureAndKeepTheirTexelsWhenItIsP
   EXPECT_FALSE(copies.copyOf(picture, wide + 1, 10));
 }
 
+// A screen wanting more copies than the shared picture holds keeps those it has, instead of
+// packing it anew (and a backend uploading it again) every frame; what was not drawn lately
+// makes room.
+TEST(PixelSizedCopies, AScreenWantingMoreThanFitsKeepsItsCopies) {
+  TextureStore textures;
+  const TextureId picture = textures.add(stripes(20), "stripes");
+  PixelSizedCopies copies(textures);
+  const int wide = PixelSizedCopies::kSharedWidth, third = PixelSizedCopies::kMostSharedHeight / 3 + 1;
+  auto frame = [&](std::vector<int> heights) {
+    copies.startFrame();
+    std::vector<bool> copied;
+    for (int height : heights) copied.push_back(copies.copyOf(picture, wide, height).has_value());
+    return copied;
+  };
+  for (int i = 0; i < 6; ++i) frame({third, third + 1, third + 2});
+  EXPECT_EQ(frame({third, third + 1, third + 2}), (std::vector<bool>{true, true, false}));
+  const TextureId shared = copies.copyOf(picture, wide, third)->texture;
+  const uint32_t version = textures.version(shared);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame({third, third + 1, third + 2}), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(textures.version(shared), version);
+  // The first two gone from the screen: the third gets its room.
+  for (int i = 0; i < 3; ++i) frame({third + 2});
+  EXPECT_EQ(frame({third + 2}), (std::vector<bool>{true}));
+}
+
 TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheSharedPictureWithThem) {
   TextureStore textures;
   const TextureId picture = textures.add(stripes(20), "stripes");
