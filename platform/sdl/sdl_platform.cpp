@@ -63,8 +63,6 @@ SdlPlatform::SdlPlatform(const Options& options) {
     SDL_Quit();
     throw error;
   }
-  // Blended as the textures are, for the triangles drawn without one.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -250,6 +248,11 @@ void SdlPlatform::record(const DrawList& list, const TextureStore& textures) {
     auto [lowest, highest] = std::minmax_element(first, last);
     Batch batch{texture, *lowest, *highest - *lowest + 1, static_cast<int>(indices_.size()),
                 static_cast<int>(command.indexCount)};
+    // Blending an opaque colour over what is there gives that colour: without blending, the
+    // software renderer neither reads those pixels back nor keeps what they cover in whole tiles.
+    batch.opaque = !texture && std::all_of(vertices_.begin() + batch.firstVertex,
+                                           vertices_.begin() + batch.firstVertex + batch.vertexCount,
+                                           [](const SDL_Vertex& v) { return v.color.a == 255; });
     for (auto it = first; it != last; ++it) indices_.push_back(*it - batch.firstVertex);
     batches_.push_back(batch);
   }
@@ -258,9 +261,13 @@ void SdlPlatform::record(const DrawList& list, const TextureStore& textures) {
 void SdlPlatform::drawRecorded() {
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(renderer_);
-  for (const Batch& batch : batches_)
+  for (const Batch& batch : batches_) {
+    // Triangles without a texture are blended as the textures are, unless they are opaque.
+    if (!batch.texture)
+      SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, batch.texture, vertices_.data() + batch.firstVertex,
                        batch.vertexCount, indices_.data() + batch.firstIndex, batch.indexCount);
+  }
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) {

@@ -92,6 +92,7 @@ class SdlPlatform final : public engine::Platform {
     SDL_Texture* texture = nullptr;
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;
+    bool opaque = false;  // plain colours without a see-through vertex: drawn without blending
   };
 
   SDL_Texture* upload(const TextureStore& textures, uint32_t id);
