@@ -180,6 +180,73 @@ TEST(PixelSizedCopies, AScreenWantingMoreThanFitsKeepsItsCopies) {
   EXPECT_EQ(frame({third + 2}), (std::vector<bool>{true}));
 }
 
+// Screens coming and going, with labels changing: every copy handed out in a frame lies inside
+// the shared picture, apart from the others of that frame, and holds its own texels.
+TEST(PixelSizedCopies, CopiesStayApartAndWholeAsScreensComeAndGo) {
+  TextureStore textures;
+  std::vector<TextureId> pictures;
+  for (int side : {20, 33, 50}) pictures.push_back(textures.add(stripes(side), "stripes"));
+  const TextureId font = textures.add(Image{1, 1, {255}, PixelFormat::Coverage}, "font");
+  PixelSizedCopies copies(textures);
+  uint32_t seed = 7;
+  auto random = [&](int below) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % uint32_t(below));
+  };
+  struct Asked {
+    int picture, width, height;  // picture -1: a label of `width` x `height` showing `text`
+    std::string text;
+    std::vector<uint8_t> expected = {};  // a picture's copy
+  };
+  std::vector<Asked> screen;
+  for (int frame = 0; frame < 400; ++frame) {
+    if (frame % 50 == 0) {  // a new screen: another set of still pictures and labels
+      screen.clear();
+      for (int i = 0; i < 12; ++i) {
+        Asked asked{random(3), 10 + random(600), 10 + random(300), ""};
+        asked.expected = resampled(textures.image(pictures[size_t(asked.picture)]), asked.width, asked.height).pixels;
+        screen.push_back(std::move(asked));
+      }
+      for (int i = 0; i < 6; ++i) screen.push_back({-1, 5 + random(200), 5 + random(60), "label"});
+    }
+    if (frame % 7 == 0) screen.back().text = std::to_string(frame);  // a score that changes
+    copies.startFrame();
+    struct Box { int left, top, width, height; };
+    std::vector<Box> handedOut;
+    for (const Asked& asked : screen) {
+      const Image label{asked.width, asked.height,
+                        std::vector<uint8_t>(size_t(asked.width) * size_t(asked.height), uint8_t(asked.text.size() * 20)),
+                        PixelFormat::Coverage};
+      const std::optional<PixelSizedCopies::Copy> copy =
+          asked.picture >= 0 ? copies.copyOf(pictures[size_t(asked.picture)], asked.width, asked.height)
+                             : copies.labelPicture(font, {asked.text, 0, float(asked.height), float(asked.height)},
+                                                   asked.width, asked.height, [&] { return label; });
+      if (!copy) continue;
+      const Image& shared = textures.image(copy->texture);
+      const Box box{int(std::lround(copy->uvMin.x * float(shared.width))), int(std::lround(copy->uvMin.y * float(shared.height))),
+                    int(std::lround((copy->uvMax.x - copy->uvMin.x) * float(shared.width))),
+                    int(std::lround((copy->uvMax.y - copy->uvMin.y) * float(shared.height)))};
+      ASSERT_EQ(box.width, asked.width);
+      ASSERT_EQ(box.height, asked.height);
+      ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.left + box.width <= shared.width && box.top + box.height <= shared.height);
+      for (const Box& other : handedOut) {
+        const bool apart = box.left + box.width <= other.left || other.left + other.width <= box.left ||
+                           box.top + box.height <= other.top || other.top + other.height <= box.top;
+        ASSERT_TRUE(apart) << "frame " << frame;
+      }
+      handedOut.push_back(box);
+      const std::vector<uint8_t> expected =
+          asked.picture >= 0 ? asked.expected
+                             : [&] {
+                                 std::vector<uint8_t> white(size_t(asked.width) * size_t(asked.height) * 4, 255);
+                                 for (size_t i = 3; i < white.size(); i += 4) white[i] = label.pixels[0];
+                                 return white;
+                               }();
+      ASSERT_EQ(texelsOf(textures, *copy), expected) << "frame " << frame;
+    }
+  }
+}
+
 TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheSharedPictureWithThem) {
   TextureStore textures;
   const TextureId picture = textures.add(stripes(20), "stripes");
