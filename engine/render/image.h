@@ -51,9 +51,19 @@ class TextureStore {
   TextureId add(Image image, std::string label, Sampling sampling = Sampling::Smooth);
   // A new picture for the id (an empty one lets a backend free what it uploaded).
   void replace(TextureId id, Image image);
-  // The picture of `id`, to change in place (the copies' shared picture, a copy added to it):
-  // its version moves on, so a backend uploads it again. It has no plain middle.
+  // The picture of `id`, to change in place (the copies' shared picture, packed anew): its
+  // version moves on, so a backend uploads it again. It has no plain middle.
   Image& change(TextureId id);
+  // The same for a change within one rectangle of texels (a copy added to the shared picture),
+  // which a backend may upload alone; the picture keeps its size.
+  struct Part {
+    uint32_t version;  // the version the change made
+    int x, y, width, height;
+  };
+  Image& changePart(TextureId id, int x, int y, int width, int height);
+  // The parts changed since `version`, oldest first; none when the whole picture has to be
+  // uploaded again (replaced, resized, or changed too often since).
+  std::optional<std::vector<Part>> partsChangedSince(TextureId id, uint32_t version) const;
   const Image& image(TextureId id) const { return entries_[id].image; }
   uint32_t version(TextureId id) const { return entries_[id].version; }
   const std::string& label(TextureId id) const { return entries_[id].label; }
@@ -69,6 +79,8 @@ class TextureStore {
     uint32_t version = 1;
     std::optional<PlainCentre> plainCentre;
     Sampling sampling = Sampling::Smooth;
+    uint32_t wholeVersion = 1;  // the version of the last change to the whole picture
+    std::vector<Part> parts;    // the parts changed since, the latest few
   };
   std::vector<Entry> entries_;
 };

@@ -75,7 +75,7 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
   }
   Image copy = draw();
   entry.plainCentre = findPlainCentre(copy);
-  Image& shared = textures_.change(shared_);
+  Image& shared = textures_.changePart(shared_, entry.place->x, entry.place->y, copy.width, copy.height);
   for (int row = 0; row < copy.height; ++row) {
     uint8_t* to = &shared.pixels[(size_t(entry.place->y + row) * kSharedWidth + size_t(entry.place->x)) * kChannels];
     const uint8_t* from = &copy.pixels[size_t(row) * size_t(copy.width) * (copy.format == PixelFormat::Rgba ? kChannels : 1)];

@@ -196,6 +196,18 @@ SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
       slot.texture = nullptr;
     }
   }
+  if (slot.texture && image.format == PixelFormat::Rgba) {
+    // Changed in parts (copies added to the shared picture): only those go up again.
+    if (const auto parts = textures.partsChangedSince(id, slot.version)) {
+      for (const TextureStore::Part& part : *parts) {
+        const SDL_Rect rect{part.x, part.y, part.width, part.height};
+        const size_t first = (size_t(part.y) * size_t(image.width) + size_t(part.x)) * 4;
+        SDL_UpdateTexture(slot.texture, &rect, image.pixels.data() + first, image.width * 4);
+      }
+      slot.version = textures.version(id);
+      return slot.texture;
+    }
+  }
   if (!slot.texture) {
     slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      image.width, image.height);

@@ -377,6 +377,20 @@ unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   } else {
     glBindTexture(GL_TEXTURE_2D, slot.texture);
+    // Changed in parts (copies added to the shared picture): only those go up again.
+    const auto parts = image.format == PixelFormat::Rgba ? textures.partsChangedSince(id, slot.version)
+                                                         : std::nullopt;
+    if (parts) {
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+      for (const TextureStore::Part& part : *parts) {
+        const size_t first = (size_t(part.y) * size_t(image.width) + size_t(part.x)) * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data() + first);
+      }
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+      slot.version = textures.version(id);
+      return slot.texture;
+    }
   }
   // Rows from the top, as the uv's v counts them: no flip.
   const bool coverage = image.format == PixelFormat::Coverage;

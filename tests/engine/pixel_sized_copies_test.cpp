@@ -247,6 +247,35 @@ TEST(PixelSizedCopies, CopiesStayApartAndWholeAsScreensComeAndGo) {
   }
 }
 
+// A backend uploads only the parts changed since it last looked, unless it must upload it all.
+TEST(TextureStoreParts, ChangedPartsAreListedSinceAVersionUntilTheWholeChanges) {
+  TextureStore textures;
+  const TextureId id = textures.add(stripes(20), "shared");
+  const uint32_t added = textures.version(id);
+  textures.changePart(id, 1, 2, 3, 4);
+  textures.changePart(id, 5, 6, 7, 8);
+  auto since = [&](uint32_t version) -> std::optional<std::vector<int>> {
+    const auto parts = textures.partsChangedSince(id, version);
+    if (!parts) return std::nullopt;
+    std::vector<int> xs;
+    for (const TextureStore::Part& part : *parts) xs.push_back(part.x);
+    return xs;
+  };
+  EXPECT_EQ(since(added), (std::vector<int>{1, 5}));
+  EXPECT_EQ(since(added + 1), (std::vector<int>{5}));
+  EXPECT_EQ(since(added + 2), (std::vector<int>{}));
+  EXPECT_EQ(since(added - 1), std::nullopt);  // from before the picture was as it is
+  textures.change(id);                        // the whole of it: parts no longer tell
+  EXPECT_EQ(since(added + 2), std::nullopt);
+  EXPECT_EQ(since(textures.version(id)), (std::vector<int>{}));
+  const uint32_t whole = textures.version(id);
+  for (int i = 0; i < 100; ++i) textures.changePart(id, i, 0, 1, 1);
+  EXPECT_EQ(since(whole), std::nullopt);  // too far behind: the parts kept do not reach back
+  EXPECT_EQ(since(textures.version(id) - 2), (std::vector<int>{98, 99}));
+  textures.replace(id, stripes(10));
+  EXPECT_EQ(since(textures.version(id) - 1), std::nullopt);
+}
+
 TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheSharedPictureWithThem) {
   TextureStore textures;
   const TextureId picture = textures.add(stripes(20), "stripes");
