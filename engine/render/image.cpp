@@ -19,14 +19,6 @@ constexpr size_t kPartsKept = 64;
 
 }  // namespace
 
-void TextureStore::replace(TextureId id, Image image) {
-  Entry& entry = entries_[id];
-  entry.plainCentre = findPlainCentre(image);
-  entry.image = std::move(image);
-  entry.wholeVersion = ++entry.version;
-  entry.parts.clear();
-}
-
 Image& TextureStore::change(TextureId id) {
   Entry& entry = entries_[id];
   entry.plainCentre.reset();

@@ -44,15 +44,14 @@ using TextureId = uint32_t;
 inline constexpr TextureId kWhiteTexture = 0;  // the built-in 1 x 1 white texture
 
 // Every picture the engine may draw, by id. A backend uploads a texture the first time it
-// sees its id, and again whenever its version changes (the font atlas grows).
+// sees its id, and again whenever its version changes (copies added to their shared picture).
 class TextureStore {
  public:
   TextureStore();
   TextureId add(Image image, std::string label, Sampling sampling = Sampling::Smooth);
-  // A new picture for the id (an empty one lets a backend free what it uploaded).
-  void replace(TextureId id, Image image);
-  // The picture of `id`, to change in place (the copies' shared picture, packed anew): its
-  // version moves on, so a backend uploads it again. It has no plain middle.
+  // The picture of `id`, to change in place or replace (the copies' shared picture, packed
+  // anew; an empty one lets a backend free what it uploaded): its version moves on, so a backend
+  // uploads it again. It has no plain middle.
   Image& change(TextureId id);
   // The same for a change within one rectangle of texels (a copy added to the shared picture),
   // which a backend may upload alone; the picture keeps its size.
@@ -62,13 +61,13 @@ class TextureStore {
   };
   Image& changePart(TextureId id, int x, int y, int width, int height);
   // The parts changed since `version`, oldest first; none when the whole picture has to be
-  // uploaded again (replaced, resized, or changed too often since).
+  // uploaded again (changed as a whole, or in parts too often since).
   std::optional<std::vector<Part>> partsChangedSince(TextureId id, uint32_t version) const;
   const Image& image(TextureId id) const { return entries_[id].image; }
   uint32_t version(TextureId id) const { return entries_[id].version; }
   const std::string& label(TextureId id) const { return entries_[id].label; }
   Sampling sampling(TextureId id) const { return entries_[id].sampling; }
-  // The picture's plain middle, found when it was added or replaced; none for most pictures.
+  // The picture's plain middle, found when it was added; none for most pictures.
   const std::optional<PlainCentre>& plainCentre(TextureId id) const { return entries_[id].plainCentre; }
   size_t size() const { return entries_.size(); }
 

@@ -34,7 +34,7 @@ void PixelSizedCopies::startFrame() {
     shelves_.clear();
   }
   // Only here, before any copy of this frame is handed out, may copies move.
-  if (roomWanted_) repack();
+  if (rowsWanted_ > 0) repack();
 }
 
 std::optional<PixelSizedCopies::Copy> PixelSizedCopies::copyOf(TextureId picture, int width, int height) {
@@ -69,7 +69,6 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
   }
   entry.place = findRoom(at.width, at.height, sharedHeight());
   if (!entry.place) {
-    roomWanted_ = true;
     rowsWanted_ += at.height;
     return std::nullopt;
   }
@@ -113,18 +112,17 @@ std::optional<PixelSizedCopies::Place> PixelSizedCopies::findRoom(int width, int
 // The copies drawn in the frame just ended, packed anew (highest first) into a shared picture
 // with rows enough for them and for those that found no room; the rest are dropped.
 void PixelSizedCopies::repack() {
-  roomWanted_ = false;
   const int wanted = std::exchange(rowsWanted_, 0);
   // At its most rows and holding only what was just drawn, packing anew would make no room: a
   // screen wanting more copies than fit keeps those it has, and draws the rest as pictures.
   if (sharedHeight() == kMostSharedHeight && !rowsFreed_ &&
       std::all_of(entries_.begin(), entries_.end(),
-                  [&](const auto& entry) { return !entry.second.place || entry.second.lastAsked + 1 >= frame_; }))
+                  [&](const auto& entry) { return !entry.second.place || drawnInTheLastFrame(entry.second); }))
     return;
   rowsFreed_ = false;
   std::vector<std::map<Key, Entry>::iterator> kept;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.place || it->second.lastAsked + 1 >= frame_) {
+    if (!it->second.place || drawnInTheLastFrame(it->second)) {
       if (it->second.place) kept.push_back(it);
       ++it;
     } else {

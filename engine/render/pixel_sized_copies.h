@@ -93,15 +93,16 @@ class PixelSizedCopies {
   std::optional<Copy> picture(Key key, const std::function<Image()>& draw);
   std::optional<Place> findRoom(int width, int height, int rowsThereAre);
   void repack();
+  bool drawnInTheLastFrame(const Entry& entry) const { return entry.lastAsked + 1 >= frame_; }
   Copy copyAt(const Key& key, const Entry& entry) const;
 
   TextureStore& textures_;
   std::map<Key, Entry> entries_;
   TextureId shared_ = kWhiteTexture;  // none yet
   std::vector<Shelf> shelves_;
-  bool roomWanted_ = false;  // a copy found no room: pack anew at the next frame
-  int rowsWanted_ = 0;       // the rows those copies would need
-  bool rowsFreed_ = false;   // copies dropped since it was last packed left their texels
+  // The rows of the copies that found no room; any, and the next frame packs anew.
+  int rowsWanted_ = 0;
+  bool rowsFreed_ = false;  // copies dropped since it was last packed left their texels
   uint64_t frame_ = 0;
 };
 

@@ -45,15 +45,20 @@ Color tinted(Color tint, Color texel) {
 
 // What a quad is drawn from: a texture, or part of one (a copy in the shared picture), and
 // that part's plain middle in its own uv.
-struct Picture {
-  TextureId texture;
-  Vec2 uvMin{0, 0}, uvMax{1, 1};
-  std::optional<PlainCentre> plainCentre;
+using Picture = PixelSizedCopies::Copy;
 
-  Vec2 uvOf(Vec2 own) const {
-    return {uvMin.x + own.x * (uvMax.x - uvMin.x), uvMin.y + own.y * (uvMax.y - uvMin.y)};
-  }
-};
+// A point of a picture's own uv (0..1) in the uv of the texture it is part of.
+Vec2 uvIn(const Picture& picture, Vec2 own) {
+  return {picture.uvMin.x + own.x * (picture.uvMax.x - picture.uvMin.x),
+          picture.uvMin.y + own.y * (picture.uvMax.y - picture.uvMin.y)};
+}
+
+// Whether `toScreen` draws a quad of `extent` upright and unmirrored, to a thousandth of a pixel.
+bool upright(const Affine2& toScreen, Vec2 extent) {
+  constexpr float kSlack = 1e-3f;  // pixels
+  return std::abs(toScreen.b * extent.y) <= kSlack && std::abs(toScreen.c * extent.x) <= kSlack &&
+         toScreen.a > 0 && toScreen.d > 0;
+}
 
 // The sprite in up to nine pieces: its plain middle as a rectangle of the plain colour, and
 // around it the rest of the picture, each piece with the uv it had in the whole quad, so that
@@ -75,32 +80,27 @@ void drawWithPlainCentre(DrawList& out, const Affine2& toScreen, Vec2 size, cons
       }
       const Vec2 uvMin{(low.x - min.x) / size.x, 1 - (high.y - min.y) / size.y};
       const Vec2 uvMax{(high.x - min.x) / size.x, 1 - (low.y - min.y) / size.y};
-      drawQuad(out, toScreen, low, high, picture.texture, picture.uvOf(uvMin), picture.uvOf(uvMax), tint);
+      drawQuad(out, toScreen, low, high, picture.texture, uvIn(picture, uvMin), uvIn(picture, uvMax), tint);
     }
 }
-
-Picture asCopy(const PixelSizedCopies::Copy& copy) { return {copy.texture, copy.uvMin, copy.uvMax, copy.plainCentre}; }
 
 // A sprite drawn upright, unmirrored, is drawn from its picture's copy at the whole pixels it
 // covers: the transform then maps its quad onto that rectangle, rounded so that each texel
 // lands on one pixel. Turned or mirrored ones, and those without a copy, keep the picture.
-Picture pixelSizedPicture(PixelSizedCopies& copies, const TextureStore& textures, TextureId picture,
-                          Vec2 size, Affine2& toScreen) {
-  constexpr float kSlack = 1e-3f;  // pixels
-  const Picture whole{picture, {0, 0}, {1, 1}, textures.plainCentre(picture)};
+std::optional<Picture> pixelSizedCopy(PixelSizedCopies& copies, const TextureStore& textures,
+                                      TextureId picture, Vec2 size, Affine2& toScreen) {
   // The white texture is drawn without sampling at all.
-  if (picture == kWhiteTexture || textures.image(picture).format != PixelFormat::Rgba) return whole;
-  if (std::abs(toScreen.b * size.y) > kSlack || std::abs(toScreen.c * size.x) > kSlack) return whole;
-  if (toScreen.a <= 0 || toScreen.d <= 0) return whole;
+  if (picture == kWhiteTexture || textures.image(picture).format != PixelFormat::Rgba) return std::nullopt;
+  if (!upright(toScreen, size)) return std::nullopt;
   const Vec2 low = toScreen.apply(size * -0.5f), high = toScreen.apply(size * 0.5f);
   const Vec2 min{std::round(low.x), std::round(low.y)}, max{std::round(high.x), std::round(high.y)};
   const int width = int(max.x - min.x), height = int(max.y - min.y);
-  if (width <= 0 || height <= 0) return whole;
-  const std::optional<PixelSizedCopies::Copy> copy = copies.copyOf(picture, width, height);
-  if (!copy) return whole;
+  if (width <= 0 || height <= 0) return std::nullopt;
+  std::optional<Picture> copy = copies.copyOf(picture, width, height);
+  if (!copy) return std::nullopt;
   const float a = float(width) / size.x, d = float(height) / size.y;
   toScreen = {a, 0, 0, d, min.x + 0.5f * size.x * a, min.y + 0.5f * size.y * d};
-  return asCopy(*copy);
+  return copy;
 }
 
 void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore& textures,
@@ -109,8 +109,9 @@ void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore&
   if (size.x == 0 || size.y == 0) return;
   Affine2 toScreen = worldToScreen * sprite.gameObject().localToWorld();
   const TextureId texture = sprite.sprite.texture;
-  const Picture picture = copies ? pixelSizedPicture(*copies, textures, texture, size, toScreen)
-                                 : Picture{texture, {0, 0}, {1, 1}, textures.plainCentre(texture)};
+  Picture picture{texture, {0, 0}, {1, 1}, textures.plainCentre(texture)};
+  if (copies)
+    if (std::optional<Picture> copy = pixelSizedCopy(*copies, textures, texture, size, toScreen)) picture = *copy;
   if (const auto& plain = picture.plainCentre) {
     // The quad's area on screen (the drawing is affine), times the middle's share of it.
     const float area = std::abs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * size.x * size.y;
@@ -155,21 +156,20 @@ std::vector<Font::GlyphQuad> laidOut(const Font& font, const TextLabel& label) {
 bool drawnAsPicture(DrawList& out, const Affine2& toScreen, const TextureStore& textures,
                     PixelSizedCopies& copies, const Font& font, const TextLabel& label,
                     const std::vector<Font::GlyphQuad>& glyphs) {
-  constexpr float kSlack = 1e-4f;
-  if (std::abs(toScreen.b) > kSlack || std::abs(toScreen.c) > kSlack || toScreen.a <= 0 || toScreen.d <= 0)
-    return false;
-  const Vec2 anchor{std::round(toScreen.tx), std::round(toScreen.ty)};
-  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};  // in the label's units
   for (const Font::GlyphQuad& g : glyphs) {
-    low = {std::min(low.x, g.min.x * toScreen.a), std::min(low.y, g.min.y * toScreen.d)};
-    high = {std::max(high.x, g.max.x * toScreen.a), std::max(high.y, g.max.y * toScreen.d)};
+    low = {std::min(low.x, g.min.x), std::min(low.y, g.min.y)};
+    high = {std::max(high.x, g.max.x), std::max(high.y, g.max.y)};
   }
-  const Vec2 origin{std::floor(low.x), std::floor(low.y)};
-  const int width = int(std::ceil(high.x) - origin.x), height = int(std::ceil(high.y) - origin.y);
+  if (!upright(toScreen, high - low)) return false;
+  const Vec2 anchor{std::round(toScreen.tx), std::round(toScreen.ty)};
+  const Vec2 origin{std::floor(low.x * toScreen.a), std::floor(low.y * toScreen.d)};
+  const int width = int(std::ceil(high.x * toScreen.a) - origin.x);
+  const int height = int(std::ceil(high.y * toScreen.d) - origin.y);
   if (width <= 0 || height <= 0) return false;
   const PixelSizedCopies::LabelLook look{label.text, int(label.align), label.size * toScreen.a,
                                          label.size * toScreen.d};
-  const std::optional<PixelSizedCopies::Copy> picture = copies.labelPicture(font.texture(), look, width, height, [&] {
+  const std::optional<Picture> picture = copies.labelPicture(font.texture(), look, width, height, [&] {
     std::vector<Font::GlyphQuad> placed;
     for (const Font::GlyphQuad& g : glyphs)
       placed.push_back({{g.min.x * toScreen.a - origin.x, g.min.y * toScreen.d - origin.y},

@@ -362,7 +362,7 @@ unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
   if (slot.texture && slot.version == textures.version(id)) return slot.texture;
   const Image& image = textures.image(id);
   if (image.width <= 0 || image.height <= 0) {
-    // Emptied (a dropped copy): what was uploaded goes too.
+    // Emptied (the copies' shared picture let go): what was uploaded goes too.
     if (slot.texture) glDeleteTextures(1, &slot.texture);
     slot.texture = 0;
     return 0;

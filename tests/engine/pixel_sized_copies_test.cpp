@@ -272,7 +272,7 @@ TEST(TextureStoreParts, ChangedPartsAreListedSinceAVersionUntilTheWholeChanges) 
   for (int i = 0; i < 100; ++i) textures.changePart(id, i, 0, 1, 1);
   EXPECT_EQ(since(whole), std::nullopt);  // too far behind: the parts kept do not reach back
   EXPECT_EQ(since(textures.version(id) - 2), (std::vector<int>{98, 99}));
-  textures.replace(id, stripes(10));
+  textures.change(id) = stripes(10);
   EXPECT_EQ(since(textures.version(id) - 1), std::nullopt);
 }
 
