@@ -1,14 +1,11 @@
 #include "engine/render/image.h"
 
-#include "engine/render/plain_centre.h"
-
 namespace engine {
 
 TextureStore::TextureStore() { add(Image{1, 1, {255, 255, 255, 255}}, "white"); }
 
 TextureId TextureStore::add(Image image, std::string label, Sampling sampling) {
-  std::optional<PlainCentre> plain = findPlainCentre(image);
-  entries_.push_back(Entry{std::move(image), std::move(label), 1, plain, sampling, 1, {}});
+  entries_.push_back(Entry{std::move(image), std::move(label), 1, sampling, 1, {}});
   return static_cast<TextureId>(entries_.size() - 1);
 }
 
@@ -21,7 +18,6 @@ constexpr size_t kPartsKept = 64;
 
 Image& TextureStore::change(TextureId id) {
   Entry& entry = entries_[id];
-  entry.plainCentre.reset();
   entry.wholeVersion = ++entry.version;
   entry.parts.clear();
   return entry.image;
@@ -29,7 +25,6 @@ Image& TextureStore::change(TextureId id) {
 
 Image& TextureStore::changePart(TextureId id, int x, int y, int width, int height) {
   Entry& entry = entries_[id];
-  entry.plainCentre.reset();
   if (entry.parts.size() == kPartsKept) entry.parts.erase(entry.parts.begin());
   entry.parts.push_back({++entry.version, x, y, width, height});
   return entry.image;

@@ -25,14 +25,6 @@ struct Image {
   PixelFormat format = PixelFormat::Rgba;
 };
 
-// A picture's plain middle (see plain_centre.h).
-struct PlainCentre {
-  // In the picture's uv (0..1, v from the top row), kept a texel inside the plain texels, so
-  // that filtering anywhere within it reads the plain colour alone.
-  Vec2 uvMin, uvMax;
-  Color color;  // the texels' colour, straight alpha
-};
-
 // How a backend samples a texture.
 enum class Sampling : uint8_t {
   Smooth,    // filtered linearly: drawn at any size, turned or not
@@ -51,7 +43,7 @@ class TextureStore {
   TextureId add(Image image, std::string label, Sampling sampling = Sampling::Smooth);
   // The picture of `id`, to change in place or replace (the copies' shared picture, packed
   // anew; an empty one lets a backend free what it uploaded): its version moves on, so a backend
-  // uploads it again. It has no plain middle.
+  // uploads it again.
   Image& change(TextureId id);
   // The same for a change within one rectangle of texels (a copy added to the shared picture),
   // which a backend may upload alone; the picture keeps its size.
@@ -67,8 +59,6 @@ class TextureStore {
   uint32_t version(TextureId id) const { return entries_[id].version; }
   const std::string& label(TextureId id) const { return entries_[id].label; }
   Sampling sampling(TextureId id) const { return entries_[id].sampling; }
-  // The picture's plain middle, found when it was added; none for most pictures.
-  const std::optional<PlainCentre>& plainCentre(TextureId id) const { return entries_[id].plainCentre; }
   size_t size() const { return entries_.size(); }
 
  private:
@@ -76,7 +66,6 @@ class TextureStore {
     Image image;
     std::string label;
     uint32_t version = 1;
-    std::optional<PlainCentre> plainCentre;
     Sampling sampling = Sampling::Smooth;
     uint32_t wholeVersion = 1;  // the version of the last change to the whole picture
     std::vector<Part> parts;    // the parts changed since, the latest few

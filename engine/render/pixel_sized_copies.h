@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/plain_centre.h"
 
 namespace engine {
 

@@ -44,7 +44,7 @@ Color tinted(Color tint, Color texel) {
 }
 
 // What a quad is drawn from: a texture, or part of one (a copy in the shared picture), and
-// that part's plain middle in its own uv.
+// that copy's plain middle in its own uv.
 using Picture = PixelSizedCopies::Copy;
 
 // A point of a picture's own uv (0..1) in the uv of the texture it is part of.
@@ -109,7 +109,7 @@ void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore&
   if (size.x == 0 || size.y == 0) return;
   Affine2 toScreen = worldToScreen * sprite.gameObject().localToWorld();
   const TextureId texture = sprite.sprite.texture;
-  Picture picture{texture, {0, 0}, {1, 1}, textures.plainCentre(texture)};
+  Picture picture{texture, {0, 0}, {1, 1}, std::nullopt};
   if (copies)
     if (std::optional<Picture> copy = pixelSizedCopy(*copies, textures, texture, size, toScreen)) picture = *copy;
   if (const auto& plain = picture.plainCentre) {

@@ -1,5 +1,8 @@
 // Plain middles: found only where a picture really is one colour, and drawn so that the pixels
 // are those of the whole picture.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -55,9 +58,10 @@ TEST(PlainCentre, FoundOnlyWhereTheMiddleIsOneColourAndLargeEnough) {
   }
 }
 
-// Each vertex's uv is the whole quad's uv at that point, so the pieces sample the picture as the
-// whole quad did; the middle is untextured in the tint times the plain colour.
-TEST(PlainCentre, ALargeSpriteIsDrawnInPiecesThatKeepTheWholePicturesUv) {
+// A sprite settled on screen is drawn from its copy in pieces: each vertex's uv is the whole
+// quad's uv at that point, so the pieces sample the copy as the whole quad would; the middle
+// is untextured in the tint times the plain colour. Its first frame draws the picture whole.
+TEST(PlainCentre, ALargeSpriteIsDrawnWholeFirstThenInPiecesThatKeepTheWholeQuadsUv) {
   auto engine = testing_support::makeEngine();
   Camera& camera = engine->world().createObject("camera").addComponent<Camera>();
   camera.orthographicSize = 10;
@@ -71,9 +75,22 @@ TEST(PlainCentre, ALargeSpriteIsDrawnInPiecesThatKeepTheWholePicturesUv) {
     return &object;
   };
   GameObject* large = sprite({8, 8});
+  ASSERT_EQ(engine->drawList().vertices.size(), 4u);
+  EXPECT_EQ(engine->drawList().commands.at(0).texture, picture);
   const DrawList& pieces = engine->drawList();
   ASSERT_EQ(pieces.vertices.size(), 9u * 4);
-  const Vec2 bottomLeft = camera.worldToScreen({-4, -4}), topRight = camera.worldToScreen({4, 4});
+  // The whole quad, where the textured pieces' corners reach, and the copy's uv across it.
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY}, uvLow = low, uvHigh = high;
+  for (const DrawCommand& command : pieces.commands)
+    for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+      if (command.texture == kWhiteTexture) continue;
+      const Vertex& v = pieces.vertices[size_t(pieces.indices[i])];
+      low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+      high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+      uvLow = {std::min(uvLow.x, v.uv.x), std::min(uvLow.y, v.uv.y)};
+      uvHigh = {std::max(uvHigh.x, v.uv.x), std::max(uvHigh.y, v.uv.y)};
+    }
+  EXPECT_NEAR(high.x - low.x, (camera.worldToScreen({4, 4}) - camera.worldToScreen({-4, -4})).x, 1.0);
   int plain = 0;
   for (const DrawCommand& command : pieces.commands)
     for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
@@ -83,14 +100,15 @@ TEST(PlainCentre, ALargeSpriteIsDrawnInPiecesThatKeepTheWholePicturesUv) {
         EXPECT_EQ(v.color, (Color{40 / 255.0f, tint.g * (60 / 255.0f), 200 / 255.0f, 1}));
         continue;
       }
-      EXPECT_EQ(command.texture, picture);
-      EXPECT_NEAR(v.uv.x, (v.position.x - bottomLeft.x) / (topRight.x - bottomLeft.x), 1e-5);
-      EXPECT_NEAR(v.uv.y, (topRight.y - v.position.y) / (topRight.y - bottomLeft.y), 1e-5);
+      EXPECT_NE(command.texture, picture);  // the copies' shared picture
+      EXPECT_NEAR(v.uv.x, uvLow.x + (uvHigh.x - uvLow.x) * (v.position.x - low.x) / (high.x - low.x), 1e-5);
+      EXPECT_NEAR(v.uv.y, uvLow.y + (uvHigh.y - uvLow.y) * (high.y - v.position.y) / (high.y - low.y), 1e-5);
     }
   EXPECT_EQ(plain, 6);  // one quad's six indices
 
   large->setActive(false);
   sprite({0.5f, 0.5f});  // its middle is a few pixels: not worth a split
+  engine->drawList();
   EXPECT_EQ(engine->drawList().vertices.size(), 4u);
 }
 
