@@ -108,6 +108,32 @@ declare -A TITLE=([main_menu]="main menu" [terms]="terms panel over the main men
 
 field() { sed -n "s/\(^\|.* \)$1=\([^ ]*\).*/\2/p" | head -n1; }
 
+# The side of the bare program's squares that covers as many pixels on screen as the game's
+# quads do, over as many frames: it lays square i at x = (37 i + frame) mod width,
+# y = 53 i mod height, so those near the right and bottom edges are partly off the screen and
+# draw less than a whole square (about a tenth of the area at the game's sizes).
+# Usage: bare_side QUADS PIXELS FRAMES
+bare_side() {
+  python3 - "$1" "$2" "$3" "$SIZE" <<'PY'
+import math, sys
+quads, pixels, frames = int(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3])
+width, height = map(int, sys.argv[4].split("x"))
+def on_screen(side):
+    total = 0
+    for frame in range(frames):
+        for i in range(quads):
+            x, y = (i * 37 + frame) % width, (i * 53) % height
+            total += min(side, width - x) * min(side, height - y)
+    return total / frames
+side = max(1, round(math.sqrt(pixels / quads)))
+while on_screen(side) < pixels and side < max(width, height):
+    side += 1
+if side > 1 and abs(on_screen(side - 1) - pixels) < abs(on_screen(side) - pixels):
+    side -= 1
+print(side)
+PY
+}
+
 # ---- the paired runs -------------------------------------------------------------------------
 RESULTS="$WORK/results"
 : >"$RESULTS"
@@ -138,9 +164,9 @@ for run in $(seq "$RUNS"); do
     quads=$(field quads <<<"$line")
     pixels=$(field covered_px <<<"$line")
     echo "scene $scene game $(field cpu_ms_per_frame <<<"$line") $quads $pixels" >>"$RESULTS"
-    # As many quads as the game's, each a square of the mean size: the same total area.
+    # As many quads as the game's, squares covering as many pixels on screen: the same total area.
     n=$(python3 -c "print(max(1, round($quads)))")
-    side=$(python3 -c "import math; print(max(1, round(math.sqrt($pixels / $n))))")
+    side=$(bare_side "$n" "$pixels" "$frames")
     bare=$("$BARE" "$frames" "$n" "$side" "$SIZE")
     echo "scene $scene bare $(field cpu_ms_per_frame <<<"$bare")" >>"$RESULTS"
     if [ "$scene" = main_menu ]; then
@@ -150,7 +176,7 @@ for run in $(seq "$RUNS"); do
       # textured frame costs.
       first=$("$GAME" --headless --size "$SIZE" --script "$WORK/script" --bench 1 2>/dev/null | grep '^scene=')
       n=$(python3 -c "print(max(1, round($(field quads <<<"$first"))))")
-      side=$(python3 -c "import math; print(max(1, round(math.sqrt($(field covered_px <<<"$first") / $n))))")
+      side=$(bare_side "$n" "$(field covered_px <<<"$first")" 1)
       t0=$(now_ns)
       /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 "$n" "$side" "$SIZE" >/dev/null 2>&1
       t1=$(now_ns)
