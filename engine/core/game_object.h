@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -107,8 +109,15 @@ class GameObject {
   }
   template <class T>
   T* getComponent() const {
-    for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    for (const auto& c : components_) {
+      // Nothing derives from a final type: comparing the exact type is the same test, and a
+      // good deal cheaper than a cast that fails (the board scans ask every cell for its own).
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+        return typed;
+      }
+    }
     return nullptr;
   }
   // This object's or its first descendant's (depth first, child order) component of type T.

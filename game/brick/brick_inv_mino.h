@@ -12,7 +12,7 @@ namespace game {
 
 class BrickInvInGame;
 
-class BrickInvMino : public engine::Component {
+class BrickInvMino final : public engine::Component {
  public:
   engine::Ref<BrickInvInGame> brickInvInGame;  // the brick controller, found when the cell starts
   int minoIndex = 0;                           // the colour index
