@@ -113,7 +113,9 @@ class GameObject {
       // Nothing derives from a final type: comparing the exact type is the same test, and a
       // good deal cheaper than a cast that fails (the board scans ask every cell for its own).
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        // Component is complete only where this is used: the test is said through T.
+        using Base = std::conditional_t<std::is_final_v<T>, Component, T>;
+        if (typeid(static_cast<const Base&>(*c)) == typeid(T)) return static_cast<T*>(c.get());
       } else if (auto* typed = dynamic_cast<T*>(c.get())) {
         return typed;
       }
