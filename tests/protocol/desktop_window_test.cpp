@@ -19,7 +19,10 @@ DesktopRun runDesktop(const std::string& args) {
   const auto folder = std::filesystem::temp_directory_path() / ("tilvora-desktop-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const auto errors = folder / "stderr.txt";
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TILVORA_BINARY) +
+  // In a build with the sanitizers, leaks are not counted here: the system libraries SDL opens
+  // and closes at run time keep allocations to the end (the headless tests count the game's).
+  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                              std::string(TILVORA_BINARY) +
                               " --settings " + (folder / "settings.db").string() + " " + args + " >/dev/null 2>" +
                               errors.string();
   DesktopRun run;
