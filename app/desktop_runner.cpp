@@ -1,11 +1,9 @@
 #include <chrono>
-#include <future>
 #include <iostream>
 
 #include "app/game_engine.h"
 #include "app/runners.h"
 #include "app/tick.h"
-#include "engine/assets/asset_library.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace app {
@@ -15,10 +13,11 @@ namespace {
 constexpr double kFixedFrame = 1.0 / 60.0;  // a counted run (--frames) steps evenly
 constexpr double kLongestFrame = 0.1;  // after a stall the game steps on, it does not leap
 
-std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
+std::unique_ptr<engine::SettingsStore> openSettings(const Options& options,
+                                                    const engine::Platform& platform) {
   std::string path = options.settingsPath;
   if (path.empty()) {
-    std::string folder = platform::SdlPlatform::userFolder();
+    std::string folder = platform.preferencePath();
     if (folder.empty()) {
       std::cerr << "tilvora: no user data folder; settings are kept in memory for this run\n";
       return engine::SettingsStore::openInMemory();
@@ -26,23 +25,6 @@ std::unique_ptr<engine::SettingsStore> openSettings(const Options& options) {
     path = folder + "settings.db";
   }
   return engine::SettingsStore::open(path, std::cerr);
-}
-
-// The game, with the files of its first scene read (pictures and sounds decoded, the scene and
-// its templates parsed) and the font baked, ready to be laid out on a screen of its own size.
-std::unique_ptr<engine::Engine> buildGame(const Options& options, engine::Vec2 screenSize) {
-  auto adsMode = options.ads == "house" ? engine::LocalAdsSdk::Mode::House
-                                        : engine::LocalAdsSdk::Mode::Offline;
-  engine::EngineConfig config{assetRoot(options), screenSize, chooseSeed(options), options.dev};
-  config.systemClock = true;
-  config.recordsForAutomation = false;
-  config.failuresAreFatal = false;
-  auto engine = makeGameEngine(config, openSettings(options), std::make_unique<engine::LocalAdsSdk>(adsMode),
-                               platform::SdlPlatform::desktopServices());
-  engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
-  engine->assets().scene(options.scene);
-  engine->assets().font();
-  return engine;
 }
 
 }  // namespace
@@ -53,11 +35,6 @@ int runDesktop(const Options& options) {
     window.width = static_cast<int>(options.size->x);
     window.height = static_cast<int>(options.size->y);
   }
-  // Opening the window and reading the first scene's files each take a while and need nothing
-  // of each other: the files are read on a core of their own meanwhile.
-  std::future<std::unique_ptr<engine::Engine>> building =
-      std::async(std::launch::async, buildGame, std::cref(options),
-                 engine::Vec2{float(window.width), float(window.height)});
   std::unique_ptr<platform::SdlPlatform> desktop;
   try {
     desktop = std::make_unique<platform::SdlPlatform>(window);
@@ -66,18 +43,26 @@ int runDesktop(const Options& options) {
     return 1;
   }
 
+  auto adsMode = options.ads == "house" ? engine::LocalAdsSdk::Mode::House
+                                        : engine::LocalAdsSdk::Mode::Offline;
+  engine::EngineConfig config{assetRoot(options), desktop->screenSize(), chooseSeed(options),
+                              options.dev};
+  config.systemClock = true;
+  config.recordsForAutomation = false;
+  config.failuresAreFatal = false;
+  auto engine = makeGameEngine(config, openSettings(options, *desktop),
+                               std::make_unique<engine::LocalAdsSdk>(adsMode), desktop->services());
+  engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
+  showOn(*desktop, *engine);
+  // The audio thread mixes from the engine: it stops before the engine goes, on every way out.
+  struct AudioStop {
+    platform::SdlPlatform& desktop;
+    ~AudioStop() { desktop.stopAudioOutOfSight(); }
+  } audioStop{*desktop};
+
   const bool counted = options.frames > 0;
   try {
-    std::unique_ptr<engine::Engine> engine = building.get();
-    // In pixels: more than the window's size on a display with denser pixels.
-    engine->setScreenSize(desktop->screenSize());
     engine->loadSceneNow(options.scene);
-    showOn(*desktop, *engine);
-    // The audio thread mixes from the engine: it stops before the engine goes, on every way out.
-    struct AudioStop {
-      platform::SdlPlatform& desktop;
-      ~AudioStop() { desktop.stopAudioOutOfSight(); }
-    } audioStop{*desktop};
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
       auto now = std::chrono::steady_clock::now();

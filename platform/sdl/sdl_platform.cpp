@@ -329,7 +329,7 @@ void SdlPlatform::stopAudio() {
 
 // ---- system services ------------------------------------------------------------------------
 
-SystemServices SdlPlatform::desktopServices() {
+SystemServices SdlPlatform::services() const {
   // SDL hands links to the desktop's opener and, on Linux, succeeds whether or not anything
   // could open them; a store-app link must answer false for the game to fall back to the web.
   auto openLink = [](const std::string& link) {
@@ -343,7 +343,7 @@ SystemServices SdlPlatform::desktopServices() {
   return SystemServices(openLink, copyToClipboard);
 }
 
-std::string SdlPlatform::userFolder() {
+std::string SdlPlatform::preferencePath() const {
   char* path = SDL_GetPrefPath("Tilvora", "Tilvora");
   if (!path) return "";
   std::string result(path);

@@ -78,12 +78,9 @@ class SdlPlatform final : public engine::Platform {
 
   // Opens web links (http, https) in the browser, any other scheme answers false; copies a
   // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard".
-  SystemServices services() const override { return desktopServices(); }
+  SystemServices services() const override;
   // SDL's per-user folder for the game.
-  std::string preferencePath() const override { return userFolder(); }
-  // The same two before the window is open (the game is built while it opens).
-  static SystemServices desktopServices();
-  static std::string userFolder();
+  std::string preferencePath() const override;
 
  private:
   struct Uploaded {

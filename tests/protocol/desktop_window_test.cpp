@@ -1,5 +1,5 @@
 // Runs the desktop game (`tilvora --frames N`) in SDL's offscreen video driver, which needs no
-// display: its first scene is read while the window opens, and both must come together.
+// display: the window opens, the first scene is drawn and written out, or the run ends with why.
 #include <gtest/gtest.h>
 
 #include <cstdio>
