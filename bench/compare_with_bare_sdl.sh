@@ -3,7 +3,8 @@
 # presents, nothing else), under Xvfb and Mesa's software renderer, in one run: cold start to
 # the first frame on screen, peak memory after one frame, and the CPU a frame takes in every
 # scene against the bare program drawing as many quads of the same total area. Runs are paired
-# (the game, then the bare program, in turn) and each figure is the median of RUNS pairs.
+# (the game, then the bare program, in turn; the cold starts in a new order each run) and each
+# figure is the median of RUNS pairs.
 #
 # Usage: bench/compare_with_bare_sdl.sh
 # Environment:
@@ -138,22 +139,39 @@ PY
 RESULTS="$WORK/results"
 : >"$RESULTS"
 now_ns() { date +%s%N; }
+# The floor's own start draws no quad, so Mesa compiles no texturing at all; the bare program
+# also starts drawing the quads of the main menu's first frame, for the time and memory a
+# first textured frame costs.
+scene_main_menu >"$WORK/script"
+first=$("$GAME" --headless --size "$SIZE" --script "$WORK/script" --bench 1 2>/dev/null | grep '^scene=') \
+  || fail "the game could not draw the main menu's first frame"
+first_quads=$(python3 -c "print(max(1, round($(field quads <<<"$first"))))")
+first_side=$(bare_side "$first_quads" "$(field covered_px <<<"$first")" 1)
+
+# Cold start: the whole process, from exec to its first frame presented and back.
+start() {
+  local who=$1
+  shift
+  local t0 t1
+  t0=$(now_ns)
+  /usr/bin/time -f %M -o "$WORK/rss" "$@" >/dev/null 2>&1
+  t1=$(now_ns)
+  echo "start $who $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
+}
+
 for run in $(seq "$RUNS"); do
-  # Cold start: the whole process, from exec to its first frame presented and back.
-  t0=$(now_ns)
-  /usr/bin/time -f %M -o "$WORK/rss" "$GAME" --size "$SIZE" --settings "$AGREED" --frames 1 >/dev/null 2>&1
-  t1=$(now_ns)
-  echo "start game $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
-  if [ -x "$RELEASE_GAME" ]; then
-    t0=$(now_ns)
-    /usr/bin/time -f %M -o "$WORK/rss" "$RELEASE_GAME" --size "$SIZE" --settings "$AGREED" --frames 1 >/dev/null 2>&1
-    t1=$(now_ns)
-    echo "start release $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
-  fi
-  t0=$(now_ns)
-  /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 0 40 "$SIZE" >/dev/null 2>&1
-  t1=$(now_ns)
-  echo "start bare $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
+  # The starts in a new order each run: a process started while the one before is still
+  # being cleared away starts slower, and a fixed order would always slow the same one.
+  starts=(game bare drawn)
+  if [ -x "$RELEASE_GAME" ]; then starts+=(release); fi
+  for who in $(printf '%s\n' "${starts[@]}" | shuf); do
+    case $who in
+      game) start game "$GAME" --size "$SIZE" --settings "$AGREED" --frames 1 ;;
+      release) start release "$RELEASE_GAME" --size "$SIZE" --settings "$AGREED" --frames 1 ;;
+      bare) start bare "$BARE" 1 0 40 "$SIZE" ;;
+      drawn) start drawn "$BARE" 1 "$first_quads" "$first_side" "$SIZE" ;;
+    esac
+  done
 
   for scene in "${SCENES[@]}"; do
     frames=$FRAMES
@@ -169,19 +187,7 @@ for run in $(seq "$RUNS"); do
     side=$(bare_side "$n" "$pixels" "$frames")
     bare=$("$BARE" "$frames" "$n" "$side" "$SIZE")
     echo "scene $scene bare $(field cpu_ms_per_frame <<<"$bare")" >>"$RESULTS"
-    if [ "$scene" = main_menu ]; then
-      [ "$run" = 1 ] && echo "bare renderer: $(field renderer <<<"$bare")"
-      # The floor's own start draws no quad, so Mesa compiles no texturing at all; this one
-      # draws the quads of the main menu's first frame, for the time and memory a first
-      # textured frame costs.
-      first=$("$GAME" --headless --size "$SIZE" --script "$WORK/script" --bench 1 2>/dev/null | grep '^scene=')
-      n=$(python3 -c "print(max(1, round($(field quads <<<"$first"))))")
-      side=$(bare_side "$n" "$(field covered_px <<<"$first")" 1)
-      t0=$(now_ns)
-      /usr/bin/time -f %M -o "$WORK/rss" "$BARE" 1 "$n" "$side" "$SIZE" >/dev/null 2>&1
-      t1=$(now_ns)
-      echo "start drawn $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
-    fi
+    if [ "$scene" = main_menu ] && [ "$run" = 1 ]; then echo "bare renderer: $(field renderer <<<"$bare")"; fi
   done
 done
 
