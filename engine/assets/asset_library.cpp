@@ -1,5 +1,6 @@
 #include "engine/assets/asset_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,18 +26,38 @@ using nlohmann::json;
 // would only copy and free it recursively.
 constexpr int kDeepestNesting = 32;
 
+// The deepest nesting of arrays and objects in `text`, strings skipped. Up to where a file
+// stops being valid JSON this is the parser's own depth, so a file it passes cannot take the
+// parser deeper; checked once before parsing, it spares the parser a callback on every value.
+int deepestNesting(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 json readJson(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetError(path + ": missing file");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto boundDepth = [&path](int depth, json::parse_event_t, json&) {
-    if (depth > kDeepestNesting)
-      throw AssetError(path + ": nested deeper than " + std::to_string(kDeepestNesting) + " levels");
-    return true;
-  };
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  if (deepestNesting(text) > kDeepestNesting)
+    throw AssetError(path + ": nested deeper than " + std::to_string(kDeepestNesting) + " levels");
   try {
-    return json::parse(text.str(), boundDepth);
+    return json::parse(text);
   } catch (const json::exception& e) {
     // A syntax error, or a number past what a double holds (such as 1e400).
     throw AssetError(path + ": not valid JSON (" + e.what() + ")");

@@ -181,6 +181,15 @@ TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
   }
 }
 
+// Nesting is counted in arrays and objects: brackets and escaped quotes within a name are text,
+// however many there are.
+TEST_F(SceneLoading, BracketsInTextAreNotNesting) {
+  const std::string brackets = std::string(40, '[') + "\\\"" + std::string(40, '{');
+  assets.write("scenes/Brackets.json", R"({"objects": [{"name": ")" + brackets + R"("}]})");
+  engine->loadSceneNow("Brackets");
+  EXPECT_NE(engine->world().find(std::string(40, '[') + "\"" + std::string(40, '{')), nullptr);
+}
+
 TEST_F(SceneLoading, AFailedLoadKeepsTheSceneThatWasThere) {
   assets.write("scenes/Good.json", R"({"objects": [{"name": "keeper"}]})");
   assets.write("scenes/Broken.json", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": "a"}]}]})");
