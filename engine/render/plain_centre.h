@@ -1,8 +1,8 @@
 // A picture's plain middle: the rectangle around its centre where every texel is the same.
 //
 // Panels, buttons and the board's empty slots are mostly one colour inside their rims. Drawn
-// large, that middle costs a software renderer a texture fetch and filtering for every pixel;
-// drawn as a plain rectangle of its colour it looks the same and costs a fill. A middle is
+// large, that middle costs a software renderer a texture fetch and a blend for every pixel;
+// drawn as an opaque rectangle of its colour it looks the same and costs a fill. A middle is
 // looked for in a picture's copy at its drawn size (see pixel_sized_copies.h), so only a
 // sprite settled on screen is cut up: a scene's first frame draws its pictures whole, with one
 // kind of drawing for the renderer to get ready before anything shows.

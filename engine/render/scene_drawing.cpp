@@ -35,8 +35,8 @@ void drawQuad(DrawList& out, const Affine2& toScreen, Vec2 min, Vec2 max, Textur
 }
 
 // A plain middle smaller than this on screen is drawn with the rest of its picture: eight more
-// quads cost a software renderer about what filtering this many pixels does (a board's empty
-// slots stay whole; panels and the large buttons split).
+// quads cost a software renderer about what sampling and blending this many pixels does (a
+// board's empty slots stay whole; panels and the large buttons split).
 constexpr float kPlainCentreWorthPixels = 16384;
 
 Color tinted(Color tint, Color texel) {
