@@ -5,10 +5,10 @@
 # Usage: bench/download_size.sh
 # Environment: BUILD (default build-release) is the folder of the release build, configured and
 # built here: optimised for size (-Os, assertions off: the game's own code is a few per cent of a
-# frame, the renderer the rest, and -O2 made it a third larger for no speed one could measure)
-# and again across files at link time, without the headless mode (its protocol is for tests and
-# tools). Exits 1
-# when the download is over the goal.
+# frame, the renderer the rest, and -O2 made it a third larger for no speed one could measure;
+# only the decoders of pictures, sounds and the font keep -O2, see CMakeLists.txt) and again
+# across files at link time, without the headless mode (its protocol is for tests and tools).
+# Exits 1 when the download is over the goal.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
