@@ -2,6 +2,13 @@
 
 namespace engine {
 
+void coverageToRgba(const uint8_t* coverage, size_t texels, uint8_t* rgba) {
+  for (size_t i = 0; i < texels; ++i, rgba += 4) {
+    rgba[0] = rgba[1] = rgba[2] = 255;
+    rgba[3] = coverage[i];
+  }
+}
+
 TextureStore::TextureStore() { add(Image{1, 1, {255, 255, 255, 255}}, "white"); }
 
 TextureId TextureStore::add(Image image, std::string label, Sampling sampling) {

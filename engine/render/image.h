@@ -25,6 +25,9 @@ struct Image {
   PixelFormat format = PixelFormat::Rgba;
 };
 
+// `texels` of coverage as RGBA, the way it is drawn: white, at the coverage as alpha.
+void coverageToRgba(const uint8_t* coverage, size_t texels, uint8_t* rgba);
+
 // How a backend samples a texture.
 enum class Sampling : uint8_t {
   Smooth,    // filtered linearly: drawn at any size, turned or not

@@ -78,15 +78,8 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
   for (int row = 0; row < copy.height; ++row) {
     uint8_t* to = &shared.pixels[(size_t(entry.place->y + row) * kSharedWidth + size_t(entry.place->x)) * kChannels];
     const uint8_t* from = &copy.pixels[size_t(row) * size_t(copy.width) * (copy.format == PixelFormat::Rgba ? kChannels : 1)];
-    if (copy.format == PixelFormat::Rgba) {
-      std::memcpy(to, from, size_t(copy.width) * kChannels);
-    } else {
-      // Coverage is drawn as white at that alpha, as the backends draw a coverage texture.
-      for (int x = 0; x < copy.width; ++x, to += kChannels) {
-        to[0] = to[1] = to[2] = 255;
-        to[3] = from[x];
-      }
-    }
+    if (copy.format == PixelFormat::Rgba) std::memcpy(to, from, size_t(copy.width) * kChannels);
+    else coverageToRgba(from, size_t(copy.width), to);
   }
   return copyAt(at, entry);
 }

@@ -222,8 +222,8 @@ SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
   const uint8_t* texels = image.pixels.data();
   std::vector<uint8_t> expanded;
   if (image.format == PixelFormat::Coverage) {
-    expanded.assign(image.pixels.size() * 4, 255);
-    for (size_t i = 0; i < image.pixels.size(); ++i) expanded[i * 4 + 3] = image.pixels[i];
+    expanded.resize(image.pixels.size() * 4);
+    coverageToRgba(image.pixels.data(), image.pixels.size(), expanded.data());
     texels = expanded.data();
   }
   SDL_UpdateTexture(slot.texture, nullptr, texels, image.width * 4);
