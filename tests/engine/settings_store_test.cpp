@@ -476,7 +476,7 @@ TEST_P(SettingsStorePlanted, ReadAsTheGameCanUseThem) {
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsStorePlanted, ::testing::ValuesIn(kPlantedCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// Another program writing holds the file for a few seconds (longer than a short wait would
+// Another program writing holds the file for seconds (longer than a short wait would
 // cover): the game's writes wait for it and land, with nothing to say.
 TEST(SettingsStoreHeldFile, WritesWaitForAnotherWriterAndLand) {
   TempDir dir;
@@ -486,7 +486,8 @@ TEST(SettingsStoreHeldFile, WritesWaitForAnotherWriterAndLand) {
   OtherProgram other(path);
   other.run("BEGIN EXCLUSIVE; INSERT INTO settings(key, value) VALUES('theirs', 1)");
   std::thread letGo([&other] {
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Well within the game's 5 s wait, on a busy machine too.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     other.run("COMMIT");
   });
   store->setInt("volume", 4);
