@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image_file.h"
 #include "engine/audio/wav.h"
+#include "engine/core/parallel.h"
 #if TILVORA_FREETYPE
 #include "engine/render/font_baker.h"
 #else
@@ -92,6 +94,39 @@ Vec3 readVector(const json& value, const std::string& file, const std::string& w
           value.size() == 3 ? value[2].get<float>() : fallback.z};
 }
 
+// Decoding on more threads than this gains nothing: they mostly wait on each other for memory.
+constexpr size_t kDecodingThreads = 6;
+
+// The picture and sound files the components of a file's objects name, each once, in the
+// order they come. Whatever is malformed is skipped here: reading the fields tells it.
+struct FilesNamed {
+  std::vector<std::string> pictures, sounds;
+};
+
+FilesNamed filesNamedBy(const json& objects, const ComponentRegistry& registry) {
+  FilesNamed named;
+  auto add = [](const json& value, std::vector<std::string>& files) {
+    for (const json& item : value.is_array() ? value : json::array({value}))
+      if (item.is_string() && std::find(files.begin(), files.end(), item.get_ref<const std::string&>()) == files.end())
+        files.push_back(item.get<std::string>());
+  };
+  for (const json& entry : objects) {
+    if (!entry.is_object() || !entry.contains("components") || !entry["components"].is_array()) continue;
+    for (const json& component : entry["components"]) {
+      if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+      const ComponentType* type = registry.find(component["type"].get<std::string>());
+      if (!type) continue;
+      for (const auto& [fieldName, value] : component.items()) {
+        auto field = type->fields.find(fieldName);
+        if (field == type->fields.end()) continue;
+        if (field->second.names == NamedFiles::Pictures) add(value, named.pictures);
+        if (field->second.names == NamedFiles::Sounds) add(value, named.sounds);
+      }
+    }
+  }
+  return named;
+}
+
 const std::set<std::string> kObjectKeys = {"name", "parent", "position", "rotation", "scale",
                                            "active", "components"};
 
@@ -126,7 +161,13 @@ TemplateRef AssetLibrary::templateByKey(const std::string& key) {
 
 Sprite AssetLibrary::sprite(const std::string& path) {
   if (auto found = sprites_.find(path); found != sprites_.end()) return found->second;
-  Image image = atTheEdge(root_ + "/" + path, [&] { return loadImage(root_ + "/" + path); });
+  Image image;
+  if (auto decoded = decodedPictures_.find(path); decoded != decodedPictures_.end()) {
+    image = std::move(decoded->second);
+    decodedPictures_.erase(decoded);
+  } else {
+    image = atTheEdge(root_ + "/" + path, [&] { return loadImage(root_ + "/" + path); });
+  }
   Vec2 size{float(image.width) / kPixelsPerUnit, float(image.height) / kPixelsPerUnit};
   Sprite sprite{textures_.add(std::move(image), path), size, path};
   return sprites_[path] = sprite;
@@ -134,6 +175,11 @@ Sprite AssetLibrary::sprite(const std::string& path) {
 
 std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
+  if (auto decoded = decodedSounds_.find(path); decoded != decodedSounds_.end()) {
+    auto clip = std::make_shared<const AudioClip>(std::move(decoded->second));
+    decodedSounds_.erase(decoded);
+    return clips_[path] = clip;
+  }
   auto clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadWav(root_ + "/" + path)); });
   return clips_[path] = clip;
 }
@@ -204,6 +250,9 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
     tree->objects.push_back(std::move(desc));
   }
 
+  const FilesNamed named = filesNamedBy(objects, registry_);
+  decodeAhead(named.pictures, named.sounds);
+
   ParseContext context{*this, file, "", [&tree](const std::string& path) {
                          for (size_t i = 0; i < tree->objects.size(); ++i)
                            if (tree->objects[i].path == path) return static_cast<int>(i);
@@ -249,6 +298,30 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
     }
   }
   return tree;
+}
+
+// A file that fails to decode here is left to sprite() and clip(): they read it again as its
+// field is read and tell what is wrong, and where, as they do for any file. What a load that
+// failed decoded stays here until a later load names it.
+void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const std::vector<std::string>& sounds) {
+  std::vector<std::string> newPictures, newSounds;
+  for (const std::string& path : pictures)
+    if (!sprites_.contains(path) && !decodedPictures_.contains(path)) newPictures.push_back(path);
+  for (const std::string& path : sounds)
+    if (!clips_.contains(path) && !decodedSounds_.contains(path)) newSounds.push_back(path);
+  std::vector<std::optional<Image>> images(newPictures.size());
+  std::vector<std::optional<AudioClip>> clips(newSounds.size());
+  runInParallel(images.size() + clips.size(), kDecodingThreads, [&](size_t i) {
+    try {
+      if (i < images.size()) images[i] = loadImage(root_ + "/" + newPictures[i]);
+      else clips[i - images.size()] = loadWav(root_ + "/" + newSounds[i - images.size()]);
+    } catch (const std::exception&) {
+    }
+  });
+  for (size_t i = 0; i < images.size(); ++i)
+    if (images[i]) decodedPictures_.emplace(newPictures[i], std::move(*images[i]));
+  for (size_t i = 0; i < clips.size(); ++i)
+    if (clips[i]) decodedSounds_.emplace(newSounds[i], std::move(*clips[i]));
 }
 
 }  // namespace engine

@@ -6,13 +6,15 @@
 //   sounds    WAV files by path, e.g. "sounds/Block_move.wav"
 //   the font  fonts/game.ttf, or in a build without FreeType fonts/game.font (the same font
 //             baked by tools/bake_font)
-// Anything missing or wrong throws AssetError with the file and the problem.
+// Anything missing or wrong throws AssetError with the file and the problem. The pictures and
+// sounds a file names are decoded side by side, on several cores, before its fields are read.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/object_tree.h"
 #include "engine/audio/audio_clip.h"
@@ -38,6 +40,7 @@ class AssetLibrary {
  private:
   std::unique_ptr<ObjectTree> loadTree(const std::string& key, const std::string& relativeFile,
                                        bool singleRoot);
+  void decodeAhead(const std::vector<std::string>& pictures, const std::vector<std::string>& sounds);
 
   std::string root_;
   ComponentRegistry& registry_;
@@ -46,6 +49,9 @@ class AssetLibrary {
   std::map<std::string, std::unique_ptr<ObjectTree>> templates_;
   std::map<std::string, Sprite> sprites_;
   std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+  // Decoded ahead of their fields, until sprite() and clip() take them.
+  std::map<std::string, Image> decodedPictures_;
+  std::map<std::string, AudioClip> decodedSounds_;
   std::unique_ptr<Font> font_;
 };
 

@@ -41,11 +41,18 @@ struct ParseContext {
   std::function<int(const std::string& path)> objectIndex;
 };
 
+// What files a field's value names: a sprite's picture, a sound, or a list of either. A file's
+// are decoded side by side before its fields are read.
+enum class NamedFiles { None, Pictures, Sounds };
+template <class V>
+inline constexpr NamedFiles kNamedFiles = NamedFiles::None;  // specialised in field_codecs.h
+
 struct FieldSpec {
   std::string name;
   // Checks the file value (throws AssetError naming the problem) and returns its applier.
   std::function<FieldApplier(const nlohmann::json& value, ParseContext& context)> parse;
   bool required = false;  // the file must set it (the component cannot work without it)
+  NamedFiles names = NamedFiles::None;
 };
 
 // A rule over a component's entry in a file as a whole; answers the problem, or "" when the
@@ -76,7 +83,8 @@ class FieldList {
           return [member, set](Component& component, const InstanceContext& instance) {
             set(static_cast<T&>(component).*member, instance);
           };
-        }};
+        },
+        false, kNamedFiles<V>};
   }
   // A field the file must set: a file without it stops the load, naming the field.
   template <class V, class Owner>

@@ -88,6 +88,13 @@ struct FieldCodec<std::shared_ptr<const AudioClip>> {
   static Setter<std::shared_ptr<const AudioClip>> parse(const nlohmann::json& v, ParseContext& c);
 };
 
+template <>
+inline constexpr NamedFiles kNamedFiles<Sprite> = NamedFiles::Pictures;
+template <>
+inline constexpr NamedFiles kNamedFiles<std::shared_ptr<const AudioClip>> = NamedFiles::Sounds;
+template <class V>
+inline constexpr NamedFiles kNamedFiles<std::vector<V>> = kNamedFiles<V>;
+
 // The object a component reference names, and how a load error names that object.
 struct ComponentOwner {
   int index;

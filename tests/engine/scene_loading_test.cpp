@@ -5,6 +5,8 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/field_codecs.h"
+#include "engine/assets/image_file.h"
+#include "engine/audio/wav.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "support/test_engine.h"
@@ -25,6 +27,9 @@ struct Probe : Component {
   std::string title;
   Vec3 spot;
   std::vector<Color> colors;
+  std::vector<Sprite> pictures;
+  Sprite face;
+  std::shared_ptr<const AudioClip> sound;
   bool sawTargetAtAwake = false;
   void awake() override {
     sawTargetAtAwake = static_cast<bool>(target);
@@ -42,6 +47,9 @@ void registerProbe(ComponentRegistry& registry) {
     f.field("title", &Probe::title);
     f.field("spot", &Probe::spot);
     f.field("colors", &Probe::colors);
+    f.field("pictures", &Probe::pictures);
+    f.field("face", &Probe::face);
+    f.field("sound", &Probe::sound);
   });
 }
 
@@ -178,6 +186,55 @@ TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
     } catch (const AssetError& error) {
       EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
     }
+  }
+}
+
+// A file's pictures and sounds are decoded side by side before its fields are read: each field
+// still gets the file it names, a picture named twice is one texture, and a damaged file is
+// told at the field that names it.
+TEST_F(SceneLoading, PicturesAndSoundsDecodedAheadAreTheOnesTheFieldsName) {
+  for (const std::string folder : {"sprites", "sounds"}) std::filesystem::create_directories(assets.root() + "/" + folder);
+  for (const std::string file : {"sprites/cell_1.png", "sprites/cell_2.png", "sprites/cell_3.png",
+                                 "sounds/Brick_move.wav", "sounds/Brick_rotate.wav"})
+    std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/" + file, assets.root() + "/" + file);
+  assets.write("prefab/badge.json", R"({"objects": [
+    {"name": "badge", "components": [{"type": "Probe", "face": "sprites/cell_3.png"}]}]})");
+  assets.write("scenes/Pictures.json", R"({"objects": [
+    {"name": "a", "components": [{"type": "Probe", "face": "sprites/cell_2.png", "effect": "prefab/badge",
+      "pictures": ["sprites/cell_1.png", "sprites/cell_3.png", "sprites/cell_1.png"],
+      "sound": "sounds/Brick_rotate.wav"}]},
+    {"name": "b", "components": [{"type": "Probe", "sound": "sounds/Brick_move.wav"}]}]})");
+  engine->loadSceneNow("Pictures");
+  const Probe& a = *engine->world().find("a")->getComponent<Probe>();
+  const Probe& b = *engine->world().find("b")->getComponent<Probe>();
+  const Probe& badge = *engine->instantiate("prefab/badge").getComponent<Probe>();
+  auto expectPicture = [&](const Sprite& sprite, const std::string& file) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(sprite.path, file);
+    const Image wanted = loadImage(assets.root() + "/" + file);
+    EXPECT_EQ(engine->textures().image(sprite.texture).pixels, wanted.pixels);
+    EXPECT_EQ(sprite.size, (Vec2{float(wanted.width) / kPixelsPerUnit, float(wanted.height) / kPixelsPerUnit}));
+  };
+  expectPicture(a.face, "sprites/cell_2.png");
+  ASSERT_EQ(a.pictures.size(), 3u);
+  expectPicture(a.pictures[0], "sprites/cell_1.png");
+  expectPicture(a.pictures[1], "sprites/cell_3.png");
+  EXPECT_EQ(a.pictures[2].texture, a.pictures[0].texture);
+  EXPECT_EQ(badge.face.texture, a.pictures[1].texture);
+  EXPECT_EQ(a.sound->samples, loadWav(assets.root() + "/sounds/Brick_rotate.wav").samples);
+  EXPECT_EQ(b.sound->samples, loadWav(assets.root() + "/sounds/Brick_move.wav").samples);
+
+  assets.write("sprites/bad.png", "\x89PNG but not a picture");
+  assets.write("scenes/Damaged.json", R"({"objects": [
+    {"name": "a", "components": [{"type": "Probe", "face": "sprites/cell_2.png"}]},
+    {"name": "b", "components": [{"type": "Probe", "pictures": ["sprites/cell_1.png", "sprites/bad.png"]}]}]})");
+  try {
+    testing_support::makeEngine(assets.root(), registerProbe)->loadSceneNow("Damaged");
+    ADD_FAILURE() << "loaded";
+  } catch (const AssetError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("Damaged.json: object \"b\", Probe.pictures: "), std::string::npos) << message;
+    EXPECT_NE(message.find("sprites/bad.png: cannot read picture"), std::string::npos) << message;
   }
 }
 
