@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/ads_sdk.h"
 #include "game/game_components.h"
+#include "game/modes/game_mode.h"
 
 namespace {
 
@@ -68,5 +69,26 @@ void BM_CreateAndDestroyFromTemplate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_CreateAndDestroyFromTemplate);
+
+// A scene's first load, as the player waits for it: its files read and checked, its pictures
+// and sounds decoded, its objects made. Each time on a fresh engine, so nothing is cached.
+void BM_FirstLoadOfAScene(benchmark::State& state, const char* scene, bool* boardFlag) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    game::GameMode::ResetAllFlags();
+    if (boardFlag) *boardFlag = true;
+    auto engine = makeBenchEngine();
+    state.ResumeTiming();
+    engine->loadSceneNow(scene);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, MainMenu, "MainMenu", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, Block_12_12, "Block_12_12", &game::GameMode::Global_Block_12_12_Game_Bool)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, BrickInv_12_18, "BrickInv_12_18", &game::GameMode::Global_BrickInv_Game_Bool)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
