@@ -175,12 +175,13 @@ Sprite AssetLibrary::sprite(const std::string& path) {
 
 std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
+  std::shared_ptr<const AudioClip> clip;
   if (auto decoded = decodedSounds_.find(path); decoded != decodedSounds_.end()) {
-    auto clip = std::make_shared<const AudioClip>(std::move(decoded->second));
+    clip = std::make_shared<const AudioClip>(std::move(decoded->second));
     decodedSounds_.erase(decoded);
-    return clips_[path] = clip;
+  } else {
+    clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadWav(root_ + "/" + path)); });
   }
-  auto clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadWav(root_ + "/" + path)); });
   return clips_[path] = clip;
 }
 
