@@ -13,7 +13,7 @@ endif
 
 SOAK_MINUTES ?= 3
 
-.PHONY: setup build run test test-normal test-sanitize test-web soak bench assets web serve-web clean
+.PHONY: setup build game run test test-normal test-sanitize test-web soak bench assets web serve-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -23,9 +23,11 @@ build: setup
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Builds only the game (the tests and benchmarks come with `make test` and `make bench`).
-run: setup
+game: setup
 	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tilvora
+
+run: game
 	./$(BUILD)/tilvora
 
 test-normal: build
@@ -57,9 +59,10 @@ endif
 test: $(TEST_PARTS)
 
 # Every speed and size figure beside its goal: the benchmarks (each measured for about
-# BENCH_MIN_TIME seconds), the download size (from its own release build, RELEASE_BUILD), then
-# the game beside the bare SDL2 program under Xvfb when its source is at BARE_SDL. BENCH_QUICK=1
-# leaves out the last two, the slow ones. Fails at the end when a figure missed its goal.
+# BENCH_MIN_TIME seconds), the download size (from its own release build, RELEASE_BUILD), the
+# build times (on a fresh clone of the committed code), then the game beside the bare SDL2
+# program under Xvfb when its source is at BARE_SDL. BENCH_QUICK=1 leaves out the last three,
+# the slow ones. Fails at the end when a figure missed its goal.
 BARE_SDL ?= ../shared/bench/bare_sdl.cpp
 BENCH_MIN_TIME ?= 0.1
 RELEASE_BUILD ?= build-release
@@ -67,8 +70,9 @@ bench: build
 	@status=0; \
 	./$(BUILD)/bench/tilvora_bench --benchmark_min_time=$(BENCH_MIN_TIME) || status=1; \
 	if [ -n "$(BENCH_QUICK)" ]; then \
-	  echo "bench: BENCH_QUICK: download size and bare SDL2 comparison left out"; exit $$status; fi; \
+	  echo "bench: BENCH_QUICK: download size, build times and bare SDL2 comparison left out"; exit $$status; fi; \
 	echo; BUILD="$(RELEASE_BUILD)" bash bench/download_size.sh || status=1; \
+	echo; JOBS="$(JOBS)" bash bench/build_times.sh || status=1; \
 	echo; if [ ! -f "$(BARE_SDL)" ]; then \
 	  echo "bench: no bare SDL2 program at $(BARE_SDL) (set BARE_SDL): comparison left out"; \
 	else BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" RELEASE_BUILD="$(RELEASE_BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; fi; \
