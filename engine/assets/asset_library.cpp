@@ -283,7 +283,7 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
           fail(file, where, "component " + typeName + " has no field \"" + fieldName + "\"");
         context.location = where + ", " + typeName + "." + fieldName;
         try {
-          component.fields.push_back(field->second.parse(value, context));
+          component.fields.push_back(field->second.read(value, context));
         } catch (const AssetError& error) {
           // A sprite, sound or template that fails is told as part of this file.
           if (std::string(error.what()).rfind(file, 0) == 0) throw;

@@ -10,6 +10,22 @@
 
 namespace engine {
 
+void FieldListBase::check(ComponentCheck rule) { type_.checks.push_back(std::move(rule)); }
+
+void FieldListBase::add(FieldSpec spec) {
+  std::string name = spec.name;
+  type_.fields[name] = std::move(spec);
+}
+
+ComponentType& ComponentRegistry::addType(const std::string& name, Component& (*create)(GameObject&)) {
+  auto type = std::make_unique<ComponentType>();
+  type->name = name;
+  type->create = create;
+  ComponentType& added = *type;
+  types_[name] = std::move(type);
+  return added;
+}
+
 const ComponentType* ComponentRegistry::find(const std::string& name) const {
   auto found = types_.find(name);
   return found == types_.end() ? nullptr : found->second.get();

@@ -16,6 +16,8 @@
 // lists of these.
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,12 +49,26 @@ enum class NamedFiles { None, Pictures, Sounds };
 template <class V>
 inline constexpr NamedFiles kNamedFiles = NamedFiles::None;  // specialised in field_codecs.h
 
+// Where a field lives in its component: the member it names, kept as plain bytes, and the one
+// small function of its component type that finds that member in a component. Reading a value
+// then takes code for each value type alone, not for each field of each component, which kept
+// every file that registers components slow to compile.
+struct FieldPlace {
+  std::array<unsigned char, 2 * sizeof(void*)> member{};
+  void* (*locate)(Component& component, const FieldPlace& place) = nullptr;
+};
+
 struct FieldSpec {
   std::string name;
   // Checks the file value (throws AssetError naming the problem) and returns its applier.
-  std::function<FieldApplier(const nlohmann::json& value, ParseContext& context)> parse;
+  FieldApplier (*parse)(const nlohmann::json& value, ParseContext& context, const FieldPlace& place) = nullptr;
+  FieldPlace place;
   bool required = false;  // the file must set it (the component cannot work without it)
   NamedFiles names = NamedFiles::None;
+
+  FieldApplier read(const nlohmann::json& value, ParseContext& context) const {
+    return parse(value, context, place);
+  }
 };
 
 // A rule over a component's entry in a file as a whole; answers the problem, or "" when the
@@ -61,7 +77,7 @@ using ComponentCheck = std::function<std::string(const nlohmann::json& entry)>;
 
 struct ComponentType {
   std::string name;
-  std::function<Component&(GameObject&)> create;
+  Component& (*create)(GameObject& object) = nullptr;
   std::map<std::string, FieldSpec> fields;
   std::vector<ComponentCheck> checks;
 };
@@ -69,51 +85,85 @@ struct ComponentType {
 template <class T>
 struct FieldCodec;  // specialised per field type in field_codecs.h
 
-template <class T>
-class FieldList {
+template <class T, class V, class Owner>
+void* locateField(Component& component, const FieldPlace& place) {
+  V Owner::*member;
+  std::memcpy(&member, place.member.data(), sizeof member);
+  return &(static_cast<T&>(component).*member);
+}
+
+template <class V>
+FieldApplier parseField(const nlohmann::json& value, ParseContext& context, const FieldPlace& place) {
+  return [place, set = FieldCodec<V>::parse(value, context)](Component& component,
+                                                             const InstanceContext& instance) {
+    set(*static_cast<V*>(place.locate(component, place)), instance);
+  };
+}
+
+// What declaring fields does whatever the component type.
+class FieldListBase {
  public:
-  explicit FieldList(ComponentType& type) : type_(type) {}
-  // `member` may belong to T or to one of its bases (fields every button shares, say).
-  template <class V, class Owner>
-  void field(const std::string& name, V Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the component");
-    type_.fields[name] = FieldSpec{
-        name, [member](const nlohmann::json& value, ParseContext& context) -> FieldApplier {
-          auto set = FieldCodec<V>::parse(value, context);
-          return [member, set](Component& component, const InstanceContext& instance) {
-            set(static_cast<T&>(component).*member, instance);
-          };
-        },
-        false, kNamedFiles<V>};
-  }
-  // A field the file must set: a file without it stops the load, naming the field.
-  template <class V, class Owner>
-  void required(const std::string& name, V Owner::*member) {
-    field(name, member);
-    type_.fields[name].required = true;
-  }
   // A rule the component's entry must keep (a list long enough, two lists matching).
-  void check(ComponentCheck rule) { type_.checks.push_back(std::move(rule)); }
+  void check(ComponentCheck rule);
+
+ protected:
+  explicit FieldListBase(ComponentType& type) : type_(type) {}
+  void add(FieldSpec spec);
 
  private:
   ComponentType& type_;
 };
 
+template <class T>
+class FieldList : public FieldListBase {
+ public:
+  explicit FieldList(ComponentType& type) : FieldListBase(type) {}
+  // `member` may belong to T or to one of its bases (fields every button shares, say).
+  template <class V, class Owner>
+  void field(const std::string& name, V Owner::*member) {
+    declare(name, member, false);
+  }
+  // A field the file must set: a file without it stops the load, naming the field.
+  template <class V, class Owner>
+  void required(const std::string& name, V Owner::*member) {
+    declare(name, member, true);
+  }
+
+ private:
+  template <class V, class Owner>
+  void declare(const std::string& name, V Owner::*member, bool required) {
+    static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the component");
+    FieldPlace place;
+    static_assert(sizeof member <= sizeof place.member, "a member is named in a few bytes");
+    std::memcpy(place.member.data(), &member, sizeof member);
+    place.locate = &locateField<T, V, Owner>;
+    add(FieldSpec{name, &parseField<V>, place, required, kNamedFiles<V>});
+  }
+};
+
+template <class T>
+Component& createComponent(GameObject& object) {
+  return object.addComponentWithoutAwake<T>();
+}
+
 class ComponentRegistry {
  public:
   template <class T>
-  void add(const std::string& name, std::function<void(FieldList<T>&)> describe = {}) {
-    auto type = std::make_unique<ComponentType>();
-    type->name = name;
-    type->create = [](GameObject& object) -> Component& { return object.addComponentWithoutAwake<T>(); };
-    FieldList<T> fields(*type);
-    if (describe) describe(fields);
-    types_[name] = std::move(type);
+  void add(const std::string& name) {
+    addType(name, &createComponent<T>);
+  }
+  // `describe(FieldList<T>&)` declares the fields and rules of the type.
+  template <class T, class Describe>
+  void add(const std::string& name, Describe describe) {
+    FieldList<T> fields(addType(name, &createComponent<T>));
+    describe(fields);
   }
   // The type registered under name, or nullptr.
   const ComponentType* find(const std::string& name) const;
 
  private:
+  ComponentType& addType(const std::string& name, Component& (*create)(GameObject&));
+
   std::map<std::string, std::unique_ptr<ComponentType>> types_;
 };
 

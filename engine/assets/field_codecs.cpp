@@ -61,6 +61,10 @@ std::optional<int64_t> integerField(const nlohmann::json& entry, const std::stri
   return entry[name].get<int64_t>();
 }
 
+size_t listFieldLength(const nlohmann::json& entry, const std::string& name) {
+  return entry.contains(name) && entry[name].is_array() ? entry[name].size() : 0;
+}
+
 Setter<bool> FieldCodec<bool>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_boolean()) throwFieldError(c, "expected true or false");
   return constant(v.get<bool>());

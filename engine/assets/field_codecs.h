@@ -32,6 +32,8 @@ void parseList(const nlohmann::json& value, ParseContext& context,
                const std::function<void(const nlohmann::json& item)>& parseItem);
 // The integer an entry sets under name, if it sets one.
 std::optional<int64_t> integerField(const nlohmann::json& entry, const std::string& name);
+// How many items the list an entry sets under name holds; 0 when it sets no list there.
+size_t listFieldLength(const nlohmann::json& entry, const std::string& name);
 
 template <class V>
 using Setter = std::function<void(V&, const InstanceContext&)>;

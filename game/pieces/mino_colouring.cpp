@@ -1,7 +1,6 @@
 #include "game/pieces/mino_colouring.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/field_codecs.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 
@@ -12,15 +11,11 @@ namespace {
 constexpr size_t kLargestDecreaseCount = 4;
 constexpr size_t kShortestSpritePool = kLargestDecreaseCount + 2;
 
-size_t listLength(const nlohmann::json& entry, const char* field) {
-  return entry.contains(field) && entry[field].is_array() ? entry[field].size() : 0;
-}
-
 }  // namespace
 
 std::string ColourPoolProblem(const nlohmann::json& controllerEntry) {
-  const size_t pictures = listLength(controllerEntry, "minoSpritePool");
-  const size_t colours = listLength(controllerEntry, "ParticleColors");
+  const size_t pictures = engine::listFieldLength(controllerEntry, "minoSpritePool");
+  const size_t colours = engine::listFieldLength(controllerEntry, "ParticleColors");
   if (pictures < kShortestSpritePool)
     return "minoSpritePool lists " + std::to_string(pictures) + " pictures; the colour draws need at least " +
            std::to_string(kShortestSpritePool);
