@@ -10,11 +10,18 @@
 
 namespace engine {
 
+FieldApplier FieldSpec::read(const nlohmann::json& value, ParseContext& context) const {
+  return [place = place, set = parse(value, context)](Component& component, const InstanceContext& instance) {
+    set(place.locate(component, place), instance);
+  };
+}
+
 void FieldListBase::check(ComponentCheck rule) { type_.checks.push_back(std::move(rule)); }
 
-void FieldListBase::add(FieldSpec spec) {
-  std::string name = spec.name;
-  type_.fields[name] = std::move(spec);
+void FieldListBase::add(std::string_view name, decltype(FieldSpec::parse) parse, const FieldPlace& place,
+                        bool required, NamedFiles names) {
+  std::string key(name);
+  type_.fields[key] = FieldSpec{key, parse, place, required, names};
 }
 
 ComponentType& ComponentRegistry::addType(const std::string& name, Component& (*create)(GameObject&)) {

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -50,25 +51,28 @@ template <class V>
 inline constexpr NamedFiles kNamedFiles = NamedFiles::None;  // specialised in field_codecs.h
 
 // Where a field lives in its component: the member it names, kept as plain bytes, and the one
-// small function of its component type that finds that member in a component. Reading a value
-// then takes code for each value type alone, not for each field of each component, which kept
-// every file that registers components slow to compile.
+// small function of its component type that finds that member in a component. Reading and
+// setting values is then code of the engine's own, not made again for each field of each
+// component, which kept every file that registers components slow to compile.
 struct FieldPlace {
   std::array<unsigned char, 2 * sizeof(void*)> member{};
   void* (*locate)(Component& component, const FieldPlace& place) = nullptr;
 };
 
+// Sets a field of a made object to what its file said, given the field's address and the
+// objects made from the file (which references name).
+using FieldSetter = std::function<void(void* field, const InstanceContext& instance)>;
+
 struct FieldSpec {
   std::string name;
-  // Checks the file value (throws AssetError naming the problem) and returns its applier.
-  FieldApplier (*parse)(const nlohmann::json& value, ParseContext& context, const FieldPlace& place) = nullptr;
+  // Checks the file value (throws AssetError naming the problem) and returns how it is set.
+  FieldSetter (*parse)(const nlohmann::json& value, ParseContext& context) = nullptr;
   FieldPlace place;
   bool required = false;  // the file must set it (the component cannot work without it)
   NamedFiles names = NamedFiles::None;
 
-  FieldApplier read(const nlohmann::json& value, ParseContext& context) const {
-    return parse(value, context, place);
-  }
+  // Checks the file value and returns its applier to a made component.
+  FieldApplier read(const nlohmann::json& value, ParseContext& context) const;
 };
 
 // A rule over a component's entry in a file as a whole; answers the problem, or "" when the
@@ -92,15 +96,8 @@ void* locateField(Component& component, const FieldPlace& place) {
   return &(static_cast<T&>(component).*member);
 }
 
-template <class V>
-FieldApplier parseField(const nlohmann::json& value, ParseContext& context, const FieldPlace& place) {
-  return [place, set = FieldCodec<V>::parse(value, context)](Component& component,
-                                                             const InstanceContext& instance) {
-    set(*static_cast<V*>(place.locate(component, place)), instance);
-  };
-}
-
-// What declaring fields does whatever the component type.
+// What declaring fields does whatever the component type, out of line: each field then costs
+// its registering file a few instructions.
 class FieldListBase {
  public:
   // A rule the component's entry must keep (a list long enough, two lists matching).
@@ -108,7 +105,8 @@ class FieldListBase {
 
  protected:
   explicit FieldListBase(ComponentType& type) : type_(type) {}
-  void add(FieldSpec spec);
+  void add(std::string_view name, decltype(FieldSpec::parse) parse, const FieldPlace& place, bool required,
+           NamedFiles names);
 
  private:
   ComponentType& type_;
@@ -120,24 +118,24 @@ class FieldList : public FieldListBase {
   explicit FieldList(ComponentType& type) : FieldListBase(type) {}
   // `member` may belong to T or to one of its bases (fields every button shares, say).
   template <class V, class Owner>
-  void field(const std::string& name, V Owner::*member) {
+  void field(std::string_view name, V Owner::*member) {
     declare(name, member, false);
   }
   // A field the file must set: a file without it stops the load, naming the field.
   template <class V, class Owner>
-  void required(const std::string& name, V Owner::*member) {
+  void required(std::string_view name, V Owner::*member) {
     declare(name, member, true);
   }
 
  private:
   template <class V, class Owner>
-  void declare(const std::string& name, V Owner::*member, bool required) {
+  void declare(std::string_view name, V Owner::*member, bool required) {
     static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the component");
     FieldPlace place;
     static_assert(sizeof member <= sizeof place.member, "a member is named in a few bytes");
     std::memcpy(place.member.data(), &member, sizeof member);
     place.locate = &locateField<T, V, Owner>;
-    add(FieldSpec{name, &parseField<V>, place, required, kNamedFiles<V>});
+    add(name, &FieldCodec<V>::parse, place, required, kNamedFiles<V>);
   }
 };
 

@@ -5,18 +5,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_error.h"
+#include "engine/assets/asset_library.h"
+
 namespace engine {
 
 namespace {
 
 template <class V>
-Setter<V> constant(V value) {
-  return [value](V& out, const InstanceContext&) { out = value; };
+FieldSetter constant(V value) {
+  return [value](void* field, const InstanceContext&) { *static_cast<V*>(field) = value; };
 }
 
-}  // namespace
-
-void throwFieldError(const ParseContext& context, const std::string& problem) {
+[[noreturn]] void throwFieldError(const ParseContext& context, const std::string& problem) {
   throw AssetError(context.file + ": " + context.location + ": " + problem);
 }
 
@@ -50,11 +51,7 @@ int parseObjectPath(const nlohmann::json& value, ParseContext& context) {
   return index;
 }
 
-void parseList(const nlohmann::json& value, ParseContext& context,
-               const std::function<void(const nlohmann::json& item)>& parseItem) {
-  if (!value.is_array()) throwFieldError(context, "expected a list");
-  for (const auto& item : value) parseItem(item);
-}
+}  // namespace
 
 std::optional<int64_t> integerField(const nlohmann::json& entry, const std::string& name) {
   if (!entry.contains(name) || !entry[name].is_number_integer()) return std::nullopt;
@@ -65,12 +62,12 @@ size_t listFieldLength(const nlohmann::json& entry, const std::string& name) {
   return entry.contains(name) && entry[name].is_array() ? entry[name].size() : 0;
 }
 
-Setter<bool> FieldCodec<bool>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<bool>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_boolean()) throwFieldError(c, "expected true or false");
   return constant(v.get<bool>());
 }
 
-Setter<int> FieldCodec<int>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<int>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_number_integer()) throwFieldError(c, "expected an integer");
   const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
                                            : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
@@ -78,7 +75,7 @@ Setter<int> FieldCodec<int>::parse(const nlohmann::json& v, ParseContext& c) {
   return constant(v.get<int>());
 }
 
-Setter<float> FieldCodec<float>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<float>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_number()) throwFieldError(c, "expected a number");
   const double value = v.get<double>();
   if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
@@ -86,53 +83,69 @@ Setter<float> FieldCodec<float>::parse(const nlohmann::json& v, ParseContext& c)
   return constant(static_cast<float>(value));
 }
 
-Setter<std::string> FieldCodec<std::string>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<std::string>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_string()) throwFieldError(c, "expected a string");
   return constant(v.get<std::string>());
 }
 
-Setter<Color> FieldCodec<Color>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<Color>::parse(const nlohmann::json& v, ParseContext& c) {
   return constant(parseColor(v, c));
 }
 
-Setter<Vec3> FieldCodec<Vec3>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<Vec3>::parse(const nlohmann::json& v, ParseContext& c) {
   return constant(parseVector(v, c));
 }
 
-Setter<Vec2> FieldCodec<Vec2>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<Vec2>::parse(const nlohmann::json& v, ParseContext& c) {
   return constant(parseVector(v, c).xy());
 }
 
-Setter<TextAlign> FieldCodec<TextAlign>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<TextAlign>::parse(const nlohmann::json& v, ParseContext& c) {
   if (v == "left") return constant(TextAlign::Left);
   if (v == "center") return constant(TextAlign::Center);
   if (v == "right") return constant(TextAlign::Right);
   throwFieldError(c, "expected \"left\", \"center\" or \"right\"");
 }
 
-Setter<ObjectRef> FieldCodec<ObjectRef>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<ObjectRef>::parse(const nlohmann::json& v, ParseContext& c) {
   int index = parseObjectPath(v, c);
-  return [index](ObjectRef& out, const InstanceContext& instance) {
-    out = ObjectRef(instance.objects[static_cast<size_t>(index)]);
+  return [index](void* field, const InstanceContext& instance) {
+    *static_cast<ObjectRef*>(field) = ObjectRef(instance.objects[static_cast<size_t>(index)]);
   };
 }
 
-ComponentOwner parseComponentOwner(const nlohmann::json& value, ParseContext& context) {
-  int index = parseObjectPath(value, context);
-  return {index, context.file + ": object \"" + value.get<std::string>() + "\""};
+FieldSetter parseComponentRef(const nlohmann::json& value, ParseContext& context, ComponentAssign assign) {
+  const int index = parseObjectPath(value, context);
+  std::string owner = context.file + ": object \"" + value.get<std::string>() + "\"";
+  return [index, owner = std::move(owner), assign](void* field, const InstanceContext& instance) {
+    if (!assign(field, *instance.objects[static_cast<size_t>(index)]))
+      throw AssetError(owner + " lacks the component this field needs");
+  };
 }
 
-Setter<TemplateRef> FieldCodec<TemplateRef>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter parseListField(const nlohmann::json& value, ParseContext& context,
+                           FieldSetter (*parseItem)(const nlohmann::json& item, ParseContext& context),
+                           ListAccess access) {
+  if (!value.is_array()) throwFieldError(context, "expected a list");
+  std::vector<FieldSetter> items;
+  for (const auto& item : value) items.push_back(parseItem(item, context));
+  return [items = std::move(items), access](void* field, const InstanceContext& instance) {
+    access.resize(field, items.size());
+    for (size_t i = 0; i < items.size(); ++i) items[i](access.item(field, i), instance);
+  };
+}
+
+FieldSetter FieldCodec<TemplateRef>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_string()) throwFieldError(c, "expected a template resource key");
   return constant(c.assets.templateByKey(v.get<std::string>()));
 }
 
-Setter<Sprite> FieldCodec<Sprite>::parse(const nlohmann::json& v, ParseContext& c) {
+FieldSetter FieldCodec<Sprite>::parse(const nlohmann::json& v, ParseContext& c) {
   if (!v.is_string()) throwFieldError(c, "expected a sprite path");
   return constant(c.assets.sprite(v.get<std::string>()));
 }
 
-Setter<std::shared_ptr<const AudioClip>> FieldCodec<std::shared_ptr<const AudioClip>>::parse(
+FieldSetter FieldCodec<std::shared_ptr<const AudioClip>>::parse(
     const nlohmann::json& v, ParseContext& c) {
   if (!v.is_string()) throwFieldError(c, "expected a sound path");
   return constant(c.assets.clip(v.get<std::string>()));

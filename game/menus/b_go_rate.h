@@ -12,7 +12,7 @@ namespace game {
 class B_GO_Rate : public PushButton {
  public:
   // The store app's page of the game.
-  std::string ANDROID_RATE_URL = std::string("market://details?id=") + build_settings::kStoreAppId;
+  std::string ANDROID_RATE_URL = build_settings::kStoreAppUrl;
 
  protected:
   void onButtonClick() override;

@@ -1,8 +1,13 @@
 #include "game/menus/b_go_share.h"
 
+#include "build_settings.h"
 #include "engine/engine.h"
 
 namespace game {
+
+B_GO_Share::B_GO_Share()
+    : shareMessage_Common(std::string(".\nGet the Tilvora app from the link below. \nCheers\n\n") +
+                          build_settings::kStoreWebUrl) {}
 
 void B_GO_Share::onButtonClick() {
   if (!isProcessing) startSequence(Delayed_Share());

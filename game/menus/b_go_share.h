@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "build_settings.h"
 #include "engine/core/sequence.h"
 #include "game/menus/push_button.h"
 
@@ -13,6 +12,8 @@ namespace game {
 
 class B_GO_Share : public PushButton {
  public:
+  B_GO_Share();
+
   std::string shareSubject = "I challenge you to beat my high score in Tilvora";
   // One per game and variant; each ends with a blank so the score follows directly.
   std::string shareMessage_BrickInv =
@@ -31,9 +32,9 @@ class B_GO_Share : public PushButton {
       "I challenge you to beat my high score in Tilvora. My HiScore in Block 12x12 is ";
   std::string shareMessage_Block_12_12_Match3 =
       "I challenge you to beat my high score in Tilvora. My HiScore in Block 12x12 Match3 is ";
-  // After the score: where to get the game, ending with the store's web page.
-  std::string shareMessage_Common =
-      std::string(".\nGet the Tilvora app from the link below. \nCheers\n\n") + build_settings::kStoreWebUrl;
+  // After the score: where to get the game, ending with the store's web page (put together
+  // where the button is made).
+  std::string shareMessage_Common;
   std::string shareMessageAll;  // the full text, built at each share
   bool isProcessing = false;    // true from the click until the share is handed over
 
