@@ -322,7 +322,7 @@ void HeadlessSession::dump() {
       {"realtime", time.realtimeSinceStartup},
       {"timeScale", time.timeScale},
       {"scene", engine_.sceneName()},
-      {"flags", game::automation::flags()},
+      {"flags", game::automation::flags().toJson()},
       {"settings", settingsJson(engine_.settings())},
       {"labels", labelsJson(engine_.world())},
       {"sounds", sounds},
@@ -330,10 +330,10 @@ void HeadlessSession::dump() {
       {"links", engine_.system().takeLinks()},
       {"shares", shares},
       {"intents", engine_.system().takeIntentCalls()},
-      {"ads", {{"calls", game::automation::takeAdControllerCalls()}, {"requests", requests}}},
-      {"board", game::automation::board(engine_)},
-      {"block", game::automation::block(engine_)},
-      {"brick", game::automation::brick(engine_)},
+      {"ads", {{"calls", game::automation::takeAdControllerCalls().toJson()}, {"requests", requests}}},
+      {"board", game::automation::board(engine_).toJson()},
+      {"block", game::automation::block(engine_).toJson()},
+      {"brick", game::automation::brick(engine_).toJson()},
   };
   answerLine(out_, state);
 }

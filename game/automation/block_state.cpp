@@ -1,4 +1,6 @@
 // The block game's parts of the automation protocol's state dump, and the board of either game.
+#include <utility>
+
 #include "engine/engine.h"
 #include "game/automation/board_state.h"
 #include "game/automation/game_state.h"
@@ -9,30 +11,39 @@ namespace game::automation {
 
 namespace {
 
-nlohmann::json pieceJson(const engine::GameObject& piece) {
+engine::DumpValue pieceJson(const engine::GameObject& piece) {
   engine::Vec3 at = piece.position();
-  return {{"name", piece.name()}, {"x", at.x}, {"y", at.y}, {"rotation", piece.rotation()},
-          {"scale", piece.localScale().x}, {"minos", minosJson(piece)}};
+  return engine::DumpValue::record()
+      .set("name", piece.name())
+      .set("x", at.x)
+      .set("y", at.y)
+      .set("rotation", piece.rotation())
+      .set("scale", piece.localScale().x)
+      .set("minos", minosJson(piece));
 }
 
 }  // namespace
 
-nlohmann::json board(engine::Engine& engine) {
+engine::DumpValue board(engine::Engine& engine) {
   if (const auto* game = engine.world().findObjectOfType<BlockInGame>(); game && !game->grid.empty())
     return boardJson(game->grid, game->gridWidth, game->gridHeight);
   if (const auto* game = engine.world().findObjectOfType<BrickInvInGame>(); game && !game->grid.empty())
     return boardJson(game->grid, game->gridWidth, game->gridHeight);
-  return nullptr;
+  return {};
 }
 
-nlohmann::json block(engine::Engine& engine) {
+engine::DumpValue block(engine::Engine& engine) {
   const auto* game = engine.world().findObjectOfType<BlockInGame>();
-  if (!game) return nullptr;
-  nlohmann::json tray = nlohmann::json::array();
+  if (!game) return {};
+  engine::DumpValue tray = engine::DumpValue::list();
   if (const engine::GameObject* group = game->tetromino_Spawn_gr.get())
-    for (engine::GameObject* piece : group->children()) tray.push_back(pieceJson(*piece));
-  return {{"score", game->score}, {"globalX", game->globalX}, {"movesCount", game->movesCount},
-          {"running", game->BlockInGame_bool}, {"tray", tray}};
+    for (engine::GameObject* piece : group->children()) tray.add(pieceJson(*piece));
+  return engine::DumpValue::record()
+      .set("score", game->score)
+      .set("globalX", game->globalX)
+      .set("movesCount", game->movesCount)
+      .set("running", game->BlockInGame_bool)
+      .set("tray", std::move(tray));
 }
 
 }  // namespace game::automation

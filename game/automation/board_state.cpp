@@ -1,5 +1,7 @@
 #include "game/automation/board_state.h"
 
+#include <utility>
+
 #include "game/brick/brick_inv_mino.h"
 
 namespace game::automation {
@@ -9,24 +11,24 @@ int colourOf(const engine::GameObject& cell) {
   return mino ? mino->minoIndex : 0;
 }
 
-nlohmann::json boardJson(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height) {
-  nlohmann::json rows = nlohmann::json::array();
+engine::DumpValue boardJson(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height) {
+  engine::DumpValue rows = engine::DumpValue::list();
   for (int y = 0; y < height; ++y) {
-    nlohmann::json row = nlohmann::json::array();
+    engine::DumpValue row = engine::DumpValue::list();
     for (int x = 0; x < width; ++x) {
       const engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
-      row.push_back(cell ? colourOf(*cell) : 0);
+      row.add(cell ? colourOf(*cell) : 0);
     }
-    rows.push_back(row);
+    rows.add(std::move(row));
   }
-  return {{"width", width}, {"height", height}, {"cells", rows}};
+  return engine::DumpValue::record().set("width", width).set("height", height).set("cells", std::move(rows));
 }
 
-nlohmann::json minosJson(const engine::GameObject& piece) {
-  nlohmann::json minos = nlohmann::json::array();
+engine::DumpValue minosJson(const engine::GameObject& piece) {
+  engine::DumpValue minos = engine::DumpValue::list();
   for (engine::GameObject* mino : piece.children()) {
     engine::Vec3 at = mino->position();
-    minos.push_back({at.x, at.y, colourOf(*mino)});
+    minos.add(engine::DumpValue::list().add(at.x).add(at.y).add(colourOf(*mino)));
   }
   return minos;
 }

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/dump_value.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_ref.h"
 
@@ -13,8 +12,8 @@ namespace game::automation {
 // The colour index of a cell, 0 for one without a colour.
 int colourOf(const engine::GameObject& cell);
 // {"width", "height", "cells": [[colour or 0, x = 0 ..] for row y = 0 ..]} of grid[x][y].
-nlohmann::json boardJson(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height);
+engine::DumpValue boardJson(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height);
 // [[x, y, colour], ...] of the piece's minos in child order, at their world positions.
-nlohmann::json minosJson(const engine::GameObject& piece);
+engine::DumpValue minosJson(const engine::GameObject& piece);
 
 }  // namespace game::automation

@@ -35,15 +35,15 @@ bool setFlag(const std::string& name, bool value) {
   return false;
 }
 
-nlohmann::json flags() {
-  nlohmann::json out = nlohmann::json::object();
-  for (const NamedFlag& f : kFlags) out[f.name] = *f.flag;
+engine::DumpValue flags() {
+  engine::DumpValue out = engine::DumpValue::record();
+  for (const NamedFlag& f : kFlags) out.set(f.name, *f.flag);
   return out;
 }
 
-nlohmann::json takeAdControllerCalls() {
-  nlohmann::json calls = nlohmann::json::array();
-  for (std::string& call : AdController::TakeCalls()) calls.push_back(std::move(call));
+engine::DumpValue takeAdControllerCalls() {
+  engine::DumpValue calls = engine::DumpValue::list();
+  for (std::string& call : AdController::TakeCalls()) calls.add(std::move(call));
   return calls;
 }
 

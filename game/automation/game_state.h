@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/dump_value.h"
 
 namespace engine {
 class Engine;
@@ -15,13 +15,13 @@ namespace game::automation {
 // Sets one of the eight mode flags or "isSound"; false for an unknown name.
 bool setFlag(const std::string& name, bool value);
 // {"Global_BrickInv_Game_Bool": bool, ..., "isSound": bool}
-nlohmann::json flags();
+engine::DumpValue flags();
 // The board array, the block game and the brick game of the current scene; each null when the
 // scene has none.
-nlohmann::json board(engine::Engine& engine);
-nlohmann::json block(engine::Engine& engine);
-nlohmann::json brick(engine::Engine& engine);
+engine::DumpValue board(engine::Engine& engine);
+engine::DumpValue block(engine::Engine& engine);
+engine::DumpValue brick(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
-nlohmann::json takeAdControllerCalls();
+engine::DumpValue takeAdControllerCalls();
 
 }  // namespace game::automation

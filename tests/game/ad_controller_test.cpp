@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "build_settings.h"
 #include "engine/assets/asset_error.h"
 #include "game/ads/ad_controller.h"
@@ -294,8 +296,8 @@ TEST_F(AdControllerTest, EveryOperationIsRecordedByNameEvenWhenItDoesNothing) {
 
   ads->HideBannerV();
   ads->ShowBannerV();
-  EXPECT_EQ(game::automation::takeAdControllerCalls(), nlohmann::json({"HideBannerV", "ShowBannerV"}));
-  EXPECT_EQ(game::automation::takeAdControllerCalls(), nlohmann::json::array());
+  EXPECT_EQ(game::automation::takeAdControllerCalls().toJson(), nlohmann::json({"HideBannerV", "ShowBannerV"}));
+  EXPECT_EQ(game::automation::takeAdControllerCalls().toJson(), nlohmann::json::array());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/hit_area.h"
 #include "game/automation/game_state.h"
 #include "game/modes/settings_keys.h"
@@ -161,7 +163,7 @@ void Monkey::adsMode() {
 
 void Monkey::flag() {
   std::vector<std::string> names;
-  const nlohmann::json flags = game::automation::flags();
+  const nlohmann::json flags = game::automation::flags().toJson();
   for (const auto& [name, value] : flags.items()) names.push_back(name);
   run("flag " + names[below(int(names.size()))] + (below(2) ? " true" : " false"));
 }
