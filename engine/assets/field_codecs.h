@@ -23,9 +23,9 @@ std::optional<int64_t> integerField(const nlohmann::json& entry, const std::stri
 // How many items the list an entry sets under name holds; 0 when it sets no list there.
 size_t listFieldLength(const nlohmann::json& entry, const std::string& name);
 
-// The codecs of single values read their file value in field_codecs.cpp, which with the loader
-// is the only engine file that needs the whole JSON library: every file that registers
-// components compiles against its forward declaration alone, in a fraction of the time.
+// The codecs of single values read their file value in field_codecs.cpp, one of the few engine
+// files that need the whole JSON library: every file that registers components compiles
+// against its forward declaration alone, in a fraction of the time.
 template <>
 struct FieldCodec<bool> {
   static FieldSetter parse(const nlohmann::json& v, ParseContext& c);

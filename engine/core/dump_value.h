@@ -17,7 +17,7 @@ class DumpValue {
   DumpValue(int value);   // NOLINT
   DumpValue(float value);  // NOLINT
   DumpValue(std::string value);  // NOLINT
-  DumpValue(const char* value);  // NOLINT
+  DumpValue(const char* value);  // NOLINT: without it a text would turn into a bool
   DumpValue(DumpValue&&) noexcept;
   DumpValue& operator=(DumpValue&&) noexcept;
   ~DumpValue();
