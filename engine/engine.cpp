@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/asset_library.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/instantiate.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/hit_area.h"
+#include "engine/render/pixel_sized_copies.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/services/ads_sdk.h"
@@ -32,6 +34,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
       ads_(std::move(ads)),
       services_(std::move(services)),
       registry_(std::make_unique<ComponentRegistry>()),
+      pixelSizedCopies_(std::make_unique<PixelSizedCopies>(textures_)),
       mixer_(std::make_unique<Mixer>()),
       screenSize_(config_.screenSize) {
   services_.setRecording(config_.recordsForAutomation);
@@ -71,6 +74,15 @@ void Engine::frame(double frameLength) {
 }
 
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused}); }
+
+void Engine::notifyFocus(bool focused) {
+  if (!focused) rawInput_.releaseAll();
+  systemEvents_.push_back({SystemEvent::Focus, focused});
+}
+
+void Engine::setPresenter(std::function<void(const DrawList&)> presenter) { presenter_ = std::move(presenter); }
 
 void Engine::loadSceneNow(const std::string& name) {
   // A missing or wrong file fails here, before anything of the current scene has gone.
@@ -122,6 +134,10 @@ void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain)
   mixer_->play(clip, gain);
 }
 
+void Engine::setAudioOutputOpener(std::function<void()> open) { openAudioOutput_ = std::move(open); }
+
+std::vector<PlayedSound> Engine::takePlayedSounds() { return std::exchange(playedSounds_, {}); }
+
 void Engine::handleFailure(const char* where, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -140,6 +156,10 @@ void Engine::log(const std::string& line) {
   if (config_.recordsForAutomation) logLines_.push_back(line);
   if (logSink_) logSink_(line);
 }
+
+std::vector<std::string> Engine::takeLogLines() { return std::exchange(logLines_, {}); }
+
+void Engine::setLogSink(std::function<void(const std::string&)> sink) { logSink_ = std::move(sink); }
 
 void Engine::deliverSystemEvents() {
   std::vector<SystemEvent> events = std::move(systemEvents_);
@@ -213,8 +233,8 @@ void Engine::buildDrawList() {
       std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
       fontMissing_ = true;
     }
-  pixelSizedCopies_.startFrame();
-  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, textures_, &pixelSizedCopies_, font, drawList_);
+  pixelSizedCopies_->startFrame();
+  if (Camera* camera = mainCamera()) drawScene(*world_, *camera, textures_, pixelSizedCopies_.get(), font, drawList_);
   else drawList_.clear();
   ads_->drawOverlay(drawList_, screenSize_, font);
   drawNotice(font);

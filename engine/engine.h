@@ -27,7 +27,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/object_tree.h"
@@ -39,18 +38,20 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/pixel_sized_copies.h"
 #include "engine/services/system_services.h"
 #include "engine/storage/settings_store.h"
 
 namespace engine {
 
 // Held here only by reference or pointer: their headers come with the files that use them.
+// Every file of the game reads this header, so what touches a container is defined in
+// engine.cpp: an inline body would have each of those files compile the container's code again.
 class AdsSdk;
 class AssetLibrary;
 class ComponentRegistry;
 class Font;
 class Mixer;
+class PixelSizedCopies;
 
 struct EngineConfig {
   std::string assetRoot;     // the folder holding scenes/, prefab/, sprites/, sounds/, fonts/
@@ -105,17 +106,12 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // The system's notifications, delivered at the start of the next frame.
-  void notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused}); }
+  void notifyPause(bool paused);
   // Losing focus also lets go of the pointer and every held key, so nothing stays "held"
   // after the player comes back.
-  void notifyFocus(bool focused) {
-    if (!focused) rawInput_.releaseAll();
-    systemEvents_.push_back({SystemEvent::Focus, focused});
-  }
+  void notifyFocus(bool focused);
   // Receives each frame's draw list (the backend draws it).
-  void setPresenter(std::function<void(const DrawList&)> presenter) {
-    presenter_ = std::move(presenter);
-  }
+  void setPresenter(std::function<void(const DrawList&)> presenter);
 
   // --- the scene -------------------------------------------------------------------------
   World& world() { return *world_; }
@@ -166,16 +162,16 @@ class Engine {
   // Opens the audio output that plays the mixer: called once, just before the first sound
   // plays. The sound starts switched off at every launch, so a run that never switches it on
   // never opens a device (and never waits for one to close).
-  void setAudioOutputOpener(std::function<void()> open) { openAudioOutput_ = std::move(open); }
-  std::vector<PlayedSound> takePlayedSounds() { return std::exchange(playedSounds_, {}); }
+  void setAudioOutputOpener(std::function<void()> open);
+  std::vector<PlayedSound> takePlayedSounds();
   // The listener's overall volume (sources may ignore it).
   float listenerVolume = 1;
   // Applies the failure policy of EngineConfig::failuresAreFatal to a failure in `where`.
   void handleFailure(const char* where, std::exception_ptr error);
   // Writes a log line (stderr on the desktop; recorded for the automation protocol).
   void log(const std::string& line);
-  std::vector<std::string> takeLogLines() { return std::exchange(logLines_, {}); }
-  void setLogSink(std::function<void(const std::string&)> sink) { logSink_ = std::move(sink); }
+  std::vector<std::string> takeLogLines();
+  void setLogSink(std::function<void(const std::string&)> sink);
   // Asks the platform to reclaim unreferenced memory. Nothing here is garbage-collected, so it
   // only counts the requests.
   void collectGarbage() { ++garbageCollections_; }
@@ -205,7 +201,7 @@ class Engine {
   SystemServices services_;
   std::unique_ptr<ComponentRegistry> registry_;
   TextureStore textures_;
-  PixelSizedCopies pixelSizedCopies_{textures_};
+  std::unique_ptr<PixelSizedCopies> pixelSizedCopies_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<World> world_;

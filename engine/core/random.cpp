@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Random::Random(uint64_t seed) { setSeed(seed); }
+
+void Random::queue(int value) { queued_.push_back(value); }
+
 uint64_t Random::next() {
   uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -16,12 +16,12 @@ namespace engine {
 
 class Random {
  public:
-  explicit Random(uint64_t seed = 1) { setSeed(seed); }
+  explicit Random(uint64_t seed = 1);
 
   void setSeed(uint64_t seed) { state_ = seed; }
   // A uniform integer from min to max, both included (max < min is read as the swapped range).
   int range(int min, int max);
-  void queue(int value) { queued_.push_back(value); }
+  void queue(int value);
   size_t queued() const { return queued_.size(); }
   // The message of the first out-of-range queued draw since the last call, if any.
   std::optional<std::string> takeError();

@@ -75,7 +75,11 @@ void WaitUntil::await_suspend(Task::Handle h) const {
   beginWait(h, Wait{Wait::Kind::Until, 0, 0, condition});
 }
 
+Scheduler::Scheduler(const double& gameTime, const uint64_t& frame) : gameTime_(gameTime), frame_(frame) {}
+
 Scheduler::~Scheduler() { sequences_.clear(); }
+
+void Scheduler::setFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
 
 void Scheduler::start(Component& owner, Task task) {
   if (!task.valid()) return;

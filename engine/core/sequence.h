@@ -123,10 +123,10 @@ using FailureHandler = std::function<void(const char* where, std::exception_ptr 
 class Scheduler {
  public:
   // The game clock the seconds waits read, and the frame counter.
-  Scheduler(const double& gameTime, const uint64_t& frame) : gameTime_(gameTime), frame_(frame) {}
+  Scheduler(const double& gameTime, const uint64_t& frame);
   ~Scheduler();
 
-  void setFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
+  void setFailureHandler(FailureHandler handler);
   // Starts a sequence owned by a component and runs it to its first wait.
   void start(Component& owner, Task task);
   // Resumes the sequences whose seconds, frame or condition wait is over, in start order.

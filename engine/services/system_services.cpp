@@ -1,6 +1,18 @@
 #include "engine/services/system_services.h"
 
+#include <utility>
+
 namespace engine {
+
+SystemServices::SystemServices(LinkOpener opener, Sharer sharer)
+    : opener_(std::move(opener)), sharer_(std::move(sharer)) {}
+
+std::string SystemServices::takeNotice() { return std::exchange(notice_, {}); }
+std::vector<std::string> SystemServices::takeLinks() { return std::exchange(links_, {}); }
+std::vector<ShareRequest> SystemServices::takeShares() { return std::exchange(shares_, {}); }
+std::vector<std::string> SystemServices::takeIntentCalls() { return std::exchange(intentCalls_, {}); }
+
+void SystemServices::recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
 
 bool SystemServices::openLink(const std::string& link) {
   if (records_) links_.push_back(link);

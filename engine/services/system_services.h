@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,8 +26,7 @@ class SystemServices {
   using Sharer = std::function<std::string(const ShareRequest& share)>;
 
   SystemServices() = default;
-  SystemServices(LinkOpener opener, Sharer sharer)
-      : opener_(std::move(opener)), sharer_(std::move(sharer)) {}
+  SystemServices(LinkOpener opener, Sharer sharer);
   // Headless: every link counts as opened, and each share is recorded as the intent calls a
   // phone makes to hand it to its share sheet.
   static SystemServices headless();
@@ -43,13 +41,13 @@ class SystemServices {
   // Whether links, shares and intent calls are kept for the automation protocol.
   void setRecording(bool records) { records_ = records; }
   // The notice of the last share, once, or "".
-  std::string takeNotice() { return std::exchange(notice_, {}); }
-  std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
-  std::vector<ShareRequest> takeShares() { return std::exchange(shares_, {}); }
-  std::vector<std::string> takeIntentCalls() { return std::exchange(intentCalls_, {}); }
+  std::string takeNotice();
+  std::vector<std::string> takeLinks();
+  std::vector<ShareRequest> takeShares();
+  std::vector<std::string> takeIntentCalls();
 
  private:
-  void recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
+  void recordIntentCall(std::string call);
 
   LinkOpener opener_;
   Sharer sharer_;
