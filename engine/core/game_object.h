@@ -102,10 +102,11 @@ class GameObject {
   // object of the file exists and the component's fields are set.
   template <class T, class... Args>
   T& addComponentWithoutAwake(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& component = *owned;
-    attach(std::move(owned));
-    return component;
+    // Owned as a Component from the start: a std::unique_ptr<T> would be one more template made
+    // for every component type in every file that registers or adds one.
+    T* component = new T(std::forward<Args>(args)...);
+    attach(std::unique_ptr<Component>(component));
+    return *component;
   }
   template <class T>
   T* getComponent() const {
