@@ -26,6 +26,8 @@ trap 'rm -rf "$STAGE"' EXIT
 cp "$BUILD/tilvora" "$STAGE/tilvora"
 strip --strip-all "$STAGE/tilvora"
 cp -r "$BUILD/assets" "$STAGE/assets"
+# The game reads the font baked from the .ttf, not the .ttf (the browser build leaves it out too).
+rm "$STAGE/assets/fonts/game.ttf"
 
 # Bytes of the named files and folders under the stage as one gzipped tar (the same bytes for
 # the same files: names sorted, no dates or owners).

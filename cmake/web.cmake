@@ -12,11 +12,7 @@ target_link_options(tilvora_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -
 # tilvora.data (the assets, mounted at /assets).
 #
 # The assets are packed from the build's copy of assets/ (TILVORA_ASSET_DIR), where the native
-# bake_font has put the baked font beside the .ttf, which the browser build leaves out.
-if(NOT TILVORA_BAKE_FONT)
-  message(FATAL_ERROR "The web build reads the font baked beforehand: configure with "
-          "-DTILVORA_BAKE_FONT=<native build>/tools/bake_font (make web does)")
-endif()
+# bake_font has put the baked font beside the .ttf, which the game does not read.
 file(GLOB_RECURSE TILVORA_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 
 # The settings in localStorage (SettingsStore::open of the web build: memory under Node.js).

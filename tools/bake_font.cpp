@@ -1,5 +1,5 @@
-// Bakes the game's font for a build without FreeType: reads a .ttf with the engine's FreeType
-// baker and writes the baked font file the engine reads instead.
+// Bakes the game's font when the game is built: reads a .ttf with the engine's FreeType baker
+// and writes the baked font file the game reads.
 //   bake_font assets/fonts/game.ttf <assets folder>/fonts/game.font
 #include <cstdio>
 #include <exception>

@@ -12,11 +12,7 @@
 #include "engine/assets/image_file.h"
 #include "engine/audio/wav.h"
 #include "engine/core/parallel.h"
-#if TILVORA_FREETYPE
-#include "engine/render/font_baker.h"
-#else
 #include "engine/render/baked_font_file.h"
-#endif
 
 namespace engine {
 
@@ -185,17 +181,10 @@ std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
   return clips_[path] = clip;
 }
 
-// A build with FreeType bakes the font from the .ttf; one without it reads the font baked
-// beforehand by tools/bake_font, which lays text out exactly the same.
+// The font baked from fonts/game.ttf when the game was built (tools/bake_font).
 const Font& AssetLibrary::font() {
-#if TILVORA_FREETYPE
-  const std::string file = root_ + "/fonts/game.ttf";
-  auto bake = [&] { return bakeFont(file); };
-#else
   const std::string file = root_ + "/fonts/game.font";
-  auto bake = [&] { return readBakedFont(file); };
-#endif
-  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(bake(), textures_); });
+  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(readBakedFont(file), textures_); });
   return *font_;
 }
 

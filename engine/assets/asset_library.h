@@ -4,8 +4,7 @@
 //             prefab/BL_Tetromino/Bl_Tet_J.json
 //   sprites   PNG files by path, e.g. "sprites/cell.png"
 //   sounds    WAV files by path, e.g. "sounds/Block_move.wav"
-//   the font  fonts/game.ttf, or in a build without FreeType fonts/game.font (the same font
-//             baked by tools/bake_font)
+//   the font  fonts/game.font: fonts/game.ttf baked when the game was built (tools/bake_font)
 // Anything missing or wrong throws AssetError with the file and the problem. The pictures and
 // sounds a file names are decoded side by side, on several cores, before its fields are read.
 #pragma once

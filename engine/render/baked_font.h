@@ -1,6 +1,6 @@
 // A font once baked: every glyph's measures, the kerning between them and the one-channel atlas
-// they are drawn from. Made from a font file by the FreeType baker (desktop and headless), or
-// read back from a baked font file (the build without FreeType); the Font lays text out from it.
+// they are drawn from. Made from a font file by the FreeType baker (tools/bake_font, the tests),
+// or read back from the baked font file it wrote (the game); the Font lays text out from it.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
-// The baked font file: a font already baked, for the build that has no FreeType (the browser
-// build reads the one `tools/bake_font` wrote from the game's .ttf). One binary file, numbers
-// little-endian, floats as their 32 bits, so a font read back lays text out exactly as baked:
+// The baked font file: the font the game reads, baked from the game's .ttf by `tools/bake_font`
+// when the game is built, so that no game loads FreeType or draws glyphs as it starts. One
+// binary file, numbers little-endian, floats as their 32 bits, so a font read back lays text
+// out exactly as baked:
 //
 //   header    "TVBF", u32 version (1), f32 ascent, f32 descent, u32 glyph count,
 //             u32 kerning pair count, u32 atlas width, u32 atlas height, u32 PNG bytes

@@ -1,5 +1,5 @@
-// Bakes a TrueType or OpenType file with FreeType: the one place FreeType is read, built only
-// where the build has it (desktop, headless and the native tools; not the browser build).
+// Bakes a TrueType or OpenType file with FreeType: the one place FreeType is read, a library of
+// its own that tools/bake_font and the tests link (the game reads the baked font file).
 #pragma once
 
 #include <string>
