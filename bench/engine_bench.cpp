@@ -3,6 +3,8 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/engine.h"
+#include "engine/render/baked_font_file.h"
+#include "engine/render/font.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/ads_sdk.h"
@@ -90,5 +92,17 @@ BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, Block_12_12, "Block_12_12", &game::GameM
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, BrickInv_12_18, "BrickInv_12_18", &game::GameMode::Global_BrickInv_Game_Bool)
     ->Unit(benchmark::kMillisecond);
+
+// The font as the game reads it before its first frame: the baked file read and checked, its
+// atlas decoded and stored as a texture.
+void BM_ReadTheGamesFont(benchmark::State& state) {
+  const std::string file = std::string(TILVORA_ASSET_DIR) + "/fonts/game.font";
+  for (auto _ : state) {
+    TextureStore textures;
+    Font font(readBakedFont(file), textures);
+    benchmark::DoNotOptimize(&font);
+  }
+}
+BENCHMARK(BM_ReadTheGamesFont)->Unit(benchmark::kMillisecond);
 
 }  // namespace
