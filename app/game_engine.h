@@ -6,7 +6,7 @@
 
 #include "app/command_line.h"
 #include "engine/engine.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 #include "platform/headless/headless_platform.h"
 
 namespace app {

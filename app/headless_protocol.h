@@ -12,7 +12,7 @@
 #include "app/window_opener.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 
 namespace app {
 

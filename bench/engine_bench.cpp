@@ -7,7 +7,7 @@
 #include "engine/render/font.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
 

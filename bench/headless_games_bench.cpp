@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
 #include "game/game_components.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/screen_drawing.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 
 namespace engine {
 

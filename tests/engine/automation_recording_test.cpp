@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/engine.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "build_settings.h"
 #include "engine/assets/asset_error.h"
+#include "engine/services/local_ads_sdk.h"
 #include "game/ads/ad_controller.h"
 #include "game/automation/game_state.h"
 #include "game/modes/game_mode.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/menus/game_over_controller.h"
 #include "game/modes/game_mode.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"

@@ -1,4 +1,4 @@
-#include "engine/services/ads_sdk.h"
+#include "engine/services/local_ads_sdk.h"
 
 namespace engine {
 
