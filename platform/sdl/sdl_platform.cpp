@@ -49,6 +49,10 @@ void feedAudio(void* mixer, Uint8* stream, int bytes) {
 
 SdlPlatform::SdlPlatform(const Options& options) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("SDL_Init");
+  // Everything is drawn back to front, in order: a depth or stencil buffer would be memory the
+  // renderer keeps for the window and never reads (2 MB at 540 x 960).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height,
                              SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
