@@ -1,9 +1,12 @@
 #include "engine/assets/asset_library.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -182,9 +185,13 @@ std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
 }
 
 // The font baked from fonts/game.ttf when the game was built (tools/bake_font).
+std::string AssetLibrary::fontFile() const { return root_ + "/fonts/game.font"; }
+
 const Font& AssetLibrary::font() {
-  const std::string file = root_ + "/fonts/game.font";
-  if (!font_) font_ = atTheEdge(file, [&] { return std::make_unique<Font>(readBakedFont(file), textures_); });
+  if (font_) return *font_;
+  const std::string file = fontFile();
+  if (decodedFont_) font_ = std::make_unique<Font>(*std::exchange(decodedFont_, std::nullopt), textures_);
+  else font_ = atTheEdge(file, [&] { return std::make_unique<Font>(readBakedFont(file), textures_); });
   return *font_;
 }
 
@@ -290,21 +297,43 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
   return tree;
 }
 
-// A file that fails to decode here is left to sprite() and clip(): they read it again as its
-// field is read and tell what is wrong, and where, as they do for any file. What a load that
-// failed decoded stays here until a later load names it.
+// A file that fails to decode here is left to sprite(), clip() and font(): they read it again
+// as it is asked for and tell what is wrong, and where, as they do for any file. What a load that
+// failed decoded stays here until a later load names it. The font comes with the first file
+// that names any picture or sound: every scene shows text, and read alone at the first frame it
+// would hold that frame up.
 void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const std::vector<std::string>& sounds) {
   std::vector<std::string> newPictures, newSounds;
   for (const std::string& path : pictures)
     if (!sprites_.contains(path) && !decodedPictures_.contains(path)) newPictures.push_back(path);
   for (const std::string& path : sounds)
     if (!clips_.contains(path) && !decodedSounds_.contains(path)) newSounds.push_back(path);
+  const bool withFont = !font_ && !decodedFont_ && !(newPictures.empty() && newSounds.empty());
+  const size_t count = newPictures.size() + newSounds.size() + (withFont ? 1 : 0);
+  auto fileOf = [&](size_t i) {
+    if (i < newPictures.size()) return root_ + "/" + newPictures[i];
+    if (i < newPictures.size() + newSounds.size()) return root_ + "/" + newSounds[i - newPictures.size()];
+    return fontFile();
+  };
+  // The largest files first: each thread takes the next file as it finishes one, so a long sound
+  // started last would keep the others waiting after their own work is done.
+  std::vector<std::pair<uintmax_t, size_t>> order;
+  for (size_t i = 0; i < count; ++i) {
+    std::error_code unknown;
+    const uintmax_t bytes = std::filesystem::file_size(fileOf(i), unknown);
+    order.emplace_back(unknown ? 0 : bytes, i);
+  }
+  std::sort(order.begin(), order.end(), std::greater<>());
+
   std::vector<std::optional<Image>> images(newPictures.size());
   std::vector<std::optional<AudioClip>> clips(newSounds.size());
-  runInParallel(images.size() + clips.size(), kDecodingThreads, [&](size_t i) {
+  std::optional<BakedFont> font;
+  runInParallel(count, kDecodingThreads, [&](size_t k) {
+    const size_t i = order[k].second;
     try {
-      if (i < images.size()) images[i] = loadImage(root_ + "/" + newPictures[i]);
-      else clips[i - images.size()] = loadWav(root_ + "/" + newSounds[i - images.size()]);
+      if (i < images.size()) images[i] = loadImage(fileOf(i));
+      else if (i < images.size() + clips.size()) clips[i - images.size()] = loadWav(fileOf(i));
+      else font = readBakedFont(fileOf(i));
     } catch (const std::exception&) {
     }
   });
@@ -312,6 +341,7 @@ void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const s
     if (images[i]) decodedPictures_.emplace(newPictures[i], std::move(*images[i]));
   for (size_t i = 0; i < clips.size(); ++i)
     if (clips[i]) decodedSounds_.emplace(newSounds[i], std::move(*clips[i]));
+  if (font) decodedFont_ = std::move(font);
 }
 
 }  // namespace engine

@@ -6,17 +6,20 @@
 //   sounds    WAV files by path, e.g. "sounds/Block_move.wav"
 //   the font  fonts/game.font: fonts/game.ttf baked when the game was built (tools/bake_font)
 // Anything missing or wrong throws AssetError with the file and the problem. The pictures and
-// sounds a file names are decoded side by side, on several cores, before its fields are read.
+// sounds a file names are decoded side by side, on several cores, before its fields are read,
+// and the font with the first of them.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/object_tree.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/baked_font.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
 
@@ -40,6 +43,7 @@ class AssetLibrary {
   std::unique_ptr<ObjectTree> loadTree(const std::string& key, const std::string& relativeFile,
                                        bool singleRoot);
   void decodeAhead(const std::vector<std::string>& pictures, const std::vector<std::string>& sounds);
+  std::string fontFile() const;
 
   std::string root_;
   ComponentRegistry& registry_;
@@ -51,6 +55,7 @@ class AssetLibrary {
   // Decoded ahead of their fields, until sprite() and clip() take them.
   std::map<std::string, Image> decodedPictures_;
   std::map<std::string, AudioClip> decodedSounds_;
+  std::optional<BakedFont> decodedFont_;  // read with the first scene, until font() takes it
   std::unique_ptr<Font> font_;
 };
 

@@ -4,16 +4,18 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/whole_file.h"
 
 namespace engine {
 
 namespace {
 
+// Over ten minutes of stereo float samples: no sound effect comes near it, and a larger file is
+// refused before any memory is taken for it.
+constexpr size_t kMaxFileBytes = size_t(256) << 20;
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
@@ -171,11 +173,7 @@ class WavDecoder {
 }  // namespace
 
 AudioClip loadWav(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw AssetError(path + ": cannot open file");
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
-  if (file.bad()) throw AssetError(path + ": read error");
+  const std::vector<uint8_t> bytes = readWholeFile(path, "sound file", kMaxFileBytes);
   return WavDecoder(bytes, path).decode(std::filesystem::path(path).stem().string());
 }
 

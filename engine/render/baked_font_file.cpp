@@ -5,24 +5,21 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <vector>
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include "engine/assets/asset_error.h"
+#include "engine/assets/whole_file.h"
 
 namespace engine {
 
 namespace {
 
 constexpr char kMagic[4] = {'T', 'V', 'B', 'F'};
-constexpr uint32_t kVersion = 1;
-constexpr size_t kHeaderBytes = 4 + 4 * 8;
+constexpr uint32_t kVersion = 2;
+constexpr size_t kHeaderBytes = 4 + 4 * 7;
 constexpr size_t kGlyphBytes = 4 + 4 + 1 + 4 * 9;
 constexpr size_t kKerningBytes = 4 + 4 + 4;
-// The largest atlas, even stored without compression, with room for its PNG framing.
+// Past the largest atlas with the most glyphs a game's font may have.
 constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
 // Reads the numbers of a baked font file in order; every fault is told naming the file.
@@ -60,22 +57,6 @@ class Reader {
   size_t at_ = 0;
 };
 
-std::vector<unsigned char> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError(path + ": cannot open the baked font file");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw AssetError(path + ": cannot read the baked font file");
-  if (size_t(size) > kMaxFileBytes)
-    throw AssetError(path + ": the baked font file is too large (over " +
-                     std::to_string(kMaxFileBytes >> 20) + " MB)");
-  in.seekg(0);
-  std::vector<unsigned char> bytes(static_cast<size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-    throw AssetError(path + ": cannot read the baked font file");
-  return bytes;
-}
-
 BakedGlyph readGlyph(Reader& in) {
   BakedGlyph glyph;
   glyph.index = in.u32();
@@ -97,19 +78,9 @@ BakedGlyph readGlyph(Reader& in) {
 }
 
 Image readAtlas(Reader& in, int width, int height) {
-  const size_t pngBytes = in.left();
-  const unsigned char* png = in.take(pngBytes);
-  int pngWidth = 0, pngHeight = 0, channels = 0;
-  if (!stbi_info_from_memory(png, int(pngBytes), &pngWidth, &pngHeight, &channels))
-    in.fail(std::string("the atlas is not a readable PNG (") + stbi_failure_reason() + ")");
-  if (pngWidth != width || pngHeight != height || channels != 1)
-    in.fail("the atlas is not a one-channel PNG of " + std::to_string(width) + " x " +
-            std::to_string(height) + " texels");
-  std::unique_ptr<unsigned char, void (*)(void*)> pixels(
-      stbi_load_from_memory(png, int(pngBytes), &pngWidth, &pngHeight, &channels, 1), stbi_image_free);
-  if (!pixels) in.fail(std::string("cannot decode the atlas (") + stbi_failure_reason() + ")");
   const size_t texels = size_t(width) * size_t(height);
-  return {width, height, std::vector<uint8_t>(pixels.get(), pixels.get() + texels), PixelFormat::Coverage};
+  const unsigned char* coverage = in.take(texels);
+  return {width, height, std::vector<uint8_t>(coverage, coverage + texels), PixelFormat::Coverage};
 }
 
 class Writer {
@@ -126,16 +97,10 @@ class Writer {
   }
 };
 
-void appendPng(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<unsigned char>*>(context);
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  out->insert(out->end(), bytes, bytes + size);
-}
-
 }  // namespace
 
 BakedFont readBakedFont(const std::string& path) {
-  const std::vector<unsigned char> bytes = readWholeFile(path);
+  const std::vector<unsigned char> bytes = readWholeFile(path, "baked font file", kMaxFileBytes);
   Reader in(path, bytes);
   if (std::memcmp(in.take(sizeof kMagic), kMagic, sizeof kMagic) != 0) in.fail("not a baked font file");
   if (const uint32_t version = in.u32(); version != kVersion)
@@ -144,7 +109,7 @@ BakedFont readBakedFont(const std::string& path) {
   font.ascent = in.f32(kMaxGlyphReach, "ascent");
   font.descent = in.f32(kMaxGlyphReach, "descent");
   const uint32_t glyphCount = in.u32(), kerningCount = in.u32();
-  const uint32_t width = in.u32(), height = in.u32(), pngBytes = in.u32();
+  const uint32_t width = in.u32(), height = in.u32();
   if (glyphCount == 0 || glyphCount > kMostCharacters)
     in.fail("holds " + std::to_string(glyphCount) + " glyphs; a game's font has 1 to " +
             std::to_string(kMostCharacters));
@@ -155,7 +120,7 @@ BakedFont readBakedFont(const std::string& path) {
             " texels; it may have 1 to " + std::to_string(kMaxFontAtlasSide) + " on a side");
   // The sizes the header gives must add up to the file, before anything is read for them.
   const uint64_t expected = kHeaderBytes + uint64_t(glyphCount) * kGlyphBytes +
-                            uint64_t(kerningCount) * kKerningBytes + pngBytes;
+                            uint64_t(kerningCount) * kKerningBytes + uint64_t(width) * height;
   if (bytes.size() < expected) in.fail("the baked font file is cut short");
   if (bytes.size() > expected) in.fail("the baked font file runs on past its atlas");
 
@@ -180,10 +145,9 @@ BakedFont readBakedFont(const std::string& path) {
 }
 
 void writeBakedFont(const std::string& path, const BakedFont& font) {
-  std::vector<unsigned char> png;
   const Image& atlas = font.atlas;
-  if (!stbi_write_png_to_func(appendPng, &png, atlas.width, atlas.height, 1, atlas.pixels.data(), atlas.width))
-    throw AssetError(path + ": cannot compress the font atlas");
+  if (atlas.format != PixelFormat::Coverage || atlas.pixels.size() != size_t(atlas.width) * size_t(atlas.height))
+    throw AssetError(path + ": the font's atlas is not a coverage picture of its own size");
 
   // Characters and pairs in order, so the same font always writes the same file.
   std::vector<char32_t> codes;
@@ -201,7 +165,6 @@ void writeBakedFont(const std::string& path, const BakedFont& font) {
   out.u32(uint32_t(pairs.size()));
   out.u32(uint32_t(atlas.width));
   out.u32(uint32_t(atlas.height));
-  out.u32(uint32_t(png.size()));
   for (char32_t code : codes) {
     const BakedGlyph& glyph = font.glyphs.at(code);
     out.u32(code);
@@ -216,7 +179,7 @@ void writeBakedFont(const std::string& path, const BakedFont& font) {
     out.u32(uint32_t(key));
     out.f32(amount);
   }
-  out.bytes.insert(out.bytes.end(), png.begin(), png.end());
+  out.bytes.insert(out.bytes.end(), atlas.pixels.begin(), atlas.pixels.end());
 
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(out.bytes.data()), std::streamsize(out.bytes.size()));

@@ -3,12 +3,14 @@
 // binary file, numbers little-endian, floats as their 32 bits, so a font read back lays text
 // out exactly as baked:
 //
-//   header    "TVBF", u32 version (1), f32 ascent, f32 descent, u32 glyph count,
-//             u32 kerning pair count, u32 atlas width, u32 atlas height, u32 PNG bytes
+//   header    "TVBF", u32 version (2), f32 ascent, f32 descent, u32 glyph count,
+//             u32 kerning pair count, u32 atlas width, u32 atlas height
 //   glyphs    by character: u32 character, u32 glyph index, u8 drawn (0 blank, 1 drawn),
 //             f32 advance, f32 min x, min y, max x, max y, u min, v min, u max, v max
 //   kerning   by pair: u32 left glyph index, u32 right glyph index, f32 amount
-//   atlas     a one-channel PNG of the atlas's coverage, to the end of the file
+//   atlas     the atlas's coverage, a byte a texel, row by row from the top, to the end of the
+//             file: read with no decoding, so that the first frame does not wait on it (the
+//             download compresses it as well as a PNG would)
 #pragma once
 
 #include <string>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -14,6 +13,7 @@
 #include FT_OUTLINE_H
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/whole_file.h"
 
 namespace engine {
 
@@ -21,26 +21,10 @@ namespace {
 
 constexpr int kPadding = 2;       // empty texels around each glyph, so filtering never bleeds
 constexpr int kOversampleX = 2;   // sharper horizontal edges when text lands between pixels
-constexpr size_t kMaxFileBytes = size_t(64) << 20;
+constexpr size_t kMaxFileBytes = size_t(64) << 20;  // far past any font meant for a game
 // A line is between a quarter of an em and eight ems tall in any font meant for reading.
 constexpr double kMinLinePerEm = 0.25;
 constexpr double kMaxLinePerEm = 8;
-
-// Reads the whole file, refusing one too large to be a font before it fills memory.
-std::vector<unsigned char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError(path + ": cannot open the font file");
-  std::vector<unsigned char> bytes;
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    if (bytes.size() > kMaxFileBytes)
-      throw AssetError(path + ": the font file is too large (over " +
-                       std::to_string(kMaxFileBytes >> 20) + " MB)");
-  }
-  if (in.bad()) throw AssetError(path + ": cannot read the font file");
-  return bytes;
-}
 
 // FreeType's own wording for an error code (its library is built without the strings).
 const char* freeTypeMessage(FT_Error error) {
@@ -315,7 +299,7 @@ BakedFont bakeFont(const std::string& path, float pixelHeight) {
   if (!(pixelHeight > 0) || !std::isfinite(pixelHeight))
     throw std::invalid_argument("Font: pixel height must be positive");
   // FreeType reads the face from these bytes, so they outlive the baker.
-  const std::vector<unsigned char> bytes = readFile(path);
+  const std::vector<unsigned char> bytes = readWholeFile(path, "font file", kMaxFileBytes);
   if (bytes.empty()) throw AssetError(path + ": the font file is empty");
   return AtlasBaker(path, bytes, pixelHeight).bake();
 }

@@ -292,8 +292,9 @@ TEST(BakedFontFileTest, DamagedFilesAreRefusedNamingTheFile) {
   const Bytes good = readAll(goodPath);
 
   // Where the parts of the file lie (see baked_font_file.h).
-  const size_t header = 36, glyphBytes = 45;
+  const size_t header = 32, glyphBytes = 45;
   const uint32_t glyphs = uint32_t(good.at(16)) | uint32_t(good.at(17)) << 8;
+  const uint32_t atlasHeight = uint32_t(good.at(28)) | uint32_t(good.at(29)) << 8;
   const size_t kerning = header + glyphs * glyphBytes, atlas = kerning + 12 * size_t(good.at(20));
   size_t drawn = header;  // the first drawn glyph
   while (good.at(drawn + 8) == 0) drawn += glyphBytes;
@@ -311,7 +312,8 @@ TEST(BakedFontFileTest, DamagedFilesAreRefusedNamingTheFile) {
       {"cut short in the atlas", [](Bytes& b) { b.pop_back(); }},
       {"running on past the atlas", [](Bytes& b) { b.push_back(0); }},
       {"not a baked font", [](Bytes& b) { b.at(0) = 'X'; }},
-      {"a later version", [](Bytes& b) { putU32(b, 4, 2); }},
+      {"an earlier version", [](Bytes& b) { putU32(b, 4, 1); }},
+      {"a later version", [](Bytes& b) { putU32(b, 4, 3); }},
       {"no glyphs", [](Bytes& b) { putU32(b, 16, 0); }},
       {"a glyph count beyond any font", [](Bytes& b) { putU32(b, 16, 0xFFFFFFFF); }},
       {"one glyph fewer than stored", [&](Bytes& b) { putU32(b, 16, glyphs - 1); }},
@@ -319,10 +321,8 @@ TEST(BakedFontFileTest, DamagedFilesAreRefusedNamingTheFile) {
       {"a huge atlas", [](Bytes& b) { putU32(b, 24, 1 << 20), putU32(b, 28, 1 << 20); }},
       {"an atlas 4097 texels tall", [](Bytes& b) { putU32(b, 28, 4097); }},
       {"no atlas width", [](Bytes& b) { putU32(b, 24, 0); }},
-      {"an atlas width other than its picture's", [](Bytes& b) { putU32(b, 24, 512); }},
-      {"an atlas size other than stored", [](Bytes& b) { putU32(b, 32, 0x7FFFFFFF); }},
-      {"an atlas that is no PNG", [&](Bytes& b) { b.at(atlas + 1) = 'X'; }},
-      {"an atlas picture of another size", [&](Bytes& b) { b.at(atlas + 16 + 2) ^= 1; }},
+      {"an atlas narrower than stored", [](Bytes& b) { putU32(b, 24, 512); }},
+      {"an atlas taller than stored", [&](Bytes& b) { putU32(b, 28, atlasHeight + 1); }},
       {"ascent NaN", [&](Bytes& b) { putF32(b, 8, nan); }},
       {"descent infinite", [](Bytes& b) { putF32(b, 12, INFINITY); }},
       {"an advance NaN", [&](Bytes& b) { putF32(b, drawn + 9, nan); }},
