@@ -3,8 +3,9 @@
 # presents, nothing else), under Xvfb and Mesa's software renderer, in one run: cold start to
 # the first frame on screen, peak memory after one frame, and the CPU a frame takes in every
 # scene against the bare program drawing as many quads of the same total area. Runs are paired
-# (the game, then the bare program, in turn; the cold starts in a new order each run) and each
-# figure is the median of RUNS pairs.
+# (the game, then the bare program, in turn; the cold starts in a new order each round) and each
+# figure is the median of its pairs: STARTS for the cold starts and the memory, which swing most
+# with the host, RUNS for the frames.
 #
 # Usage: bench/compare_with_bare_sdl.sh
 # Environment:
@@ -13,7 +14,8 @@
 #   BUILD     the build folder whose game is measured (default build; `make build` first)
 #   RELEASE_BUILD  the player's download (default build-release, made by bench/download_size.sh):
 #             when its game is there, its cold start and memory are measured beside the rest
-#   RUNS      pairs per figure (default 5); FRAMES frames per scene run (default 120)
+#   STARTS    rounds of cold starts (default 25); RUNS pairs per scene (default 5)
+#   FRAMES    frames per scene run (default 120)
 #   SIZE      the window (default 540x960, the bare program's own)
 set -euo pipefail
 
@@ -21,6 +23,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BARE_SDL="${BARE_SDL:-$ROOT/../shared/bench/bare_sdl.cpp}"
 BUILD="${BUILD:-build}"
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
+STARTS="${STARTS:-25}"
 RUNS="${RUNS:-5}"
 FRAMES="${FRAMES:-120}"
 SIZE="${SIZE:-540x960}"
@@ -159,8 +162,8 @@ start() {
   echo "start $who $(( (t1 - t0) / 1000 )) $(cat "$WORK/rss")" >>"$RESULTS"
 }
 
-for run in $(seq "$RUNS"); do
-  # The starts in a new order each run: a process started while the one before is still
+for _ in $(seq "$STARTS"); do
+  # The starts in a new order each round: a process started while the one before is still
   # being cleared away starts slower, and a fixed order would always slow the same one.
   starts=(game bare drawn)
   if [ -x "$RELEASE_GAME" ]; then starts+=(release); fi
@@ -172,7 +175,9 @@ for run in $(seq "$RUNS"); do
       drawn) start drawn "$BARE" 1 "$first_quads" "$first_side" "$SIZE" ;;
     esac
   done
+done
 
+for run in $(seq "$RUNS"); do
   for scene in "${SCENES[@]}"; do
     frames=$FRAMES
     [ "$scene" = mid_clear ] && frames=$CLEAR_FRAMES
@@ -193,9 +198,9 @@ done
 
 # ---- the table ---------------------------------------------------------------------------------
 TITLES="$(for s in "${SCENES[@]}"; do echo "$s=${TITLE[$s]}"; done)"
-python3 - "$RESULTS" "$RUNS" "$SIZE" "$TITLES" <<'PY'
+python3 - "$RESULTS" "$STARTS" "$RUNS" "$SIZE" "$TITLES" <<'PY'
 import statistics, sys
-path, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+path, starts, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
 title = dict(line.split("=", 1) for line in titles.splitlines())
 start = {"game": ([], []), "bare": ([], []), "release": ([], []), "drawn": ([], [])}
 scenes = {}
@@ -211,7 +216,7 @@ for words in (line.split() for line in open(path)):
 med = statistics.median
 def row(what, game, bare, goal, ok):
     print(f"{what:<54} {game:>8} {bare:>8} {goal:>10}  {'ok' if ok else 'OVER'}")
-print(f"Medians of {runs} paired runs, {size}, Xvfb + Mesa software GL")
+print(f"Medians of {starts} rounds of cold starts and {runs} paired runs a scene, {size}, Xvfb + Mesa software GL")
 print(f"{'':<54} {'game':>8} {'bare':>8} {'goal':>10}")
 release = start["release"][0]
 g, b, d = med(start["game"][0]), med(start["bare"][0]), med(start["drawn"][0])
