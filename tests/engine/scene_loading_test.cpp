@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/asset_library.h"
 #include "engine/assets/field_codecs.h"
 #include "engine/assets/image_file.h"
 #include "engine/audio/wav.h"
@@ -235,6 +236,31 @@ TEST_F(SceneLoading, PicturesAndSoundsDecodedAheadAreTheOnesTheFieldsName) {
     const std::string message = error.what();
     EXPECT_NE(message.find("Damaged.json: object \"b\", Probe.pictures: "), std::string::npos) << message;
     EXPECT_NE(message.find("sprites/bad.png: cannot read picture"), std::string::npos) << message;
+  }
+}
+
+// The font is read beside the first scene's pictures, so the first frame need not read it; a
+// damaged font file does not stop the scene, and is told, naming it, when text is first laid out.
+TEST_F(SceneLoading, TheFontIsReadWithTheFirstSceneThatNamesPictures) {
+  std::filesystem::create_directories(assets.root() + "/sprites");
+  std::filesystem::create_directories(assets.root() + "/fonts");
+  std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/sprites/cell_1.png", assets.root() + "/sprites/cell_1.png");
+  const std::string font = assets.root() + "/fonts/game.font";
+  std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/fonts/game.font", font);
+  assets.write("scenes/Picture.json", R"({"objects": [
+    {"name": "a", "components": [{"type": "Probe", "face": "sprites/cell_1.png"}]}]})");
+  engine->loadSceneNow("Picture");
+  std::filesystem::remove(font);
+  EXPECT_GT(engine->assets().font().ascent(), 0);
+
+  assets.write("fonts/game.font", "TVBF but cut short");
+  auto damaged = testing_support::makeEngine(assets.root(), registerProbe);
+  damaged->loadSceneNow("Picture");
+  try {
+    damaged->assets().font();
+    ADD_FAILURE() << "read a damaged font";
+  } catch (const AssetError& error) {
+    EXPECT_NE(std::string(error.what()).find(font), std::string::npos) << error.what();
   }
 }
 
