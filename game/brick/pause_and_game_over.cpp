@@ -43,6 +43,9 @@ engine::Task BrickInvInGame::StartNewHiScoreSign() { return ShowNewBestSign(pozd
 
 void BrickInvInGame::GameOver() {
   brickInvInGame_bool = false;
+  // A game can end while paused (its next piece came in as the player paused): it runs on, for
+  // the cover hides the resume button and the hand-over's waits count game time.
+  if (isPaused) ResumeGame();
   CoverAndStoreScore(engine(), zaglushka_For_UI, score);
   startSequence(GameOver_Coroutine());
 }

@@ -43,27 +43,35 @@ void clearARow(BrickGame& play) {
   play.game->DeleteRow();
 }
 
+// Also when the game ends while paused: with the resume button under the cover, a game left
+// paused would wait for ever.
 TEST(BrickGameOver, TheEndCoversTheControlsStoresTheScoreAndHandsOverOnTime) {
-  BrickGame play;
-  startStill(play);
-  play.game->score = 321;
-  game::AdController::TakeCalls();
+  for (const bool pausedAtTheEnd : {false, true}) {
+    SCOPED_TRACE(pausedAtTheEnd ? "paused at the end" : "running at the end");
+    BrickGame play;
+    startStill(play);
+    play.game->score = 321;
+    if (pausedAtTheEnd) play.game->PauseGame();
+    game::AdController::TakeCalls();
 
-  play.game->GameOver();
-  EXPECT_FALSE(play.game->brickInvInGame_bool);
-  EXPECT_TRUE(play.game->zaglushka_For_UI->activeSelf());
-  EXPECT_EQ(play.engine->settings().getInt("ScoreTmp"), 321);
+    play.game->GameOver();
+    EXPECT_FALSE(play.game->brickInvInGame_bool);
+    EXPECT_FALSE(play.game->isPaused);
+    EXPECT_EQ(play.engine->time().timeScale, 1.0f);
+    EXPECT_TRUE(play.game->zaglushka_For_UI->activeSelf());
+    EXPECT_EQ(play.engine->settings().getInt("ScoreTmp"), 321);
 
-  // 0.25 s (16 frames) to the advert's request, 3.75 s (240) to the fade, 10 s (640) to the
-  // advert or, with none loaded, the game over screen.
-  int frames = framesUntil(play, [] { return called("LoadBannerGameOver"); }, 100);
-  EXPECT_EQ(frames, 16);
-  frames += framesUntil(play, [&] { return play.game->gameover_blackFade->activeSelf(); }, 400);
-  EXPECT_EQ(frames, 240);
-  EXPECT_TRUE(play.game->zaglushka_For_UI->activeSelf());
-  frames += framesUntil(play, [] { return called("ShowBannerGameOver"); }, 500);
-  EXPECT_EQ(frames, 640);
-  EXPECT_EQ(play.engine->sceneName(), "GameOver");
+    // 0.25 s (16 frames) to the advert's request, 3.75 s (240) to the fade, 10 s (640) to the
+    // advert or, with none loaded, the game over screen.
+    int frames = framesUntil(play, [] { return called("LoadBannerGameOver"); }, 100);
+    EXPECT_EQ(frames, 16);
+    frames += framesUntil(play, [&] { return play.game->gameover_blackFade->activeSelf(); }, 400);
+    EXPECT_EQ(frames, 240);
+    EXPECT_TRUE(play.game->zaglushka_For_UI->activeSelf());
+    frames += framesUntil(play, [] { return called("ShowBannerGameOver"); }, 500);
+    EXPECT_EQ(frames, 640);
+    EXPECT_EQ(play.engine->sceneName(), "GameOver");
+  }
 }
 
 TEST(BrickNewBest, TheSignShowsOnceHalfASecondAfterTheScorePassesAStoredBestForFourSeconds) {
