@@ -130,36 +130,43 @@ class WavDecoder {
     }
   }
 
-  // One sample at byte `at` as -1..1; broken float values read as silence or full scale.
-  float sampleAt(size_t at) const {
+  // The data chunk's whole frames, stereo averaged to mono; a trailing partial frame is dropped.
+  // The sample format is chosen once for the whole chunk, not again for every sample.
+  std::vector<float> samples() const {
     switch (format_->bitsPerSample) {
       case 8:
-        return float(int(bytes_[at]) - 128) / 128.0f;
+        return framesOf(1, [](const uint8_t* at) { return float(int(at[0]) - 128) / 128.0f; });
       case 16:
-        return float(int16_t(readU16(bytes_, at))) / 32768.0f;
-      default: {
-        const uint32_t bits = readU32(bytes_, at);
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
-      }
+        return framesOf(2, [](const uint8_t* at) {
+          return float(int16_t(uint16_t(at[0] | at[1] << 8))) / 32768.0f;
+        });
+      default:
+        // Broken float values read as silence or full scale.
+        return framesOf(4, [](const uint8_t* at) {
+          const uint32_t bits =
+              uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+          float value;
+          std::memcpy(&value, &bits, sizeof value);
+          return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+        });
     }
   }
 
-  // The data chunk's whole frames, stereo averaged to mono; a trailing partial frame is dropped.
-  std::vector<float> samples() const {
-    const size_t sampleBytes = format_->bitsPerSample / 8u;
+  // `sample` reads one sample, `sampleBytes` long, as -1..1; a frame holds one or two (checked).
+  template <typename ReadSample>
+  std::vector<float> framesOf(size_t sampleBytes, ReadSample sample) const {
     const size_t channels = format_->channels;
     const size_t frameBytes = sampleBytes * channels;
     const size_t frames = data_->size / frameBytes;
+    const uint8_t* first = bytes_.data() + data_->offset;
     std::vector<float> out(frames);
-    for (size_t frame = 0; frame < frames; ++frame) {
-      const size_t at = data_->offset + frame * frameBytes;
-      float sum = 0.0f;
-      for (size_t channel = 0; channel < channels; ++channel) {
-        sum += sampleAt(at + channel * sampleBytes);
+    if (channels == 1) {
+      for (size_t frame = 0; frame < frames; ++frame) out[frame] = sample(first + frame * frameBytes);
+    } else {
+      for (size_t frame = 0; frame < frames; ++frame) {
+        const uint8_t* at = first + frame * frameBytes;
+        out[frame] = (sample(at) + sample(at + sampleBytes)) / 2.0f;
       }
-      out[frame] = sum / float(channels);
     }
     return out;
   }
