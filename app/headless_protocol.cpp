@@ -54,6 +54,29 @@ bool isSceneName(const std::string& name) {
 // Frames a single step may run: far more than any script needs, few enough to end in minutes.
 constexpr long long kMostFramesPerStep = 10'000'000;
 
+// The longest command line taken: far past any script's, short enough that a runaway line (a
+// binary file given as the script) cannot fill memory.
+constexpr size_t kLongestLine = size_t(1) << 20;
+
+// The next line of the script, without its end (a CR before the LF too, for scripts written on
+// Windows); false at the end of the input. Of a line longer than kLongestLine only that much is
+// kept, and `tooLong` says so.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf& bytes = *in.rdbuf();
+  for (int c = bytes.sbumpc(); c != '\n'; c = bytes.sbumpc()) {
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty() && !tooLong) return false;
+      break;
+    }
+    if (line.size() < kLongestLine) line.push_back(char(c));
+    else tooLong = true;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
 std::string restOfLine(std::istringstream& args) {
   std::string rest;
   std::getline(args >> std::ws, rest);
@@ -93,9 +116,16 @@ HeadlessSession::HeadlessSession(engine::Platform& platform, engine::Engine& eng
 
 bool HeadlessSession::run(std::istream& script) {
   std::string line;
-  int number = 0;
-  while (std::getline(script, line))
-    if (!execute(line, ++number)) break;
+  bool tooLong = false;
+  for (int number = 1; readLine(script, line, tooLong); ++number) {
+    if (tooLong) {
+      failed_ = true;
+      answerLine(out_, json{{"error", "a line longer than " + std::to_string(kLongestLine >> 20) + " MiB, skipped"},
+                            {"line", number}});
+    } else if (!execute(line, number)) {
+      break;
+    }
+  }
   return !failed_;
 }
 
@@ -140,10 +170,12 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     if (!readArgs(args, seconds) || seconds < 0 || !std::isfinite(seconds)) return usageError;
     if (seconds > double(kMostFramesPerStep) * frameLength_)
       return "wait takes at most " + std::to_string(kMostFramesPerStep) + " frames of time";
+    // Every frame runs, as `step` runs them, whatever one of them reports.
+    std::optional<std::string> error;
     double until = engine_.time().realtimeSinceStartup + seconds;
     while (engine_.time().realtimeSinceStartup + 1e-9 < until && !engine_.quitRequested())
-      if (auto error = step(1)) return error;
-    return std::nullopt;
+      if (auto frameError = step(1); frameError && !error) error = frameError;
+    return error;
   }
   if (verb == "pointer") {
     std::string action;
@@ -301,9 +333,16 @@ std::optional<std::string> HeadlessSession::click(const std::string& name) {
   if (!area) return "\"" + name + "\" has no hit area";
   engine::Vec2 centre = object->transformPoint(area->offset);
   if (auto error = pointer("down", centre)) return error;
-  if (auto error = step(1)) return error;
-  if (auto error = pointer("up", centre)) return error;
-  return step(1);
+  // The release and its frame come whatever the first frame reported: the pointer is never left
+  // down (where the frame took the camera away, it goes up where it went down).
+  std::optional<std::string> error = step(1);
+  if (auto releaseError = pointer("up", centre)) {
+    engine_.rawInput().release();
+    engine_.rawInput().touchCount = 0;
+    if (!error) error = releaseError;
+  }
+  if (auto frameError = step(1); !error) error = frameError;
+  return error;
 }
 
 void HeadlessSession::dump() {
@@ -357,7 +396,11 @@ std::optional<std::string> HeadlessSession::screenshot(const std::string& file) 
 
 void HeadlessSession::query(const std::string& name) {
   engine::GameObject* object = engine_.world().find(name, true);
-  json answer = {{"query", name}, {"found", object != nullptr}};
+  // An object not found has the same fields, null.
+  json answer = {{"query", name},     {"found", object != nullptr}, {"active", nullptr},
+                 {"x", nullptr},      {"y", nullptr},               {"z", nullptr},
+                 {"rotation", nullptr}, {"scaleX", nullptr},        {"scaleY", nullptr},
+                 {"children", nullptr}};
   if (object) {
     engine::Vec3 position = object->position();
     engine::Vec2 scale = object->lossyScale();

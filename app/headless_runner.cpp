@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -13,8 +14,9 @@ int runHeadless(const Options& options, const WindowOpener& openWindow) {
   HeadlessSession session(*game.platform, *game.engine, *game.ads, options.dt, std::cout, openWindow);
   std::ifstream file;
   if (!options.script.empty()) {
-    file.open(options.script);
-    if (!file) {
+    // A folder opens on some systems and reads as empty: a run of nothing that passed.
+    if (!std::filesystem::is_directory(options.script)) file.open(options.script);
+    if (!file.is_open()) {
       std::cerr << "tilvora: cannot read the script " << options.script << "\n";
       return 2;
     }

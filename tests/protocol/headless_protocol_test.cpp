@@ -133,6 +133,41 @@ TEST(HeadlessProtocol, ReportsEachFailedCommandAndGoesOn) {
   EXPECT_TRUE(run.answers.back().contains("frame"));
 }
 
+// A frame that fails (here a queued draw out of its range) is reported, and the command still
+// runs all it says: every frame of a wait, the release and the second frame of a click.
+TEST(HeadlessProtocol, WaitAndClickRunAllTheirFramesWhateverAFrameReports) {
+  struct Case {
+    const char* command;
+    int frames;
+  };
+  for (const Case c : {Case{"wait 1", 60}, Case{"click b_sound_gr", 2}}) {
+    SCOPED_TRACE(c.command);
+    ScriptRun run = runScript(std::string("flag Global_Block_8_8_Game_Bool true\nload Block_8_8\ndraws 999\n") +
+                              c.command + "\nstep\ndump\n");
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.answers.size(), 2u);
+    EXPECT_EQ(run.answers[0]["line"], 4) << run.answers[0];
+    EXPECT_EQ(run.answers[1]["frame"], c.frames + 1);
+    // Released: the sound button toggled once, on its release, and nothing stays pressed.
+    if (std::string(c.command).starts_with("click")) {
+      EXPECT_TRUE(run.answers[1]["flags"]["isSound"].get<bool>());
+    }
+  }
+}
+
+// A line longer than any command (a binary file given as the script) is refused and skipped, not
+// read into memory whole; a CR before the line's end, as Windows writes it, is no part of it.
+TEST(HeadlessProtocol, SkipsOverlongLinesAndTakesWindowsLineEnds) {
+  ScriptRun run = runScript(std::string(3 << 20, 'x') + "\nsetting-string Name Ann Lee\r\nstep 2\r\ndump\r\n");
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.answers.size(), 2u);
+  EXPECT_EQ(run.answers[0]["line"], 1);
+  EXPECT_NE(run.answers[0]["error"].get<std::string>().find("longer than"), std::string::npos);
+  EXPECT_LT(run.answers[0].dump().size(), 200u);
+  EXPECT_EQ(run.answers[1]["settings"]["Name"], "Ann Lee");
+  EXPECT_EQ(run.answers[1]["frame"], 2);
+}
+
 TEST(HeadlessProtocol, RefusesOutOfRangeAndForeignInputWithValidAnswers) {
   struct Case {
     const char* name;
@@ -172,7 +207,10 @@ TEST(HeadlessProtocol, QueriesObjectsByNameAndPath) {
   EXPECT_TRUE(title["active"].get<bool>());
   for (const char* field : {"x", "y", "z", "rotation", "scaleX", "scaleY", "children"})
     EXPECT_TRUE(title.contains(field)) << field;
-  EXPECT_FALSE(run.answers.at(1)["found"].get<bool>());
+  const json& missing = run.answers.at(1);
+  EXPECT_FALSE(missing["found"].get<bool>());
+  for (const char* field : {"active", "x", "y", "z", "rotation", "scaleX", "scaleY", "children"})
+    EXPECT_TRUE(missing.contains(field) && missing[field].is_null()) << field;
   EXPECT_FALSE(title.contains("cameraSize"));
   const json& camera = run.answers.at(2);
   EXPECT_EQ(camera["query"], "Main Camera");
@@ -339,6 +377,8 @@ TEST(HeadlessProtocol, BadArgumentsExitWithTwo) {
   EXPECT_EQ(runScript("", "--size 12by9").status, 2);
   EXPECT_EQ(runScript("", "--bench 0").status, 2);
   EXPECT_EQ(runScript("", "--frames 2").status, 2);  // counted frames are a window's
+  // A folder as the script (the later --script wins) is no script that ran and passed.
+  EXPECT_EQ(runScript("", "--script " + std::filesystem::temp_directory_path().string()).status, 2);
 }
 
 }  // namespace
