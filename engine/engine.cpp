@@ -210,18 +210,23 @@ void Engine::dispatchPointer() {
     send(over, &Component::onPointerEnter);
     hovered_ = over;
   }
+  auto release = [&] {
+    ObjectRef released = std::exchange(pressed_, ObjectRef());
+    send(released, &Component::onPointerUp);
+    if (over == released) send(released, &Component::onPointerClick);
+  };
+  // A release and a new press between two frames (a quick second tap): the press under way ends
+  // first, so that its object hears its release before the next press begins.
+  if (input_.buttonDown() && input_.buttonUp() && pressed_) release();
   if (input_.buttonDown()) {
     pressed_ = over;
     send(pressed_, &Component::onPointerDown);
   } else if (input_.button() && pressed_) {
     send(pressed_, &Component::onPointerDrag);
   }
-  if (input_.buttonUp() && pressed_) {
-    ObjectRef released = pressed_;
-    pressed_ = ObjectRef();
-    send(released, &Component::onPointerUp);
-    if (over == released) send(released, &Component::onPointerClick);
-  }
+  // The new press ends in this frame too only when the button is up by now (a tap inside one
+  // frame); while it is held, it goes on.
+  if (input_.buttonUp() && !input_.button() && pressed_) release();
 }
 
 void Engine::buildDrawList() {

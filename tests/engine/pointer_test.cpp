@@ -103,6 +103,24 @@ TEST_F(Pointer, PressDragReleaseAndClickFollowThePressedObject) {
   EXPECT_EQ(log, (std::vector<std::string>{"b press", "b release", "b click"}));
 }
 
+// A release and the next press between two frames (a quick second tap): the first press ends
+// before the second begins, and the second, still held, goes on.
+TEST_F(Pointer, AReleaseAndANewPressInOneFrameEndTheFirstPressBeforeTheSecond) {
+  button("a", {-4, 0, 0});
+  button("b", {4, 0, 0});
+  at({-4, 0});
+  engine->rawInput().press();
+  stepFrames(*engine, 1);
+  at({4, 0});
+  engine->rawInput().release();
+  engine->rawInput().press();
+  stepFrames(*engine, 1);
+  at({4, 0.5f});
+  stepFrames(*engine, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a press", "a leave", "b enter", "a release",
+                                           "b press", "b drag"}));
+}
+
 TEST_F(Pointer, DisabledListenersHearNothing) {
   GameObject& a = button("a", {0, 0, 0});
   a.getComponent<Listener>()->setEnabled(false);
