@@ -55,6 +55,7 @@ std::string usage() {
 
 std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
   Options options;
+  bool frameLengthGiven = false;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -95,12 +96,18 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
     } else if (arg == "--script") {
       if (!value(options.script) || options.script.empty()) return "--script needs a FILE";
     } else if (arg == "--dt") {
+      frameLengthGiven = true;
       if (!value(text) || !parseDecimal(text, options.dt) || !(options.dt > 0 && options.dt <= 1))
         return "--dt needs a frame length in seconds, above 0 and at most 1";
     } else {
       return "unknown argument \"" + arg + "\" (see --help)";
     }
   }
+  // A flag of the other mode would be ignored without a word (a screenshot never written, a run
+  // that still said it succeeded): it is refused, as the others are.
+  if (options.headless && !options.screenshot.empty())
+    return "--screenshot goes with a window, not --headless (scripts have a screenshot command)";
+  if (!options.headless && frameLengthGiven) return "--dt goes with --headless";
   if (options.headless && options.frames > 0) return "--frames goes with a window, not --headless";
   if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
   if (!options.headless && (!options.script.empty()))

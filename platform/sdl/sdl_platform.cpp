@@ -130,7 +130,12 @@ bool SdlPlatform::pumpEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine.notifyFocus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: engine.notifyFocus(false); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The engine lets go of everything held; the fingers down are forgotten with it, or
+            // a finger whose lift never came would keep the next touch from pressing.
+            fingers_.forget();
+            engine.notifyFocus(false);
+            break;
           case SDL_WINDOWEVENT_MINIMIZED: setPaused(engine, true); break;
           case SDL_WINDOWEVENT_RESTORED: setPaused(engine, false); break;
           default: break;

@@ -1,5 +1,6 @@
-// The seed of the game's random source at launch: fixed by --seed, 1 headless (scripts replay
-// exactly), fresh at every desktop launch (new deals each time).
+// The command line: the seed of the game's random source at launch (fixed by --seed, 1 headless
+// so that scripts replay exactly, fresh at every desktop launch for new deals each time), and
+// the flags that go with one mode only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,30 @@ TEST(Seed, ASeedThatIsNotAWholeNumberIsRefused) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_EQ(std::get<std::string>(result), "--seed needs a whole number");
   }
+}
+
+// A flag of the other mode is refused by name, never ignored: a screenshot asked for headless
+// would not be written while the run said it succeeded.
+TEST(CommandLine, AFlagOfTheOtherModeIsRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot goes with a window"},
+      {{"--dt", "0.5"}, "--dt goes with --headless"},
+      {{"--frames", "2", "--dt", "0.5"}, "--dt goes with --headless"},
+      {{"--headless", "--frames", "2"}, "--frames goes with a window"},
+      {{"--script", "s.txt"}, "--script goes with --headless"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    auto result = parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_EQ(std::get<std::string>(result).rfind(c.error, 0), 0u) << std::get<std::string>(result);
+  }
+  EXPECT_EQ(parsed({"--headless", "--dt", "0.5"}).dt, 0.5);
+  EXPECT_EQ(parsed({"--screenshot", "a.png"}).frames, 1);
 }
 
 }  // namespace
