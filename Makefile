@@ -120,11 +120,15 @@ test-web: build
 	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) bash tests/web/compare_protocol.sh
 
 # Serves the browser build on this machine only; HOST=0.0.0.0 makes it reachable from a phone on
-# the same network (then anyone on that network can load it).
+# the same network (then anyone on that network can load it). Only the page's own files are
+# served, never the build folder's (its cache and command lines name this machine's paths).
 HOST ?= 127.0.0.1
 PORT ?= 8080
+WEB_SITE := $(WEB_BUILD)/site
 serve-web: web
-	python3 -m http.server --bind $(HOST) $(PORT) --directory $(WEB_BUILD)
+	rm -rf $(WEB_SITE) && mkdir -p $(WEB_SITE)
+	cp $(WEB_BUILD)/index.html $(WEB_BUILD)/tilvora.js $(WEB_BUILD)/tilvora.wasm $(WEB_BUILD)/tilvora.data $(WEB_SITE)/
+	python3 -m http.server --bind $(HOST) $(PORT) --directory $(WEB_SITE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

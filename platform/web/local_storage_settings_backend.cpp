@@ -189,8 +189,9 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path,
   if (platform::LocalStorageSettingsBackend::available())
     return std::make_unique<SettingsStore>(
         std::make_unique<platform::LocalStorageSettingsBackend>(), "localStorage", warnings);
-  warnSettingsLine(warnings, "no localStorage here for the settings " + path +
-                                 "; they are kept in memory for this run");
+  const std::string asked = path == "localStorage" ? "" : " (" + path + ")";
+  warnSettingsLine(warnings,
+                   "no localStorage here: the settings" + asked + " are kept in memory for this run");
   return openInMemory(warnings);
 }
 

@@ -170,6 +170,22 @@ async function timing(browser, url) {
   await context.close();
 }
 
+// The assets that do not arrive (a flaky phone network): the page says so instead of leaving
+// its loading notice up for ever.
+async function missingAssets(browser, url) {
+  const context = await phoneContext(browser, 1);
+  const page = await context.newPage();
+  await page.route('**/tilvora.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await page.goto(url);
+  const said = await page.waitForFunction(() => {
+    const message = document.getElementById('message');
+    return !message.hidden && message.textContent;
+  }, null, { timeout: 20000 }).then((text) => text.jsonValue(), () => '');
+  check(said.includes('could not load') && said.includes('tilvora.data'),
+        `h: with the assets missing the page says "${said}"`);
+  await context.close();
+}
+
 const server = await serve(webBuild);
 const browser = await launchChromium();
 const started = Date.now();
@@ -177,6 +193,7 @@ try {
   const context = await phoneSteps(browser, server.url);
   await context.close();
   await timing(browser, server.url);
+  await missingAssets(browser, server.url);
 } catch (error) {
   failures.push(`stopped: ${error.stack ?? error}`);
 } finally {
