@@ -308,19 +308,17 @@ void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const s
     if (!sprites_.contains(path) && !decodedPictures_.contains(path)) newPictures.push_back(path);
   for (const std::string& path : sounds)
     if (!clips_.contains(path) && !decodedSounds_.contains(path)) newSounds.push_back(path);
-  const bool withFont = !font_ && !decodedFont_ && !(newPictures.empty() && newSounds.empty());
-  const size_t count = newPictures.size() + newSounds.size() + (withFont ? 1 : 0);
-  auto fileOf = [&](size_t i) {
-    if (i < newPictures.size()) return root_ + "/" + newPictures[i];
-    if (i < newPictures.size() + newSounds.size()) return root_ + "/" + newSounds[i - newPictures.size()];
-    return fontFile();
-  };
+  // Pictures, then sounds, then the font when it comes too.
+  std::vector<std::string> files;
+  for (const std::string& path : newPictures) files.push_back(root_ + "/" + path);
+  for (const std::string& path : newSounds) files.push_back(root_ + "/" + path);
+  if (!font_ && !decodedFont_ && !files.empty()) files.push_back(fontFile());
   // The largest files first: each thread takes the next file as it finishes one, so a long sound
   // started last would keep the others waiting after their own work is done.
   std::vector<std::pair<uintmax_t, size_t>> order;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < files.size(); ++i) {
     std::error_code unknown;
-    const uintmax_t bytes = std::filesystem::file_size(fileOf(i), unknown);
+    const uintmax_t bytes = std::filesystem::file_size(files[i], unknown);
     order.emplace_back(unknown ? 0 : bytes, i);
   }
   std::sort(order.begin(), order.end(), std::greater<>());
@@ -328,12 +326,12 @@ void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const s
   std::vector<std::optional<Image>> images(newPictures.size());
   std::vector<std::optional<AudioClip>> clips(newSounds.size());
   std::optional<BakedFont> font;
-  runInParallel(count, kDecodingThreads, [&](size_t k) {
+  runInParallel(files.size(), kDecodingThreads, [&](size_t k) {
     const size_t i = order[k].second;
     try {
-      if (i < images.size()) images[i] = loadImage(fileOf(i));
-      else if (i < images.size() + clips.size()) clips[i - images.size()] = loadWav(fileOf(i));
-      else font = readBakedFont(fileOf(i));
+      if (i < images.size()) images[i] = loadImage(files[i]);
+      else if (i < images.size() + clips.size()) clips[i - images.size()] = loadWav(files[i]);
+      else font = readBakedFont(files[i]);
     } catch (const std::exception&) {
     }
   });

@@ -49,7 +49,6 @@ class Reader {
       fail(std::string("implausible ") + what);
     return value;
   }
-  size_t left() const { return bytes_.size() - at_; }
 
  private:
   const std::string& path_;
