@@ -68,6 +68,7 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool pendingStart_ = false;
+  bool updates_ = false;  // it has an update() of its own
   uint64_t creationOrder_ = 0;
 };
 

@@ -105,7 +105,7 @@ class GameObject {
     // Owned as a Component from the start: a std::unique_ptr<T> would be one more template made
     // for every component type in every file that registers or adds one.
     T* component = new T(std::forward<Args>(args)...);
-    attach(std::unique_ptr<Component>(component));
+    attach(std::unique_ptr<Component>(component), hasItsOwnUpdate<T>);
     return *component;
   }
   template <class T>
@@ -135,7 +135,11 @@ class GameObject {
 
  private:
   friend class World;
-  void attach(std::unique_ptr<Component> component);
+  // Whether T (or a class between it and Component) gives update() a body: only those take the
+  // update phase's call, so a scene's hundreds of cells and labels cost that phase nothing.
+  template <class T>
+  static constexpr bool hasItsOwnUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+  void attach(std::unique_ptr<Component> component, bool updates);
   static void callAwake(Component& component);
 
   // What is derived from the chain of parents, kept until something in the chain changes.

@@ -72,6 +72,7 @@ const std::vector<Component*>& World::componentsOfKind(size_t kind,
 void World::registerComponent(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
   components_.push_back(&component);
+  if (component.updates_) updaters_.push_back(&component);
   ++componentsVersion_;
   requestStart(component);
 }
@@ -109,9 +110,10 @@ void World::runStartPhase() {
 }
 
 void World::runUpdatePhase() {
-  const size_t count = components_.size();
+  // Only what was there when the phase began: components added by an update begin next frame.
+  const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (!c->started_ || !c->enabled_ || !c->gameObject().activeInHierarchy()) continue;
     try {
       c->update();
@@ -157,15 +159,18 @@ void World::destroyNow(const std::vector<GameObject*>& objects) {
       scheduler_.cancelOwnedBy(c.get());
       c->onDestroy();
     }
-  auto doomed = [&objects](const Component* c) {
-    return std::find(objects.begin(), objects.end(), &c->gameObject()) != objects.end();
-  };
+  // The group looked up in order: a thousand objects going at once are not a thousand scans
+  // of the group for every component of the scene.
+  std::vector<const GameObject*> group(objects.begin(), objects.end());
+  std::sort(group.begin(), group.end());
+  auto inGroup = [&group](const GameObject* o) { return std::binary_search(group.begin(), group.end(), o); };
+  auto doomed = [&inGroup](const Component* c) { return inGroup(&c->gameObject()); };
   std::erase_if(components_, doomed);
+  std::erase_if(updaters_, doomed);
   ++componentsVersion_;
   std::erase_if(pendingStart_, doomed);
   for (GameObject* o : objects) {
-    if (!o->parent() || std::find(objects.begin(), objects.end(), o->parent()) == objects.end())
-      detachFromParent(*o);
+    if (!o->parent() || !inGroup(o->parent())) detachFromParent(*o);
   }
   for (GameObject* o : objects) {
     Slot& slot = slots_[o->id().index];

@@ -89,6 +89,7 @@ class World {
   std::vector<uint32_t> freeSlots_;
   std::vector<ObjectId> roots_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;  // those of components_ with an update() of their own
   // Bumped whenever components_ changes; a kind's list is sorted out again when it is behind.
   uint64_t componentsVersion_ = 1;
   struct ComponentsOfKind {

@@ -137,7 +137,10 @@ bool BlockInGame::GridIsEmpty(int x, int y) const {
 }
 
 bool BlockInGame::CheckIsValidPosition(const engine::GameObject& piece) const {
-  for (engine::GameObject* mino : piece.children()) {
+  // Asked for every place a lifted piece passes over: its cells are read in place, not listed.
+  for (size_t i = 0; i < piece.childCount(); ++i) {
+    const engine::GameObject* mino = piece.child(i);
+    if (!mino) continue;
     engine::Vec2 cell = Round(mino->position().xy());
     if (!CheckIsInsideGrid(cell)) return false;
     if (GetTransformAtGridPosition(cell)) return false;

@@ -167,11 +167,15 @@ void BrickInvTetromino::Rotate() {
 
 bool BrickInvTetromino::CheckIsValidPosition() const {
   if (!brickInvInGame) return false;
-  for (engine::GameObject* mino : gameObject().children()) {
+  // Asked for every row the landing ghost tries: the cells are read in place, not listed.
+  const engine::GameObject& piece = gameObject();
+  for (size_t i = 0; i < piece.childCount(); ++i) {
+    const engine::GameObject* mino = piece.child(i);
+    if (!mino) continue;
     engine::Vec2 cell = BrickInvInGame::Round(mino->position().xy());
     if (!brickInvInGame->CheckIsInsideGrid(cell)) return false;
     engine::GameObject* there = brickInvInGame->GetTransformAtGridPosition(cell);
-    if (there && there->parent() != &gameObject()) return false;
+    if (there && there->parent() != &piece) return false;
   }
   return true;
 }

@@ -87,6 +87,24 @@ TEST_F(FrameOrder, ObjectsMadeDuringAFrameStartOnTheNextOne) {
   EXPECT_EQ(journal.front(), "start late");
 }
 
+// A component whose update() is its base's, not its own, is updated all the same, in its place
+// in creation order; components with no update() between them change nothing of that order.
+struct LikeARecorder final : Recorder {};
+
+TEST_F(FrameOrder, AnUpdateTakenFromABaseIsCalledInCreationOrder) {
+  make("a");
+  engine->world().createObject("still").addComponent<HitArea>();
+  LikeARecorder& b = engine->world().createObject("b").addComponent<LikeARecorder>();
+  b.label = "b";
+  make("c");
+  stepFrames(*engine, 2);
+  std::vector<std::string> updates;
+  for (const std::string& line : journal)
+    if (line.starts_with("update")) updates.push_back(line);
+  EXPECT_EQ(updates, (std::vector<std::string>{"update a", "update b", "update c", "update a",
+                                               "update b", "update c"}));
+}
+
 TEST_F(FrameOrder, DisabledOrHiddenComponentsStartWhenEnabledAndShown) {
   Recorder& a = make("a");
   a.setEnabled(false);
