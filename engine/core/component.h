@@ -68,7 +68,8 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool pendingStart_ = false;
-  bool updates_ = false;  // it has an update() of its own
+  bool updates_ = false;             // it has an update() of its own
+  const void* typeTag_ = nullptr;    // GameObject::typeTag of its exact type
   uint64_t creationOrder_ = 0;
 };
 

@@ -154,8 +154,9 @@ GameObject* GameObject::find(const std::string& path) const {
 
 void GameObject::callAwake(Component& component) { component.awake(); }
 
-void GameObject::attach(std::unique_ptr<Component> component, bool updates) {
+void GameObject::attach(std::unique_ptr<Component> component, const void* tag, bool updates) {
   component->object_ = this;
+  component->typeTag_ = tag;
   component->updates_ = updates;
   Component& attached = *component;
   components_.push_back(std::move(component));

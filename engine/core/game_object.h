@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -105,7 +104,7 @@ class GameObject {
     // Owned as a Component from the start: a std::unique_ptr<T> would be one more template made
     // for every component type in every file that registers or adds one.
     T* component = new T(std::forward<Args>(args)...);
-    attach(std::unique_ptr<Component>(component), hasItsOwnUpdate<T>);
+    attach(std::unique_ptr<Component>(component), &typeTag<T>, hasItsOwnUpdate<T>);
     return *component;
   }
   template <class T>
@@ -116,7 +115,7 @@ class GameObject {
       if constexpr (std::is_final_v<T>) {
         // Component is complete only where this is used: the test is said through T.
         using Base = std::conditional_t<std::is_final_v<T>, Component, T>;
-        if (typeid(static_cast<const Base&>(*c)) == typeid(T)) return static_cast<T*>(c.get());
+        if (static_cast<const Base&>(*c).typeTag_ == &typeTag<T>) return static_cast<T*>(c.get());
       } else if (auto* typed = dynamic_cast<T*>(c.get())) {
         return typed;
       }
@@ -139,7 +138,11 @@ class GameObject {
   // update phase's call, so a scene's hundreds of cells and labels cost that phase nothing.
   template <class T>
   static constexpr bool hasItsOwnUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
-  void attach(std::unique_ptr<Component> component, bool updates);
+  // One address for each component type, kept by every component of it: telling two types
+  // apart by it costs one comparison, where type_info compares their names when they differ.
+  template <class T>
+  static constexpr char typeTag = 0;
+  void attach(std::unique_ptr<Component> component, const void* tag, bool updates);
   static void callAwake(Component& component);
 
   // What is derived from the chain of parents, kept until something in the chain changes.

@@ -14,8 +14,9 @@ namespace {
 
 constexpr double kRemovalStepSeconds = 0.03;
 
-// One flag a cell, by the cell's index in the snapshot.
-using Marks = std::vector<bool>;
+// One flag a cell, by the cell's index in the snapshot: a byte each, which the flood fill reads
+// and sets more cheaply than packed bits.
+using Marks = std::vector<unsigned char>;
 
 // Adds the cell and, depth first, every cell of its colour side-connected to it to `group`
 // (`inGroup` marks its members): the neighbours down, up, right and left of the place the

@@ -23,7 +23,11 @@ struct TriedPiece {
 TriedPiece tryPiece(const engine::GameObject& piece, const engine::Affine2& trayToWorld, const BoardSnapshot& board) {
   const engine::Affine2 turn = trayToWorld * engine::Affine2::fromTRS({0, 0}, piece.localRotation(), {1, 1});
   TriedPiece tried;
-  for (const engine::GameObject* mino : piece.children()) {
+  tried.offsets.reserve(piece.childCount());
+  tried.steps.reserve(piece.childCount());
+  for (size_t i = 0; i < piece.childCount(); ++i) {
+    const engine::GameObject* mino = piece.child(i);
+    if (!mino) continue;
     const engine::Vec2 local = mino->localPosition().xy();
     const engine::Vec2 offset{turn.a * local.x + turn.b * local.y, turn.c * local.x + turn.d * local.y};
     tried.offsets.push_back(offset);
@@ -66,6 +70,7 @@ PiecePlaces::PiecePlaces(const BoardSnapshot& board, const engine::Affine2& tray
   // Set at (x, y), the piece takes the position in the tray that the tray's inverse gives, and
   // stands where the tray's transform takes that back to.
   const engine::Affine2 worldToTray = trayToWorld.inverse();
+  stands_.reserve(static_cast<size_t>(board.width) * static_cast<size_t>(board.height));
   for (int y = 0; y < board.height; ++y)
     for (int x = 0; x < board.width; ++x) {
       const engine::Vec2 world = trayToWorld.apply(worldToTray.apply({float(x), float(y)}));
