@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -82,6 +83,15 @@ auto atTheEdge(const std::string& file, Load&& load) {
 [[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& problem) {
   throw AssetError(file + ": " + (where.empty() ? "" : where + ": ") + problem);
 }
+
+// The member `key` of an object entry, read where it stands in the document rather than
+// copied out of it; `absent` when the entry has none.
+const json& member(const json& entry, const char* key, const json& absent) {
+  const auto found = entry.find(key);
+  return found != entry.end() ? *found : absent;
+}
+const json kNull;
+const json kEmptyList = json::array();
 
 Vec3 readVector(const json& value, const std::string& file, const std::string& where, Vec3 fallback) {
   if (value.is_null()) return fallback;
@@ -209,7 +219,13 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
   tree->key = key;
   tree->file = file;
 
-  // First the objects and their paths, so that fields may point forward in the file.
+  // First the objects and their paths, so that fields may point forward in the file. A path
+  // named twice stands for its first object.
+  std::unordered_map<std::string, int> indexOfPath;
+  auto indexOf = [&indexOfPath](const std::string& path) {
+    const auto found = indexOfPath.find(path);
+    return found != indexOfPath.end() ? found->second : -1;
+  };
   for (const json& entry : objects) {
     std::string where = "object #" + std::to_string(tree->objects.size() + 1);
     if (!entry.is_object()) fail(file, where, "expected an object");
@@ -222,11 +238,7 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
     if (entry.contains("parent")) {
       if (!entry["parent"].is_string()) fail(file, where, "\"parent\" must be a path");
       std::string parentPath = entry["parent"].get<std::string>();
-      for (size_t i = 0; i < tree->objects.size(); ++i)
-        if (tree->objects[i].path == parentPath) {
-          desc.parent = static_cast<int>(i);
-          break;
-        }
+      desc.parent = indexOf(parentPath);
       if (desc.parent < 0) fail(file, where, "parent \"" + parentPath + "\" does not exist (parents come first)");
       desc.path = parentPath + "/" + desc.name;
     } else {
@@ -234,8 +246,8 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
       if (singleRoot && !tree->objects.empty())
         fail(file, where, "a template has one top object; give this one a \"parent\"");
     }
-    desc.position = readVector(entry.value("position", json()), file, where, {});
-    desc.scale = readVector(entry.value("scale", json()), file, where, {1, 1, 1});
+    desc.position = readVector(member(entry, "position", kNull), file, where, {});
+    desc.scale = readVector(member(entry, "scale", kNull), file, where, {1, 1, 1});
     if (entry.contains("rotation")) {
       if (!entry["rotation"].is_number()) fail(file, where, "\"rotation\" must be a number");
       desc.rotation = entry["rotation"].get<float>();
@@ -244,20 +256,17 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
       if (!entry["active"].is_boolean()) fail(file, where, "\"active\" must be true or false");
       desc.active = entry["active"].get<bool>();
     }
+    indexOfPath.emplace(desc.path, static_cast<int>(tree->objects.size()));
     tree->objects.push_back(std::move(desc));
   }
 
   const FilesNamed named = filesNamedBy(objects, registry_);
   decodeAhead(named.pictures, named.sounds);
 
-  ParseContext context{*this, file, "", [&tree](const std::string& path) {
-                         for (size_t i = 0; i < tree->objects.size(); ++i)
-                           if (tree->objects[i].path == path) return static_cast<int>(i);
-                         return -1;
-                       }};
+  ParseContext context{*this, file, "", indexOf};
   for (size_t i = 0; i < objects.size(); ++i) {
     ObjectDesc& desc = tree->objects[i];
-    const json components = objects[i].value("components", json::array());
+    const json& components = member(objects[i], "components", kEmptyList);
     std::string where = "object \"" + desc.path + "\"";
     if (!components.is_array()) fail(file, where, "\"components\" must be a list");
     for (const json& entry : components) {
