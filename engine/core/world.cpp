@@ -62,8 +62,12 @@ const std::vector<Component*>& World::componentsOfKind(size_t kind,
   ComponentsOfKind& entry = byKind_[kind];
   if (entry.version != componentsVersion_) {
     entry.components.clear();
-    for (Component* c : components_)
-      if (isOfKind(c)) entry.components.push_back(c);
+    for (Component* c : components_) {
+      auto verdict = std::find_if(entry.verdicts.begin(), entry.verdicts.end(),
+                                  [c](const auto& known) { return known.first == c->typeTag_; });
+      if (verdict == entry.verdicts.end()) verdict = entry.verdicts.insert(verdict, {c->typeTag_, isOfKind(c)});
+      if (verdict->second) entry.components.push_back(c);
+    }
     entry.version = componentsVersion_;
   }
   return entry.components;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -95,6 +96,9 @@ class World {
   struct ComponentsOfKind {
     uint64_t version = 0;
     std::vector<Component*> components;
+    // Whether each exact type met so far is of the kind: asked once a type, not once a
+    // component, since a cast that fails compares type names all the way up.
+    std::vector<std::pair<const void*, bool>> verdicts;
   };
   mutable std::vector<ComponentsOfKind> byKind_;
   std::vector<Component*> pendingStart_;
