@@ -2,6 +2,7 @@
 // JSON answers and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -320,6 +321,40 @@ TEST(HeadlessProtocol, PlaysAPlainBrickGameFromTheMenuToTheGameOverScreenAndRetr
   EXPECT_TRUE(again["brick"]["running"].get<bool>());
   EXPECT_EQ(again["brick"]["score"], 0);
   EXPECT_EQ(again["labels"]["hiScoreHud"], std::to_string(over["settings"]["ScoreTmp"].get<int>()));
+}
+
+// Ascendo's on-screen buttons as a finger taps them, a frame down: each side tap moves the lying
+// four-cell piece one column, and a turn on the entry row, which would stand it upright with a
+// cell below the board, is undone until a push has lifted it a row.
+TEST(HeadlessProtocol, AscendosButtonsMoveThePieceAndATurnWaitsUntilItLeavesTheEntryRow) {
+  const char* const taps[] = {"button_left", "button_right", "button_rotate", "button_up", "button_rotate"};
+  std::string script = kIntoBrickGame + "draws 9 1 9 2\nclick b_play_brickInv_gr\nstep 10\ndump\n";
+  for (const char* tap : taps) script += std::string("click ") + tap + "\ndump\n";
+  ScriptRun run = runScript(script);
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.answers.size(), 6u);
+  auto row = [](int y, int firstX) {
+    json cells = json::array();
+    for (int x = firstX; x < firstX + 4; ++x) cells.push_back(json::array({x, y, 1}));
+    return cells;
+  };
+  const json expected[] = {
+      row(0, 4),  // as it enters
+      row(0, 3),
+      row(0, 4),
+      row(0, 4),  // the turn is undone
+      row(1, 4),
+      json::array({{5, 0, 1}, {5, 1, 1}, {5, 2, 1}, {5, 3, 1}}),  // upright, one row up
+  };
+  for (size_t i = 0; i < run.answers.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "as it enters" : taps[i - 1]);
+    json minos = run.answers[i]["brick"]["piece"]["minos"];
+    std::sort(minos.begin(), minos.end());
+    json want = expected[i];
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(minos, want);
+  }
+  EXPECT_EQ(run.answers[3]["brick"]["piece"]["rotation"].get<double>(), 0.0);
 }
 
 TEST(HeadlessProtocol, PlaysAMatch3BrickGameFromTheMenuToTheGameOverScreen) {

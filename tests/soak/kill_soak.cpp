@@ -61,7 +61,7 @@ Life liveAndDie(const std::string& file, long long& next, std::mt19937& random, 
   // What it wrote before it died was said before it died.
   while (game.receive(out, 1)) {
   }
-  Finished finished{game.wait(5), out, game.errorOutput()};
+  Finished finished{game.wait(kLifeSeconds), out, game.errorOutput()};
   if (finished.ending.signal == SIGKILL) finished.ending.signal = 0;
   life.problem = crashOf(finished);
   if (life.problem.empty() && out.find('\n') == std::string::npos)

@@ -35,6 +35,10 @@ const kSquareDeals = 'draws 0 0 0 5 5 5 1 2 3 0 0 0 5 5 5 4 5 6';
 const kSquareMiddles = [[1, 1], [4, 1], [1, 4], [4, 4]];
 // A dragged piece is held this many cells above the finger.
 const kLift = 3.5;
+// How long a check waits for the state it expects. The game gets there in a moment; the limit
+// only keeps a broken game from holding the test up for ever, so it is generous for a loaded
+// machine drawing WebGL in software.
+const kPatienceMs = 30000;
 
 let shotNumber = 0;
 async function screenshot(game, name) {
@@ -51,7 +55,7 @@ async function dragFirstTrayPiece(game, cell) {
   const from = await game.screenPoint(piece);
   const to = await game.screenPoint({ x: slot.x, y: slot.y - kLift });
   await game.drag(from, to);
-  return game.until((state) => state.block && state.block.score > before.score, 3000);
+  return game.until((state) => state.block && state.block.score > before.score, kPatienceMs);
 }
 
 async function phoneSteps(browser, url) {
@@ -74,7 +78,7 @@ async function phoneSteps(browser, url) {
   check((await game.query('Start_Game_Terms_Menu')).active, 'a: the terms panel does not show at the first launch');
   await screenshot(game, 'terms');
   await game.tap('b_agree_gr');
-  state = await game.until((s) => s.settings.AgreeCount === 1, 3000);
+  state = await game.until((s) => s.settings.AgreeCount === 1, kPatienceMs);
   check(state.settings.AgreeCount === 1, 'a: the tap on "agree" stored no agreement');
   check(!(await game.query('Start_Game_Terms_Menu')).active, 'a: the terms panel stays after the tap on "agree"');
   await screenshot(game, 'agreed');
@@ -82,7 +86,7 @@ async function phoneSteps(browser, url) {
   // b. The sound, switched on with a tap on the speaker.
   check(!state.flags.isSound, 'b: the sound is on before the speaker was tapped');
   await game.tap('b_sound_gr');
-  state = await game.dump();
+  state = await game.until((s) => s.flags.isSound, kPatienceMs);
   check(state.flags.isSound, 'b: the tap on the speaker did not switch the sound on');
   check((await game.query('b_soundOn')).active && !(await game.query('b_soundOff')).active,
         'b: the speaker does not show the sound as on');
@@ -91,7 +95,7 @@ async function phoneSteps(browser, url) {
   // c. An 8 x 8 game from its main menu button (Classic, the first launch's difficulty).
   await game.command(kSquareDeals);
   await game.tap('b_play_block_8_8_gr');
-  state = await game.until((s) => s.scene === 'Block_8_8' && s.block && s.block.tray.length === 3, 10000);
+  state = await game.until((s) => s.scene === 'Block_8_8' && s.block && s.block.tray.length === 3, kPatienceMs);
   check(state.scene === 'Block_8_8', `c: the 8 x 8 button opened ${state.scene}`);
   if (!check(state.block && state.block.tray.length === 3, 'c: the 8 x 8 game dealt no tray')) return context;
   check(state.block.tray.every((p) => p.name === 'Bl_Tet_O_3'), 'c: the queued deal was not dealt');
@@ -110,10 +114,10 @@ async function phoneSteps(browser, url) {
   for (const cell of kSquareMiddles.slice(1)) state = await dragFirstTrayPiece(game, cell);
   const score = state.block ? state.block.score : -1;
   check(state.block && !state.block.running, 'e: the game goes on with no room for a square');
-  state = await game.until((s) => s.scene === 'GameOver', 30000);
+  state = await game.until((s) => s.scene === 'GameOver', kPatienceMs);
   if (!check(state.scene === 'GameOver', `e: no game over screen (scene ${state.scene})`)) return context;
-  await game.frames(3);  // the screen stores the best as it starts, after its first frame
-  state = await game.dump();
+  // The screen stores the best as it starts, after its first frame.
+  state = await game.until((s) => s.settings.Block_8_8_HiScore !== undefined, kPatienceMs);
   check(state.settings.Block_8_8_HiScore === score, `e: the best is ${state.settings.Block_8_8_HiScore}, the score was ${score}`);
   summary.push(`e: game over at ${score}`);
   await screenshot(game, 'game-over');
@@ -129,30 +133,44 @@ async function phoneSteps(browser, url) {
   summary.push(`f: kept in localStorage: ${stored.join(', ')}`);
   await screenshot(game, 'reloaded');
 
-  // g. Ascendo: its four on-screen buttons move and turn the rising piece.
+  // g. Ascendo: its four on-screen buttons move and turn the rising piece. A finger held on a
+  // side or up button moves the piece again and again, as far as the time it stays down, which
+  // in real time is the machine's speed: so each button is held until the piece has moved, and
+  // the exact steps of a press are counted by the headless tests, where time is exact.
+  // The sound starts off at every launch, the reload's too; it is switched on again, since the
+  // checks below listen for the moves' sounds.
+  await game.tap('b_sound_gr');
+  check((await game.until((s) => s.flags.isSound, kPatienceMs)).flags.isSound, 'g: the speaker did not switch the sound on');
   await game.command('draws 9 1 9 2');  // two lying four-cell pieces ("Bl_Tet_I_4")
   await game.tap('b_play_brickInv_gr');
-  state = await game.until((s) => s.scene === 'BrickInv_12_18' && s.brick && s.brick.piece, 10000);
+  state = await game.until((s) => s.scene === 'BrickInv_12_18' && s.brick && s.brick.piece, kPatienceMs);
   if (!check(state.brick && state.brick.piece, `g: Ascendo shows no piece (scene ${state.scene})`)) return context;
   await screenshot(game, 'ascendo');
-  const moves = [
-    ['button_left', (a, b) => b.x === a.x - 1, 'one column left'],
-    ['button_right', (a, b) => b.x === a.x + 1, 'one column right'],
-    ['button_rotate', (a, b) => b.rotation !== a.rotation, 'turned'],
+  const sideways = [
+    ['button_left', (a, b) => b.x < a.x, 'left'],
+    ['button_right', (a, b) => b.x > a.x, 'right'],
   ];
-  for (const [button, moved, how] of moves) {
+  for (const [button, moved, how] of sideways) {
     const before = (await game.dump()).brick.piece;
-    await game.tap(button);
-    const after = (await game.dump()).brick.piece;
-    check(after && moved(before, after), `g: ${button} did not move the piece ${how}: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
+    const after = (await game.holdUntil(button, (s) => s.brick.piece && moved(before, s.brick.piece), kPatienceMs)).state.brick.piece;
+    check(after && moved(before, after) && after.rotation === before.rotation,
+          `g: holding ${button} did not move the piece ${how}: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
   }
-  // The up button is held, as a player pushes: a rise of the timer just before the press counts
-  // as the move the press would make at once, so a press then moves only once held a moment.
-  // Two rows within 30 frames: the held button moves it every few frames, the timer alone one row
-  // a second.
+  // Pushed up off the entry row: lifted upright there, the piece would put a cell below the
+  // board, and that turn is undone. A step the player asks for sounds and the timer's are
+  // silent, so a sound tells that the button pushed, not the timer alone.
   const below = (await game.dump()).brick.piece;
-  const pushed = (await game.holdUntil('button_up', (s) => s.brick.piece && s.brick.piece.y >= below.y + 2, 30)).brick.piece;
-  check(pushed && pushed.y >= below.y + 2, `g: holding button_up did not push the piece up: ${JSON.stringify(below)} -> ${JSON.stringify(pushed)}`);
+  const lifted = (s) => s.brick.piece && s.brick.piece.y >= Math.max(1, below.y + 2);
+  const push = await game.holdUntil('button_up', lifted, kPatienceMs);
+  const pushed = push.state.brick.piece;
+  check(lifted(push.state) && push.sounds.includes('Brick_move'),
+        `g: holding button_up did not push the piece up: ${JSON.stringify(below)} -> ${JSON.stringify(pushed)}, sounds ${JSON.stringify(push.sounds)}`);
+  // The turn acts as the finger lands, however long it stays: the lying piece stands upright.
+  await game.tap('button_rotate');
+  const turned = (await game.until((s) => s.brick.piece && s.brick.piece.rotation !== pushed.rotation, kPatienceMs)).brick.piece;
+  const upright = turned && new Set(turned.minos.map(([x]) => x)).size === 1 &&
+                  new Set(turned.minos.map(([, y]) => y)).size === turned.minos.length;
+  check(upright, `g: button_rotate did not stand the piece upright: ${JSON.stringify(pushed)} -> ${JSON.stringify(turned)}`);
   await screenshot(game, 'ascendo-moved');
   check(game.errors.length === 0, `the page reported errors: ${game.errors.join(' | ')}`);
   return context;

@@ -166,8 +166,7 @@ export class GamePage {
     });
   }
 
-  // A finger's tap on the named object: down for one frame (Ascendo's buttons repeat their
-  // move when held for a tenth of a second, a few frames of software WebGL).
+  // A finger's tap on the named object: down for a frame, then lifted.
   async tap(name) {
     const at = await this.objectPoint(name);
     await this.touch('touchStart', at);
@@ -177,18 +176,23 @@ export class GamePage {
     return at;
   }
 
-  // A finger held on the object named `name` until `done(state)` holds (a frame apart) or
-  // `frames` frames pass, then lifted; the last state before lifting.
-  async holdUntil(name, done, frames) {
+  // A finger held on the object named `name` until `done(state)` holds (polled a frame apart)
+  // or `timeoutMs` pass, then lifted: the last state before lifting, and the sounds played while
+  // the finger was down.
+  async holdUntil(name, done, timeoutMs) {
+    const end = Date.now() + timeoutMs;
     await this.touch('touchStart', await this.objectPoint(name));
-    let state = await this.dump();
-    for (let i = 0; i < frames && !done(state); ++i) {
-      await this.frames(1);
+    const sounds = [];
+    let state;
+    for (;;) {
       state = await this.dump();
+      sounds.push(...state.sounds);
+      if (done(state) || Date.now() > end) break;
+      await this.frames(1);
     }
     await this.touch('touchEnd', null);
     await this.frames(3);
-    return state;
+    return { state, sounds };
   }
 
   // A finger pressed at `from` (CSS pixels), moved to `to` in `moves` steps, a frame each, lifted.
