@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "headless_run.h"
 
 namespace {
 
@@ -29,19 +28,9 @@ ScriptRun runScript(const std::string& script, const std::string& extraArgs = ""
   auto file = std::filesystem::temp_directory_path() /
               ("tilvora-protocol-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".txt");
   std::ofstream(file) << script;
-  std::string command = std::string(TILVORA_BINARY) + " --headless --script " + file.string() +
-                        " " + extraArgs + " 2>/dev/null";
-  ScriptRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string output;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) run.answers.push_back(json::parse(line));
+  protocol_test::HeadlessRun headless = protocol_test::runHeadless("--script " + file.string() + " " + extraArgs);
+  ScriptRun run{headless.status, {}};
+  for (const std::string& line : headless.lines) run.answers.push_back(json::parse(line));
   std::filesystem::remove(file);
   return run;
 }
