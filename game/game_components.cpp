@@ -2,6 +2,7 @@
 
 #include "engine/assets/field_codecs.h"
 #include "game/block/block_components.h"
+#include "game/game_over/game_over_components.h"
 #include "game/menus/menu_components.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/game_mode.h"
@@ -9,7 +10,7 @@
 #include "game/layout/layout_components.h"
 #include "game/leave/leave_components.h"
 #include "game/sound/sound_controller.h"
-#include "game/sound/timed_self_destroy.h"
+#include "game/hud/timed_self_destroy.h"
 
 namespace game {
 

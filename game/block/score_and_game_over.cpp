@@ -3,7 +3,7 @@
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
-#include "game/ads/game_over_hand_over.h"
+#include "game/game_over/game_over_hand_over.h"
 #include "game/block/block_in_game.h"
 #include "game/block/board_snapshot.h"
 #include "game/block/piece_places.h"

@@ -1,7 +1,7 @@
 // Pause (the player's button, the system's pause, the loss of focus), the feedback when points
 // are scored, and the end of the game with its hand-over to the game over screen.
 #include "engine/engine.h"
-#include "game/ads/game_over_hand_over.h"
+#include "game/game_over/game_over_hand_over.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/hud/score_feedback.h"
 

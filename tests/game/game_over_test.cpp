@@ -8,7 +8,7 @@
 
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
-#include "game/menus/game_over_controller.h"
+#include "game/game_over/game_over_controller.h"
 #include "game/modes/game_mode.h"
 #include "support/test_engine.h"
 

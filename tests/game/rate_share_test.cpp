@@ -10,7 +10,7 @@
 #include "engine/input/hit_area.h"
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
-#include "game/menus/b_go_share.h"
+#include "game/game_over/b_go_share.h"
 #include "game/modes/game_mode.h"
 #include "support/test_engine.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_error.h"
-#include "game/menus/b_go_retry.h"
+#include "game/game_over/b_go_retry.h"
 #include "game/modes/game_mode.h"
 #include "support/mode_flags.h"
 #include "support/test_engine.h"

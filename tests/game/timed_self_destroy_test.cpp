@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/sound/timed_self_destroy.h"
+#include "game/hud/timed_self_destroy.h"
 #include "support/test_engine.h"
 
 namespace {

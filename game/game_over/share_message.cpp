@@ -1,6 +1,6 @@
 // The share text of the current game: its message, its stored best, then where to get the game.
 #include "engine/engine.h"
-#include "game/menus/b_go_share.h"
+#include "game/game_over/b_go_share.h"
 #include "game/modes/game_mode.h"
 
 namespace game {

@@ -1,10 +1,12 @@
+#include "game/game_over/game_over_components.h"
+
 #include "engine/assets/field_codecs.h"
-#include "game/menus/b_close_rate_menu.h"
-#include "game/menus/b_go_main_menu.h"
-#include "game/menus/b_go_rate.h"
-#include "game/menus/b_go_retry.h"
-#include "game/menus/b_go_share.h"
-#include "game/menus/game_over_controller.h"
+#include "game/game_over/b_close_rate_menu.h"
+#include "game/game_over/b_go_main_menu.h"
+#include "game/game_over/b_go_rate.h"
+#include "game/game_over/b_go_retry.h"
+#include "game/game_over/b_go_share.h"
+#include "game/game_over/game_over_controller.h"
 #include "game/menus/menu_components.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/menus/b_go_share.h"
+#include "game/game_over/b_go_share.h"
 
 #include "build_settings.h"
 #include "engine/engine.h"

@@ -1,4 +1,4 @@
-#include "game/menus/game_over_controller.h"
+#include "game/game_over/game_over_controller.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/menus/b_go_main_menu.h"
+#include "game/game_over/b_go_main_menu.h"
 
 #include "engine/engine.h"
 #include "game/modes/scene_names.h"

@@ -1,4 +1,4 @@
-#include "game/menus/b_go_retry.h"
+#include "game/game_over/b_go_retry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/ads/game_over_hand_over.h"
+#include "game/game_over/game_over_hand_over.h"
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"

@@ -1,4 +1,4 @@
-#include "game/menus/b_close_rate_menu.h"
+#include "game/game_over/b_close_rate_menu.h"
 
 #include "engine/engine.h"
 #include "game/modes/game_mode.h"

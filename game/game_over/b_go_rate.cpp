@@ -1,4 +1,4 @@
-#include "game/menus/b_go_rate.h"
+#include "game/game_over/b_go_rate.h"
 
 #include "engine/engine.h"
 #include "game/modes/settings_keys.h"

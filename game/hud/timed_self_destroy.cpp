@@ -1,4 +1,4 @@
-#include "game/sound/timed_self_destroy.h"
+#include "game/hud/timed_self_destroy.h"
 
 #include "engine/core/world.h"
 
