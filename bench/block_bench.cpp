@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 

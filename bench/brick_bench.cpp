@@ -4,8 +4,8 @@
 #include "bench/game_scene.h"
 
 #include "engine/engine.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 
 namespace {

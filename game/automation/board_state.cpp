@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 namespace game::automation {
 

@@ -1,7 +1,7 @@
 #include "game/block/board_snapshot.h"
 
 #include "engine/core/math.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 namespace game {
 

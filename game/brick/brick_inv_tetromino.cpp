@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/sound/sound_controller.h"

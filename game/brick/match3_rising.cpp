@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {

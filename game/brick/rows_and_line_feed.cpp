@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/removal_effect.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
 #include "support/test_engine.h"

@@ -6,7 +6,7 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/ads/ad_controller.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"

@@ -1,4 +1,4 @@
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 #include "engine/core/world.h"
 #include "game/brick/brick_inv_in_game.h"
