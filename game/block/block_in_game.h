@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
+#include "game/board/board.h"
 #include "game/layout/screen_band.h"
 
 namespace game {
@@ -37,10 +38,9 @@ class BlockInGame : public engine::Component {
   engine::Ref<SoundController> soundController;  // the sound effects
 
   // --- the board ---------------------------------------------------------------------------
-  int gridWidth = 0;   // columns: 8, 10 or 12 by the board flag
-  int gridHeight = 0;  // rows, the same
-  // grid[x][y]: the board cell object there, or null when the cell is empty.
-  std::vector<std::vector<engine::ObjectRef>> grid;
+  // grid[x][y]: the board cell object there, or null when the cell is empty; 8, 10 or 12 cells
+  // square by the board flag, made at set-up.
+  Board grid;
 
   engine::Ref<engine::TextLabel> scoreHud;    // shows score
   engine::Ref<engine::TextLabel> hiScoreHud;  // shows the mode's stored best, read once at start
@@ -101,13 +101,16 @@ class BlockInGame : public engine::Component {
   void onApplicationFocus(bool focused) override;
 
   // --- board queries ---------------------------------------------------------------------------
+  int gridWidth() const { return grid.width(); }    // columns
+  int gridHeight() const { return grid.height(); }  // rows
   // Each coordinate to the nearest integer, an exact half to the even one.
-  static engine::Vec2 Round(engine::Vec2 pos);
-  bool CheckIsInsideGrid(engine::Vec2 pos) const;
-  // The board cell at a position, or null off the board or where the cell is empty.
+  static engine::Vec2 Round(engine::Vec2 pos) { return Board::Round(pos); }
+  bool CheckIsInsideGrid(engine::Vec2 pos) const { return grid.inside(pos); }
+  // The board cell at a position, or null where the cell is empty or the position lies outside
+  // the span of the cells' centres (off the board).
   engine::GameObject* GetTransformAtGridPosition(engine::Vec2 pos) const;
   // False off the board; on it, whether the cell is empty.
-  bool GridIsEmpty(int x, int y) const;
+  bool GridIsEmpty(int x, int y) const { return grid.empty(x, y); }
   // Whether every mino of the piece, rounded to its cell, lies on an empty cell of the board.
   bool CheckIsValidPosition(const engine::GameObject& piece) const;
 

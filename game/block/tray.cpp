@@ -118,7 +118,7 @@ engine::Task BlockInGame::MemoryCleanUp() {
 engine::Task BlockInGame::Check_For_Error_Minos_Coroutine() {
   co_await engine::WaitSeconds{0.1};
   if (!tetromino_Pole_gr) co_return;
-  const auto width = float(gridWidth), height = float(gridHeight);
+  const auto width = float(gridWidth()), height = float(gridHeight());
   for (engine::GameObject* cell : tetromino_Pole_gr->children()) {
     engine::Vec2 p = cell->position().xy();
     engine::Vec2 c = Round(p);

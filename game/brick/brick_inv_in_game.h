@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
+#include "game/board/board.h"
 
 namespace game {
 
@@ -37,10 +38,9 @@ class BrickInvInGame : public engine::Component {
   engine::Ref<SoundController> soundController;  // the sound effects
 
   // --- the board ---------------------------------------------------------------------------
-  int gridWidth = 12;   // columns
-  int gridHeight = 18;  // rows
-  // grid[x][y]: the cell object there (a cell of the piece in play or a settled cell), or null.
-  std::vector<std::vector<engine::ObjectRef>> grid;
+  // grid[x][y]: the cell object there (a cell of the piece in play or a settled cell), or null;
+  // 12 columns by 18 rows, made at set-up.
+  Board grid;
 
   // --- score and speed -----------------------------------------------------------------------
   engine::Ref<engine::TextLabel> scoreHud;    // shows score
@@ -103,15 +103,18 @@ class BrickInvInGame : public engine::Component {
   void onApplicationFocus(bool focused) override;
 
   // --- board queries ---------------------------------------------------------------------------
+  int gridWidth() const { return grid.width(); }    // columns
+  int gridHeight() const { return grid.height(); }  // rows
   // Each coordinate to the nearest integer, an exact half to the even one.
-  static engine::Vec2 Round(engine::Vec2 pos);
-  bool CheckIsInsideGrid(engine::Vec2 pos) const;
-  // The cell at a position on the board; null below row 0 (and anywhere off the board).
+  static engine::Vec2 Round(engine::Vec2 pos) { return Board::Round(pos); }
+  bool CheckIsInsideGrid(engine::Vec2 pos) const { return grid.inside(pos); }
+  // The cell at a position on the board, its coordinates truncated; null below row 0 (and
+  // anywhere off the board).
   engine::GameObject* GetTransformAtGridPosition(engine::Vec2 pos) const;
   // Whether (x, y) lies on the board or just one cell short of it, z ignored.
   bool WithinBorders(engine::Vec3 target) const;
   // False off the board (outside counts as occupied); on it, whether the cell is empty.
-  bool GridIsEmpty(int x, int y) const;
+  bool GridIsEmpty(int x, int y) const { return grid.empty(x, y); }
   void GridClear(float x, float y);
   void GridAdd(float x, float y, engine::GameObject& mino);
   // Re-enters the piece's cells into the board after it moved or turned.

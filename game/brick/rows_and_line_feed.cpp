@@ -37,7 +37,7 @@ engine::Task BrickInvInGame::AfterLanding() {
 
 void BrickInvInGame::DeleteRow() {
   tetrominoLandCount += 1;
-  for (int y = gridHeight - 1; y >= 0;) {
+  for (int y = gridHeight() - 1; y >= 0;) {
     if (IsFullRowAt(y)) {
       DeleteMinoAt(y);
       MoveAllRowsUp(y - 1);
@@ -59,14 +59,14 @@ void BrickInvInGame::DeleteRow() {
 }
 
 bool BrickInvInGame::IsFullRowAt(int y) {
-  for (int x = 0; x < gridWidth; ++x)
+  for (int x = 0; x < gridWidth(); ++x)
     if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
   numberOfRowsThisTurn += 1;
   return true;
 }
 
 void BrickInvInGame::DeleteMinoAt(int y) {
-  for (int x = 0; x < gridWidth; ++x) {
+  for (int x = 0; x < gridWidth(); ++x) {
     ParticleSpawn(x, y);
     engine::ObjectRef& entry = grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
     engine().destroy(entry.get());
@@ -83,7 +83,7 @@ void BrickInvInGame::MoveCell(int x, int y, int rows) {
 }
 
 void BrickInvInGame::MoveRowUp(int y) {
-  for (int x = 0; x < gridWidth; ++x)
+  for (int x = 0; x < gridWidth(); ++x)
     if (grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) MoveCell(x, y, +1);
 }
 
@@ -112,8 +112,8 @@ void BrickInvInGame::UpdateScore() {
 
 void BrickInvInGame::MoveAllRowsDown() {
   int onEntryRow = 0;
-  for (int y = 0; y < gridHeight; ++y)
-    for (int x = 0; x < gridWidth; ++x) {
+  for (int y = 0; y < gridHeight(); ++y)
+    for (int x = 0; x < gridWidth(); ++x) {
       if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) continue;
       if (y == 0) onEntryRow += 1;
       else MoveCell(x, y, -1);
@@ -123,9 +123,9 @@ void BrickInvInGame::MoveAllRowsDown() {
 }
 
 void BrickInvInGame::AddMinos_TopLine_RandomPositions() {
-  const int top = gridHeight - 1;
+  const int top = gridHeight() - 1;
   for (int made = 0; made < kLineFeedCells;) {
-    const int column = engine().random().range(0, gridWidth - 1);
+    const int column = engine().random().range(0, gridWidth() - 1);
     if (grid[static_cast<size_t>(column)][static_cast<size_t>(top)]) continue;  // drawn again
     engine::GameObject& cell =
         engine().instantiate(kSettledCell, tetromino_Pole_gr.get(), engine::Vec3{float(column), float(top), 0}, 0.0f);

@@ -22,7 +22,7 @@ using testing_support::Cell;
 using Cells = std::vector<Cell>;  // sorted row by row, left to right
 
 GameObject& cellObject(const BrickGame& play, Cell cell) {
-  GameObject* object = play.game->grid.at(size_t(cell.x)).at(size_t(cell.y)).get();
+  GameObject* object = testing_support::entryOf(play.game->grid, cell).get();
   if (!object) throw std::logic_error("no cell in the board there");
   return *object;
 }
