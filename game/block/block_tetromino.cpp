@@ -6,9 +6,9 @@
 #include "game/block/block_in_game.h"
 #include "game/block/landing.h"
 #include "game/board/brick_inv_mino.h"
+#include "game/board/settled_cell.h"
 #include "game/hud/sign_fit.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 #include "game/sound/sound_controller.h"
 
@@ -19,9 +19,7 @@ namespace {
 constexpr float kLift = 3.5f;           // cells above the slot while dragged
 constexpr float kDraggedDepth = -1.0f;  // in front of the board
 constexpr float kDraggedMinoScale = 0.85f;
-constexpr float kTrayMinoScale = 0.9f;
 constexpr float kCongratulationDepth = -0.9f;
-constexpr const char* kBoardCell = "prefab/BL_Tetromino/block_pole";
 constexpr const char* kCongratulations[] = {"prefab/pozdr_1_line", "prefab/pozdr_2_line",
                                             "prefab/pozdr_3_line", "prefab/pozdr_4_line",
                                             "prefab/pozdr_5_line", "prefab/pozdr_6_line"};
@@ -106,11 +104,9 @@ void BlockTetromino::MathfRoundPosition() {
   gameObject().setPosition(SnappedPosition(gameObject()));
   for (const LandingCell& landing : CellsTakenAtSnap(game, gameObject())) {
     engine::GameObject& mino = *landing.mino;
-    engine::GameObject& boardCell =
-        engine().instantiate(kBoardCell, game.tetromino_Pole_gr.get(), mino.position(), 0.0f);
-    boardCell.setName("block_pole");  // it bears the template's name
     const auto* source = mino.getComponent<BrickInvMino>();
-    PaintCell(boardCell, game.minoSpritePool, source ? source->minoIndex : 0);
+    engine::GameObject& boardCell = MakeSettledCell(engine(), game.tetromino_Pole_gr.get(), mino.position(),
+                                                    game.minoSpritePool, source ? source->minoIndex : 0);
     game.grid[static_cast<size_t>(landing.cell.x)][static_cast<size_t>(landing.cell.y)] = boardCell.ref();
   }
   game.globalXSum();

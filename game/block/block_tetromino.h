@@ -11,6 +11,10 @@ class BlockInGame;
 class BlockLandingPreview;
 class SoundController;
 
+// A mino's local scale while its piece waits in the tray, set by the deal and again by a drop
+// that sends the piece back: a gap between the cells.
+inline constexpr float kTrayMinoScale = 0.9f;
+
 class BlockTetromino : public engine::Component {
  public:
   engine::Ref<BlockInGame> blockInGame;

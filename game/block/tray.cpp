@@ -14,12 +14,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr float kTrayMinoScale = 0.9f;
-
-}  // namespace
-
 std::string BlockInGame::GetRandomTetromino() { return ChooseBlockPieceKey(engine().random()); }
 
 void BlockInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {

@@ -5,16 +5,15 @@
 
 #include "engine/engine.h"
 #include "game/board/brick_inv_mino.h"
+#include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/cell_symbols.h"
 #include "game/pieces/removal_effect.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kSettledCell = "prefab/BL_Tetromino/block_pole";
 constexpr double kAfterLandingSeconds = 0.5;
 constexpr int kLandingsPerLineFeed = 5;
 constexpr int kLineFeedCells = 6;
@@ -127,13 +126,11 @@ void BrickInvInGame::AddMinos_TopLine_RandomPositions() {
   for (int made = 0; made < kLineFeedCells;) {
     const int column = engine().random().range(0, gridWidth() - 1);
     if (grid[static_cast<size_t>(column)][static_cast<size_t>(top)]) continue;  // drawn again
-    engine::GameObject& cell =
-        engine().instantiate(kSettledCell, tetromino_Pole_gr.get(), engine::Vec3{float(column), float(top), 0}, 0.0f);
-    cell.setName("block_pole");  // it bears the template's name
-    addTetromino = cell;
     // Every colour but index 0: the line feed ignores the Match3 shortening of the pool.
     spriteIndex = engine().random().range(1, static_cast<int>(minoSpritePool.size()) - 1);
-    PaintCell(cell, minoSpritePool, spriteIndex);
+    engine::GameObject& cell = MakeSettledCell(engine(), tetromino_Pole_gr.get(),
+                                               engine::Vec3{float(column), float(top), 0}, minoSpritePool, spriteIndex);
+    addTetromino = cell;
     engine::Vec2 at = Round(cell.position().xy());
     GridAdd(at.x, at.y, cell);
     ++made;
