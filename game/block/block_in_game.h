@@ -6,9 +6,11 @@
 // (x, y); the tray lies below the board. Depths: a placed piece 0.5, a dragged piece -1,
 // removal effects -1, congratulations -0.9.
 //
-// The operations are spread over files by concern: board and set-up (block_in_game.cpp),
-// row and column clearing (line_clearing.cpp), colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp),
-// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp). The moves check and
+// The operations are spread over files by concern: board and set-up (block_in_game.cpp), the
+// placement of a released piece (placement.cpp), row and column clearing (line_clearing.cpp),
+// colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp), the tray
+// (tray.cpp), the screen layout (game/layout/block_layout.cpp). The board itself is a Board
+// (game/board/board.h). The moves check and
 // the colour-group scan read the board through a snapshot taken for each check
 // (board_snapshot.h); the moves check counts with piece_places.h.
 #pragma once
@@ -113,6 +115,17 @@ class BlockInGame : public engine::Component {
   bool GridIsEmpty(int x, int y) const { return grid.empty(x, y); }
   // Whether every mino of the piece, rounded to its cell, lies on an empty cell of the board.
   bool CheckIsValidPosition(const engine::GameObject& piece) const;
+
+  // --- placement ----------------------------------------------------------------------------------
+  // The board's part of a turn, for a tray piece released where it fits: the snap; then the
+  // colour-group scan (Match3), or the row and column scans, the move sound and the moves check
+  // when no line is full, the score and the congratulation (plain); then a new deal once the
+  // tray is empty. The piece's object is destroyed: its board cells take its place.
+  void Place(engine::GameObject& piece);
+  // Snaps the piece to the cells and writes its minos into the board as board cells.
+  void MathfRoundPosition(engine::GameObject& piece);
+  // Shows the congratulation for the lines this placement completed, by the snapped piece.
+  void PozdravlenieShow(const engine::GameObject& piece);
 
   // --- row and column clearing -------------------------------------------------------------------
   // Whether every cell of row y (column x) holds a board cell; nothing is counted.
