@@ -52,7 +52,8 @@ void BlockInGame::SpawnNextTetromino() {
     if (slot.piece) RePositionSpawnInstance(*slot.piece);
   ReScaleSpawnInstances();
   RotationEachMinoInTetrominoSpawnGr();
-  // Each slot is as wide as the distance between two slots' centres.
+  // Each slot is as wide as the distance between two slots' centres less the gap kept between
+  // neighbouring slots, so that no press falls in two.
   const float slotSide = SpawnTetrominoPosition_02.x - SpawnTetrominoPosition_01.x - kTraySlotGap;
   for (Slot& slot : slots)
     if (slot.piece) CoverTraySlot(*slot.piece, slot.position, slotSide);

@@ -63,7 +63,7 @@ class BrickInvInGame : public engine::Component {
   engine::ObjectRef addTetromino;           // the cell the line feed made last
   engine::ObjectRef tetromino_Preview_gr;   // parent of the preview piece
   engine::ObjectRef tetromino_Falling_gr;   // parent of the piece in play
-  engine::ObjectRef tetromino_Pole_gr;      // the board group: parent of every settled cell
+  engine::ObjectRef tetromino_Pole_gr;      // the board group ("Pole": the field): parent of every settled cell
   engine::Vec2 previewTetrominoPosition{7.05f, 14.05f};  // where a preview piece is made
   engine::Vec2 spawnTetrominoPosition{5, 0};             // the entry cell, column 5 of row 0
   int tetrominoLandCount = 0;               // landings since the last row clear or line feed
@@ -80,8 +80,8 @@ class BrickInvInGame : public engine::Component {
   bool gameStarted = false;          // the first piece has been made
   bool brickInvInGame_bool = true;   // the game is running; false from game over on
   bool NewHiScoreSignBool = true;    // the new-best sign may still be shown in this game
-  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign
-  engine::ObjectRef zaglushka_For_UI;    // the cover over the controls, shown at game over
+  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign ("pozdr": a congratulation)
+  engine::ObjectRef zaglushka_For_UI;    // the cover ("zaglushka") over the controls, shown at game over
   engine::ObjectRef gameover_blackFade;  // the fade before the game over screen
   bool isPaused = false;             // the game is paused (only the resume button resumes it)
   bool Global_Pause = false;         // the system has paused the app
