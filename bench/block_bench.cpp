@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 
@@ -18,8 +18,8 @@ using bench_support::kFrame;
 // Fills every cell of the board but those `keep` says to leave empty, in colours by `colour`.
 template <class Keep, class Colour>
 void fillBoard(Engine& engine, game::BlockInGame& game, Keep keep, Colour colour) {
-  for (int x = 0; x < game.gridWidth; ++x)
-    for (int y = 0; y < game.gridHeight; ++y) {
+  for (int x = 0; x < game.gridWidth(); ++x)
+    for (int y = 0; y < game.gridHeight(); ++y) {
       if (keep(x, y)) continue;
       GameObject& cell = engine.instantiate("prefab/BL_Tetromino/block_pole", game.tetromino_Pole_gr.get(),
                                             Vec3{float(x), float(y), 0.5f}, 0.0f);
@@ -31,8 +31,8 @@ void fillBoard(Engine& engine, game::BlockInGame& game, Keep keep, Colour colour
 // The filled cells of the board.
 int boardCells(const game::BlockInGame& game) {
   int filled = 0;
-  for (const auto& column : game.grid)
-    for (const ObjectRef& cell : column) filled += cell ? 1 : 0;
+  for (int x = 0; x < game.gridWidth(); ++x)
+    for (int y = 0; y < game.gridHeight(); ++y) filled += game.grid.at(x, y) ? 1 : 0;
   return filled;
 }
 

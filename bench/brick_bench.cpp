@@ -4,8 +4,8 @@
 #include "bench/game_scene.h"
 
 #include "engine/engine.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 
 namespace {
@@ -20,8 +20,8 @@ game::BrickInvInGame& controllerOf(Engine& engine) {
 // Settled cells wherever `where` says, in colours by `colour`.
 template <class Where, class Colour>
 void settle(Engine& engine, game::BrickInvInGame& game, Where where, Colour colour) {
-  for (int x = 0; x < game.gridWidth; ++x)
-    for (int y = 0; y < game.gridHeight; ++y) {
+  for (int x = 0; x < game.gridWidth(); ++x)
+    for (int y = 0; y < game.gridHeight(); ++y) {
       if (!where(x, y)) continue;
       GameObject& cell = engine.instantiate("prefab/BL_Tetromino/block_pole", game.tetromino_Pole_gr.get(),
                                             Vec3{float(x), float(y), 0}, 0.0f);

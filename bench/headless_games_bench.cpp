@@ -97,8 +97,8 @@ bool playOneMove(Clock& clock, game::BlockInGame& game, std::mt19937& choose) {
     // Where the lifted piece fits: tried by standing it there between frames.
     const Vec3 lifted = piece->position();
     std::vector<Vec2> fits;
-    for (int x = -3; x < game.gridWidth + 3; ++x)
-      for (int y = -3; y < game.gridHeight + 3; ++y) {
+    for (int x = -3; x < game.gridWidth() + 3; ++x)
+      for (int y = -3; y < game.gridHeight() + 3; ++y) {
         piece->setPosition({float(x), float(y), lifted.z});
         if (drag->CheckIsValidPosition()) fits.push_back({float(x), float(y)});
       }

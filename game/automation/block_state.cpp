@@ -25,10 +25,11 @@ engine::DumpValue pieceJson(const engine::GameObject& piece) {
 }  // namespace
 
 engine::DumpValue board(engine::Engine& engine) {
-  if (const auto* game = engine.world().findObjectOfType<BlockInGame>(); game && !game->grid.empty())
-    return boardJson(game->grid, game->gridWidth, game->gridHeight);
-  if (const auto* game = engine.world().findObjectOfType<BrickInvInGame>(); game && !game->grid.empty())
-    return boardJson(game->grid, game->gridWidth, game->gridHeight);
+  // A board has columns once its game's set-up has made it.
+  if (const auto* game = engine.world().findObjectOfType<BlockInGame>(); game && game->grid.width() > 0)
+    return boardJson(game->grid);
+  if (const auto* game = engine.world().findObjectOfType<BrickInvInGame>(); game && game->grid.width() > 0)
+    return boardJson(game->grid);
   return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 namespace game::automation {
 
@@ -11,7 +11,8 @@ int colourOf(const engine::GameObject& cell) {
   return mino ? mino->minoIndex : 0;
 }
 
-engine::DumpValue boardJson(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height) {
+engine::DumpValue boardJson(const Board& grid) {
+  const int width = grid.width(), height = grid.height();
   engine::DumpValue rows = engine::DumpValue::list();
   for (int y = 0; y < height; ++y) {
     engine::DumpValue row = engine::DumpValue::list();

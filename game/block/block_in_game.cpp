@@ -69,8 +69,8 @@ void BlockInGame::AssignStartGameAttributes() {
                           : GameMode::Global_Block_10_10_Game_Bool ? &kBoard_10_10
                           : GameMode::Global_Block_12_12_Game_Bool ? &kBoard_12_12
                                                                    : nullptr;
+  const int boardSize = row ? row->size : 0;
   if (row) {
-    gridWidth = gridHeight = row->size;
     if (!narrowScreen()) {
       SpawnTetrominoPosition_01 = row->slot1;
       SpawnTetrominoPosition_02 = row->slot2;
@@ -86,7 +86,7 @@ void BlockInGame::AssignStartGameAttributes() {
   score = 0;
   if (scoreHud) scoreHud->text = std::to_string(score);
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
-  grid.assign(static_cast<size_t>(gridWidth), std::vector<engine::ObjectRef>(static_cast<size_t>(gridHeight)));
+  grid = Board(boardSize, boardSize);
   engine().settings().setInt(keys::kScoreTmp, 0);
 }
 
@@ -118,22 +118,11 @@ void BlockInGame::onApplicationFocus(bool focused) {
   }
 }
 
-engine::Vec2 BlockInGame::Round(engine::Vec2 pos) {
-  return {float(engine::roundToInt(pos.x)), float(engine::roundToInt(pos.y))};
-}
-
-bool BlockInGame::CheckIsInsideGrid(engine::Vec2 pos) const {
-  return pos.x >= 0 && pos.x < float(gridWidth) && pos.y >= 0 && pos.y < float(gridHeight);
-}
-
 engine::GameObject* BlockInGame::GetTransformAtGridPosition(engine::Vec2 pos) const {
-  if (pos.x < 0 || pos.y < 0 || pos.x > float(gridWidth - 1) || pos.y > float(gridHeight - 1)) return nullptr;
-  return grid[static_cast<size_t>(pos.x)][static_cast<size_t>(pos.y)].get();
-}
-
-bool BlockInGame::GridIsEmpty(int x, int y) const {
-  if (x <= -1 || y <= -1 || x >= gridWidth || y >= gridHeight) return false;
-  return !grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+  // Only a position between the first and the last cells' centres names a cell: one just off an
+  // edge (x = -0.5) is off the board, not taken onto its edge cell.
+  if (pos.x < 0 || pos.y < 0 || pos.x > float(gridWidth() - 1) || pos.y > float(gridHeight() - 1)) return nullptr;
+  return grid.at(static_cast<int>(pos.x), static_cast<int>(pos.y));
 }
 
 bool BlockInGame::CheckIsValidPosition(const engine::GameObject& piece) const {

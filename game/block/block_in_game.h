@@ -6,11 +6,12 @@
 // (x, y); the tray lies below the board. Depths: a placed piece 0.5, a dragged piece -1,
 // removal effects -1, congratulations -0.9.
 //
-// The operations are spread over files by concern: board and set-up (block_in_game.cpp),
-// row and column clearing (line_clearing.cpp), colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp),
-// the tray (tray.cpp), the screen layout (game/layout/block_layout.cpp). The moves check and
-// the colour-group scan read the board through a snapshot taken for each check
-// (board_snapshot.h); the moves check counts with piece_places.h.
+// The operations are spread over files by concern: board and set-up (block_in_game.cpp), the
+// placement of a released piece (placement.cpp), row and column clearing (line_clearing.cpp),
+// colour groups (match3_clearing.cpp), score and game over (score_and_game_over.cpp), the tray
+// (tray.cpp), the screen layout (game/layout/block_layout.cpp). The board itself is a Board
+// (game/board/board.h). The moves check and the colour-group scan read the board through a
+// snapshot taken for each check (board_snapshot.h); the moves check counts with piece_places.h.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
+#include "game/board/board.h"
 #include "game/layout/screen_band.h"
 
 namespace game {
@@ -37,10 +39,9 @@ class BlockInGame : public engine::Component {
   engine::Ref<SoundController> soundController;  // the sound effects
 
   // --- the board ---------------------------------------------------------------------------
-  int gridWidth = 0;   // columns: 8, 10 or 12 by the board flag
-  int gridHeight = 0;  // rows, the same
-  // grid[x][y]: the board cell object there, or null when the cell is empty.
-  std::vector<std::vector<engine::ObjectRef>> grid;
+  // grid[x][y]: the board cell object there, or null when the cell is empty; 8, 10 or 12 cells
+  // square by the board flag, made at set-up.
+  Board grid;
 
   engine::Ref<engine::TextLabel> scoreHud;    // shows score
   engine::Ref<engine::TextLabel> hiScoreHud;  // shows the mode's stored best, read once at start
@@ -56,16 +57,19 @@ class BlockInGame : public engine::Component {
   // --- the tray ------------------------------------------------------------------------------
   engine::ObjectRef SpawnTetromino_01, SpawnTetromino_02, SpawnTetromino_03;  // the latest deal
   engine::ObjectRef tetromino_Spawn_gr;  // parent of the tray pieces
-  engine::ObjectRef tetromino_Pole_gr;   // parent of the board cells
+  engine::ObjectRef tetromino_Pole_gr;   // parent of the board cells ("Pole": the playing field)
   engine::Vec2 SpawnTetrominoPosition_01, SpawnTetrominoPosition_02,
       SpawnTetrominoPosition_03;         // the tray's three slots, world units
   engine::Vec3 SpawnTetrominoScale;      // a tray piece's scale (a placed piece has scale 1)
   float reposition_delta = 0;            // half a tray cell: the shift that centres a piece on its slot
   int movesCount = 1;                    // places where the tray pieces fit, from the last moves check
-  int DelCount = 0;                      // cells removed by the line sweep under way
-  int globalX = 0;                       // pieces still waiting in the tray (3 after a deal)
+  // Removals counted by the line sweeps ("Del": delete), one count shared by all of them: each
+  // sweep sets it to 0 as it starts and adds 1 after each removal's wait; above 0, a sweep is
+  // under way.
+  int DelCount = 0;
+  int globalX = 0;                       // the tray count: pieces of the deal not yet placed (3 after a deal)
   int minoSpritePool_DecreaseCount = 0;  // colours at the end of the pool that Match3 leaves out
-  int N1 = 0, N2 = 0, N3 = 0;            // quarter turns of the three pieces of the latest deal
+  int N1 = 0, N2 = 0, N3 = 0;            // the quarter turns (0 to 3) drawn for the deal's slots 1, 2 and 3
 
   engine::ObjectRef b_soundOn, b_soundOff;     // the sound switch's faces; one of the two is shown
   engine::TemplateRef particleEffect;          // the burst made where a cell is removed
@@ -73,17 +77,17 @@ class BlockInGame : public engine::Component {
   std::vector<engine::Sprite> minoSpritePool;  // cell picture by colour index (0 is never dealt)
   std::vector<engine::Color> ParticleColors;   // removal-effect colour by colour index
 
-  bool IsFullRowAtBool = false;     // the current placement completed a row
-  bool IsFullStolbAtBool = false;   // the current placement completed a column
+  bool IsFullRowAtBool = false;     // a scan found a full row since the last moves check
+  bool IsFullStolbAtBool = false;   // a scan found a full column ("Stolb") since the last moves check
   bool IsFindWhatToDelete = false;  // a colour-group removal is under way
   bool BlockInGame_bool = true;     // the game is running; false from game over on
   bool NewHiScoreSignBool = true;   // the new-best sign may still be shown in this game
   bool Global_Pause = false;        // the system has paused the app
   std::string playerPrefs_HiScore_String;  // the stored key of this mode's best score
 
-  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign
+  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign ("pozdr": a congratulation)
   engine::TemplateRef particle_pozdr;    // the sparkle under a congratulation for two lines or more
-  engine::ObjectRef zaglushka_For_UI;    // the cover over the buttons, shown when no piece fits
+  engine::ObjectRef zaglushka_For_UI;    // the cover ("zaglushka") over the buttons, shown when no piece fits
   engine::ObjectRef gameover_blackFade;  // the fade before the game over screen
 
   // --- screen layout ---------------------------------------------------------------------------
@@ -101,24 +105,45 @@ class BlockInGame : public engine::Component {
   void onApplicationFocus(bool focused) override;
 
   // --- board queries ---------------------------------------------------------------------------
+  int gridWidth() const { return grid.width(); }    // columns
+  int gridHeight() const { return grid.height(); }  // rows
   // Each coordinate to the nearest integer, an exact half to the even one.
-  static engine::Vec2 Round(engine::Vec2 pos);
-  bool CheckIsInsideGrid(engine::Vec2 pos) const;
-  // The board cell at a position, or null off the board or where the cell is empty.
+  static engine::Vec2 Round(engine::Vec2 pos) { return Board::Round(pos); }
+  bool CheckIsInsideGrid(engine::Vec2 pos) const { return grid.inside(pos); }
+  // The board cell at a position, or null where the cell is empty or the position lies outside
+  // the span of the cells' centres (off the board).
   engine::GameObject* GetTransformAtGridPosition(engine::Vec2 pos) const;
   // False off the board; on it, whether the cell is empty.
-  bool GridIsEmpty(int x, int y) const;
+  bool GridIsEmpty(int x, int y) const { return grid.empty(x, y); }
   // Whether every mino of the piece, rounded to its cell, lies on an empty cell of the board.
   bool CheckIsValidPosition(const engine::GameObject& piece) const;
+
+  // --- placement ----------------------------------------------------------------------------------
+  // The board's part of a turn, for a tray piece released where it fits: the snap; then the
+  // colour-group scan (Match3), or the row and column scans, the move sound and the moves check
+  // when no line is full, the score and the congratulation (plain); then a new deal once the
+  // tray is empty. The piece's object is destroyed: its board cells take its place.
+  void Place(engine::GameObject& piece);
+  // Snaps the piece to the cells and writes its minos into the board as board cells.
+  void MathfRoundPosition(engine::GameObject& piece);
+  // Shows the congratulation ("Pozdravlenie") for the lines this placement completed, by the
+  // snapped piece.
+  void PozdravlenieShow(const engine::GameObject& piece);
 
   // --- row and column clearing -------------------------------------------------------------------
   // Whether every cell of row y (column x) holds a board cell; nothing is counted.
   bool RowComplete(int y) const;
   bool ColumnComplete(int x) const;
+  // Scans every row; when any is full, scans the columns (DeleteStolb) and starts their sweeps,
+  // then the full rows' sweeps: every line is found on the board as the placement left it.
   void DeleteRow();
+  // Whether row y is full; a full one is counted and flagged.
   bool IsFullRowAt(int y);
+  // Scans every column ("Stolb") and starts a sweep for each full one.
   void DeleteStolb();
+  // Whether column x is full; a full one is counted and flagged.
   bool IsFullStolbAt(int x);
+  // The timed sweeps of row y and of column x, one cell every 0.03 seconds.
   engine::Task DeleteMinoAtRowDelay(int y);
   engine::Task DeleteMinoAtStolbDelay(int x);
   // The removal effect of the board cell at (x, y), made while the cell is still there.
@@ -146,7 +171,9 @@ class BlockInGame : public engine::Component {
   engine::Task LoadGameOverScene();
 
   // --- the tray -------------------------------------------------------------------------------
+  // Deals three new pieces once the tray count has reached 0.
   void ReSpawnNextTetromino();
+  // Lowers the tray count, globalX, by one: a piece has been placed.
   void globalXSum();
   engine::Task Check_For_Error_Minos_Coroutine();
   // The key of the next piece to deal, or "" when the flags select no table.
@@ -171,7 +198,8 @@ class BlockInGame : public engine::Component {
   engine::Task MemoryCleanUp();
   engine::Task InstatiatePrefabsInStart();
 
-  // Sweeps one line: `cells` in visiting order, each visited `repeats` times.
+  // Sweeps one line: `cells` in visiting order, each tested as many times as the line has cells,
+  // so that a cell a placement fills again during one of the sweep's waits goes too.
   engine::Task sweepLine(std::vector<engine::Vec2> cells);
   // Whether the layout pass wrote narrow-screen tray slots (below a ratio of 0.55).
   bool narrowScreen() const { return ScreenBandOf(aspectRatio) <= ScreenBand::Tall; }

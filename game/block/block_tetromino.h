@@ -1,6 +1,6 @@
 // A piece waiting in the tray of the block game: the player presses it, drags it over the
-// board and releases it. Where it fits it turns into board cells; where it does not it goes
-// back to its slot.
+// board and releases it. Where it fits the controller places it (BlockInGame::Place), which
+// turns it into board cells; where it does not it goes back to its slot.
 #pragma once
 
 #include "engine/core/component.h"
@@ -10,6 +10,10 @@ namespace game {
 class BlockInGame;
 class BlockLandingPreview;
 class SoundController;
+
+// A mino's local scale while its piece waits in the tray, set by the deal and again by a drop
+// that sends the piece back: a gap between the cells.
+inline constexpr float kTrayMinoScale = 0.9f;
 
 class BlockTetromino : public engine::Component {
  public:
@@ -28,12 +32,8 @@ class BlockTetromino : public engine::Component {
 
   // Whether every mino, rounded to its cell, lies on an empty cell of the board.
   bool CheckIsValidPosition() const;
-  // Snaps the piece to the cells and writes its minos into the board as board cells.
-  void MathfRoundPosition();
   void ScaleDownEachMino();
   void ScaleUpEachMinoToSpawnSize();
-  // Shows the congratulation for the lines this placement completed.
-  void PozdravlenieShow();
 };
 
 }  // namespace game

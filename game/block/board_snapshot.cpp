@@ -1,14 +1,14 @@
 #include "game/block/board_snapshot.h"
 
 #include "engine/core/math.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 namespace game {
 
 namespace {
 
-BoardSnapshot snapshot(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height,
-                       bool coloured) {
+BoardSnapshot snapshot(const Board& grid, bool coloured) {
+  const int width = grid.width(), height = grid.height();
   BoardSnapshot board;
   board.width = width;
   board.height = height;
@@ -40,14 +40,8 @@ BoardSnapshot snapshot(const std::vector<std::vector<engine::ObjectRef>>& grid, 
 
 }  // namespace
 
-BoardSnapshot BoardSnapshot::Filled(const std::vector<std::vector<engine::ObjectRef>>& grid, int width,
-                                    int height) {
-  return snapshot(grid, width, height, false);
-}
+BoardSnapshot BoardSnapshot::Filled(const Board& grid) { return snapshot(grid, false); }
 
-BoardSnapshot BoardSnapshot::Coloured(const std::vector<std::vector<engine::ObjectRef>>& grid, int width,
-                                      int height) {
-  return snapshot(grid, width, height, true);
-}
+BoardSnapshot BoardSnapshot::Coloured(const Board& grid) { return snapshot(grid, true); }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/object_ref.h"
+#include "game/board/board.h"
 
 namespace game {
 
@@ -26,10 +26,10 @@ struct BoardSnapshot {
   std::vector<Cell> cells;  // cell (x, y) at index(x, y)
 
   // Which cells are filled: what the moves check needs.
-  static BoardSnapshot Filled(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height);
+  static BoardSnapshot Filled(const Board& grid);
   // Which cells are filled, with each one's colour and the place its position rounds to: what
   // the Match3 scan needs.
-  static BoardSnapshot Coloured(const std::vector<std::vector<engine::ObjectRef>>& grid, int width, int height);
+  static BoardSnapshot Coloured(const Board& grid);
 
   int index(int x, int y) const { return x * height + y; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }

@@ -42,12 +42,12 @@ BoardCell cellOf(const engine::GameObject& object) {
 // Full rows and columns of the board as it stands.
 std::vector<BoardCell> fullLineCells(const BlockInGame& game) {
   std::vector<BoardCell> cells;
-  for (int y = 0; y < game.gridHeight; ++y)
+  for (int y = 0; y < game.gridHeight(); ++y)
     if (game.RowComplete(y))
-      for (int x = 0; x < game.gridWidth; ++x) cells.push_back({x, y});
-  for (int x = 0; x < game.gridWidth; ++x)
+      for (int x = 0; x < game.gridWidth(); ++x) cells.push_back({x, y});
+  for (int x = 0; x < game.gridWidth(); ++x)
     if (game.ColumnComplete(x))
-      for (int y = 0; y < game.gridHeight; ++y) cells.push_back({x, y});
+      for (int y = 0; y < game.gridHeight(); ++y) cells.push_back({x, y});
   return cells;
 }
 

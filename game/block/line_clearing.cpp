@@ -12,13 +12,13 @@ constexpr double kSweepStepSeconds = 0.03;
 }
 
 bool BlockInGame::RowComplete(int y) const {
-  for (int x = 0; x < gridWidth; ++x)
+  for (int x = 0; x < gridWidth(); ++x)
     if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
   return true;
 }
 
 bool BlockInGame::ColumnComplete(int x) const {
-  for (int y = 0; y < gridHeight; ++y)
+  for (int y = 0; y < gridHeight(); ++y)
     if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
   return true;
 }
@@ -39,7 +39,7 @@ bool BlockInGame::IsFullStolbAt(int x) {
 
 void BlockInGame::DeleteRow() {
   std::vector<int> fullRows;
-  for (int y = 0; y < gridHeight; ++y)
+  for (int y = 0; y < gridHeight(); ++y)
     if (IsFullRowAt(y)) fullRows.push_back(y);
   // The columns are found, and their sweeps started, on the board as the placement left it.
   if (!fullRows.empty()) DeleteStolb();
@@ -47,15 +47,15 @@ void BlockInGame::DeleteRow() {
 }
 
 void BlockInGame::DeleteStolb() {
-  for (int x = 0; x < gridWidth; ++x)
+  for (int x = 0; x < gridWidth(); ++x)
     if (IsFullStolbAt(x)) startSequence(DeleteMinoAtStolbDelay(x));
 }
 
 engine::Task BlockInGame::DeleteMinoAtRowDelay(int y) {
   // Adjacent rows sweep in opposite directions: even rows left to right.
   std::vector<engine::Vec2> cells;
-  for (int i = 0; i < gridWidth; ++i) {
-    int x = y % 2 == 0 ? i : gridWidth - 1 - i;
+  for (int i = 0; i < gridWidth(); ++i) {
+    int x = y % 2 == 0 ? i : gridWidth() - 1 - i;
     cells.push_back({float(x), float(y)});
   }
   return sweepLine(std::move(cells));
@@ -64,8 +64,8 @@ engine::Task BlockInGame::DeleteMinoAtRowDelay(int y) {
 engine::Task BlockInGame::DeleteMinoAtStolbDelay(int x) {
   // Adjacent columns sweep in opposite directions: odd columns bottom to top.
   std::vector<engine::Vec2> cells;
-  for (int i = 0; i < gridHeight; ++i) {
-    int y = x % 2 == 1 ? i : gridHeight - 1 - i;
+  for (int i = 0; i < gridHeight(); ++i) {
+    int y = x % 2 == 1 ? i : gridHeight() - 1 - i;
     cells.push_back({float(x), float(y)});
   }
   return sweepLine(std::move(cells));

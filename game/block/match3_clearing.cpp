@@ -39,12 +39,12 @@ void FindAndAddNeighbors(const BoardSnapshot& board, int cell, std::vector<int>&
 }  // namespace
 
 std::vector<engine::ObjectRef> BlockInGame::CellsInColourGroups() const {
-  const BoardSnapshot board = BoardSnapshot::Coloured(grid, gridWidth, gridHeight);
+  const BoardSnapshot board = BoardSnapshot::Coloured(grid);
   Marks inRemoval(board.cells.size()), inGroup(board.cells.size());
   std::vector<engine::ObjectRef> removal;
   std::vector<int> group;
-  for (int y = gridHeight - 1; y >= 0; --y)
-    for (int x = 0; x < gridWidth; ++x) {
+  for (int y = gridHeight() - 1; y >= 0; --y)
+    for (int x = 0; x < gridWidth(); ++x) {
       const int cell = board.index(x, y);
       if (!board.cells[static_cast<size_t>(cell)].object || inRemoval[static_cast<size_t>(cell)]) continue;
       // A cell of a group of one or two is searched again from each of its partners.
@@ -102,8 +102,7 @@ engine::Task BlockInGame::DeleteAllMinosInGroup_Coroutine(std::vector<engine::Ob
 void BlockInGame::DeleteMino(engine::GameObject& mino) {
   engine::Vec2 cell = Round(mino.position().xy());
   int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
-  bool onBoard = x >= 0 && y >= 0 && x < gridWidth && y < gridHeight;
-  if (onBoard) {
+  if (CheckIsInsideGrid(cell)) {
     ParticleSpawn(x, y);
     auto& entry = grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
     if (entry.get() == &mino) entry = {};

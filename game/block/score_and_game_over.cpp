@@ -46,7 +46,7 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
   co_await engine::NextFrame{};
   movesCount = 0;
   if (tetromino_Spawn_gr) {
-    const BoardSnapshot board = BoardSnapshot::Filled(grid, gridWidth, gridHeight);
+    const BoardSnapshot board = BoardSnapshot::Filled(grid);
     const PiecePlaces places(board, tetromino_Spawn_gr->localToWorld());
     for (engine::GameObject* piece : tetromino_Spawn_gr->children()) {
       // A piece placed in this very frame (a check started by a clearing may fall on the frame

@@ -14,12 +14,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr float kTrayMinoScale = 0.9f;
-
-}  // namespace
-
 std::string BlockInGame::GetRandomTetromino() { return ChooseBlockPieceKey(engine().random()); }
 
 void BlockInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
@@ -58,7 +52,8 @@ void BlockInGame::SpawnNextTetromino() {
     if (slot.piece) RePositionSpawnInstance(*slot.piece);
   ReScaleSpawnInstances();
   RotationEachMinoInTetrominoSpawnGr();
-  // Each slot is as wide as the distance between two slots' centres.
+  // Each slot is as wide as the distance between two slots' centres less the gap kept between
+  // neighbouring slots, so that no press falls in two.
   const float slotSide = SpawnTetrominoPosition_02.x - SpawnTetrominoPosition_01.x - kTraySlotGap;
   for (Slot& slot : slots)
     if (slot.piece) CoverTraySlot(*slot.piece, slot.position, slotSide);
@@ -118,7 +113,7 @@ engine::Task BlockInGame::MemoryCleanUp() {
 engine::Task BlockInGame::Check_For_Error_Minos_Coroutine() {
   co_await engine::WaitSeconds{0.1};
   if (!tetromino_Pole_gr) co_return;
-  const auto width = float(gridWidth), height = float(gridHeight);
+  const auto width = float(gridWidth()), height = float(gridHeight());
   for (engine::GameObject* cell : tetromino_Pole_gr->children()) {
     engine::Vec2 p = cell->position().xy();
     engine::Vec2 c = Round(p);

@@ -1,9 +1,9 @@
 #include "game/brick/brick_components.h"
 
 #include "engine/assets/field_codecs.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/b_pause.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/brick/brick_inv_tetromino.h"
 #include "game/pieces/mino_colouring.h"
 #include "game/preview/brick_landing_ghost.h"

@@ -22,6 +22,8 @@ constexpr float kPlainFallSpeed[10] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f,
 constexpr float kMatch3FallSpeed[10] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f};
 constexpr int kTopSpeedLevel = 10;
 
+constexpr int kGridWidth = 12, kGridHeight = 18;  // the board's columns and rows
+
 }  // namespace
 
 void BrickInvInGame::awake() {
@@ -45,7 +47,7 @@ void BrickInvInGame::start() {
 }
 
 void BrickInvInGame::AssignStartGameAttributes() {
-  grid.assign(static_cast<size_t>(gridWidth), std::vector<engine::ObjectRef>(static_cast<size_t>(gridHeight)));
+  grid = Board(kGridWidth, kGridHeight);
   score = 0;
   scoreCount = 0;
   if (scoreHud) scoreHud->text = std::to_string(score);
@@ -66,30 +68,15 @@ void BrickInvInGame::AssignStartGameAttributes() {
 
 void BrickInvInGame::CheckSoundOnStart() { ShowSoundButtonFace(b_soundOn, b_soundOff); }
 
-engine::Vec2 BrickInvInGame::Round(engine::Vec2 pos) {
-  return {float(engine::roundToInt(pos.x)), float(engine::roundToInt(pos.y))};
-}
-
-bool BrickInvInGame::CheckIsInsideGrid(engine::Vec2 pos) const {
-  return pos.x >= 0 && pos.x < float(gridWidth) && pos.y >= 0 && pos.y < float(gridHeight);
-}
-
 engine::GameObject* BrickInvInGame::GetTransformAtGridPosition(engine::Vec2 pos) const {
   if (pos.y < 0) return nullptr;
-  // Callers ask only on the board; a position past it holds nothing rather than reading
-  // outside the array.
-  const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
-  if (x < 0 || x >= gridWidth || y >= gridHeight) return nullptr;
-  return grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
+  // Truncated: callers ask only on the board; a position past it holds nothing rather than
+  // reading outside the array.
+  return grid.at(static_cast<int>(pos.x), static_cast<int>(pos.y));
 }
 
 bool BrickInvInGame::WithinBorders(engine::Vec3 target) const {
-  return target.x > -1 && target.x < float(gridWidth) && target.y > -1 && target.y < float(gridHeight);
-}
-
-bool BrickInvInGame::GridIsEmpty(int x, int y) const {
-  if (!WithinBorders({float(x), float(y), 0})) return false;
-  return !grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+  return target.x > -1 && target.x < float(gridWidth()) && target.y > -1 && target.y < float(gridHeight());
 }
 
 void BrickInvInGame::GridClear(float x, float y) {
@@ -101,8 +88,8 @@ void BrickInvInGame::GridAdd(float x, float y, engine::GameObject& mino) {
 }
 
 void BrickInvInGame::UpdateGrid(engine::GameObject& tetromino) {
-  for (int y = 0; y < gridHeight; ++y)
-    for (int x = 0; x < gridWidth; ++x) {
+  for (int y = 0; y < gridHeight(); ++y)
+    for (int x = 0; x < gridWidth(); ++x) {
       engine::ObjectRef& entry = grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
       if (entry && entry->parent() == &tetromino) entry = {};
     }

@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
+#include "game/board/board.h"
 
 namespace game {
 
@@ -37,10 +38,9 @@ class BrickInvInGame : public engine::Component {
   engine::Ref<SoundController> soundController;  // the sound effects
 
   // --- the board ---------------------------------------------------------------------------
-  int gridWidth = 12;   // columns
-  int gridHeight = 18;  // rows
-  // grid[x][y]: the cell object there (a cell of the piece in play or a settled cell), or null.
-  std::vector<std::vector<engine::ObjectRef>> grid;
+  // grid[x][y]: the cell object there (a cell of the piece in play or a settled cell), or null;
+  // 12 columns by 18 rows, made at set-up.
+  Board grid;
 
   // --- score and speed -----------------------------------------------------------------------
   engine::Ref<engine::TextLabel> scoreHud;    // shows score
@@ -63,7 +63,7 @@ class BrickInvInGame : public engine::Component {
   engine::ObjectRef addTetromino;           // the cell the line feed made last
   engine::ObjectRef tetromino_Preview_gr;   // parent of the preview piece
   engine::ObjectRef tetromino_Falling_gr;   // parent of the piece in play
-  engine::ObjectRef tetromino_Pole_gr;      // the board group: parent of every settled cell
+  engine::ObjectRef tetromino_Pole_gr;      // the board group ("Pole": the field): parent of every settled cell
   engine::Vec2 previewTetrominoPosition{7.05f, 14.05f};  // where a preview piece is made
   engine::Vec2 spawnTetrominoPosition{5, 0};             // the entry cell, column 5 of row 0
   int tetrominoLandCount = 0;               // landings since the last row clear or line feed
@@ -80,8 +80,8 @@ class BrickInvInGame : public engine::Component {
   bool gameStarted = false;          // the first piece has been made
   bool brickInvInGame_bool = true;   // the game is running; false from game over on
   bool NewHiScoreSignBool = true;    // the new-best sign may still be shown in this game
-  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign
-  engine::ObjectRef zaglushka_For_UI;    // the cover over the controls, shown at game over
+  engine::ObjectRef pozdr_NewBestScore;  // the new-best sign ("pozdr": a congratulation)
+  engine::ObjectRef zaglushka_For_UI;    // the cover ("zaglushka") over the controls, shown at game over
   engine::ObjectRef gameover_blackFade;  // the fade before the game over screen
   bool isPaused = false;             // the game is paused (only the resume button resumes it)
   bool Global_Pause = false;         // the system has paused the app
@@ -103,15 +103,18 @@ class BrickInvInGame : public engine::Component {
   void onApplicationFocus(bool focused) override;
 
   // --- board queries ---------------------------------------------------------------------------
+  int gridWidth() const { return grid.width(); }    // columns
+  int gridHeight() const { return grid.height(); }  // rows
   // Each coordinate to the nearest integer, an exact half to the even one.
-  static engine::Vec2 Round(engine::Vec2 pos);
-  bool CheckIsInsideGrid(engine::Vec2 pos) const;
-  // The cell at a position on the board; null below row 0 (and anywhere off the board).
+  static engine::Vec2 Round(engine::Vec2 pos) { return Board::Round(pos); }
+  bool CheckIsInsideGrid(engine::Vec2 pos) const { return grid.inside(pos); }
+  // The cell at a position on the board, its coordinates truncated; null below row 0 (and
+  // anywhere off the board).
   engine::GameObject* GetTransformAtGridPosition(engine::Vec2 pos) const;
   // Whether (x, y) lies on the board or just one cell short of it, z ignored.
   bool WithinBorders(engine::Vec3 target) const;
   // False off the board (outside counts as occupied); on it, whether the cell is empty.
-  bool GridIsEmpty(int x, int y) const;
+  bool GridIsEmpty(int x, int y) const { return grid.empty(x, y); }
   void GridClear(float x, float y);
   void GridAdd(float x, float y, engine::GameObject& mino);
   // Re-enters the piece's cells into the board after it moved or turned.

@@ -2,16 +2,15 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
+#include "game/board/brick_inv_mino.h"
+#include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/cell_symbols.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kSettledCell = "prefab/BL_Tetromino/block_pole";
 constexpr const char* kButtonLeft = "button_left";
 constexpr const char* kButtonRight = "button_right";
 constexpr const char* kButtonUp = "button_up";
@@ -189,11 +188,9 @@ engine::Task BrickInvTetromino::DestroyTetromino_Coroutine() {
   if (!brickInvInGame) co_return;
   BrickInvInGame& game = *brickInvInGame;
   for (engine::GameObject* mino : gameObject().children()) {
-    engine::GameObject& cell =
-        engine().instantiate(kSettledCell, game.tetromino_Pole_gr.get(), mino->position(), 0.0f);
-    cell.setName("block_pole");  // it bears the template's name
     const auto* own = mino->getComponent<BrickInvMino>();
-    PaintCell(cell, game.minoSpritePool, own ? own->minoIndex : 0);
+    engine::GameObject& cell = MakeSettledCell(engine(), game.tetromino_Pole_gr.get(), mino->position(),
+                                               game.minoSpritePool, own ? own->minoIndex : 0);
     engine::Vec2 at = BrickInvInGame::Round(mino->position().xy());
     if (game.CheckIsInsideGrid(at)) game.GridAdd(at.x, at.y, cell);
   }

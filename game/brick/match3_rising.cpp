@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -27,14 +27,14 @@ bool contains(const std::vector<engine::ObjectRef>& list, const engine::GameObje
 }  // namespace
 
 void BrickInvInGame::DropAllMinosDown() {
-  for (int y = gridHeight - 1; y >= 0; --y)
-    for (int x = 0; x < gridWidth; ++x)
+  for (int y = gridHeight() - 1; y >= 0; --y)
+    for (int x = 0; x < gridWidth(); ++x)
       if (BrickInvMino* cell = cellOf(grid[static_cast<size_t>(x)][static_cast<size_t>(y)])) cell->DropToFloor();
 }
 
 bool BrickInvInGame::AnyFallingMinos() const {
-  for (int y = 0; y < gridHeight; ++y)
-    for (int x = 0; x < gridWidth; ++x)
+  for (int y = 0; y < gridHeight(); ++y)
+    for (int x = 0; x < gridWidth(); ++x)
       if (const BrickInvMino* cell = cellOf(grid[static_cast<size_t>(x)][static_cast<size_t>(y)]);
           cell && (cell->forcedDownwards || cell->activelyFalling))
         return true;
@@ -43,8 +43,8 @@ bool BrickInvInGame::AnyFallingMinos() const {
 
 bool BrickInvInGame::FindWhatToDelete() {
   std::vector<engine::ObjectRef> deleteList;
-  for (int y = gridHeight - 1; y >= 0; --y)
-    for (int x = 0; x < gridWidth; ++x) {
+  for (int y = gridHeight() - 1; y >= 0; --y)
+    for (int x = 0; x < gridWidth(); ++x) {
       engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
       if (!cell || contains(deleteList, *cell)) continue;
       std::vector<engine::ObjectRef> group;

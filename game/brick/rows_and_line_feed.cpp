@@ -4,17 +4,16 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/board/brick_inv_mino.h"
+#include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
-#include "game/pieces/cell_symbols.h"
 #include "game/pieces/removal_effect.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kSettledCell = "prefab/BL_Tetromino/block_pole";
 constexpr double kAfterLandingSeconds = 0.5;
 constexpr int kLandingsPerLineFeed = 5;
 constexpr int kLineFeedCells = 6;
@@ -37,7 +36,7 @@ engine::Task BrickInvInGame::AfterLanding() {
 
 void BrickInvInGame::DeleteRow() {
   tetrominoLandCount += 1;
-  for (int y = gridHeight - 1; y >= 0;) {
+  for (int y = gridHeight() - 1; y >= 0;) {
     if (IsFullRowAt(y)) {
       DeleteMinoAt(y);
       MoveAllRowsUp(y - 1);
@@ -59,14 +58,14 @@ void BrickInvInGame::DeleteRow() {
 }
 
 bool BrickInvInGame::IsFullRowAt(int y) {
-  for (int x = 0; x < gridWidth; ++x)
+  for (int x = 0; x < gridWidth(); ++x)
     if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) return false;
   numberOfRowsThisTurn += 1;
   return true;
 }
 
 void BrickInvInGame::DeleteMinoAt(int y) {
-  for (int x = 0; x < gridWidth; ++x) {
+  for (int x = 0; x < gridWidth(); ++x) {
     ParticleSpawn(x, y);
     engine::ObjectRef& entry = grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
     engine().destroy(entry.get());
@@ -83,7 +82,7 @@ void BrickInvInGame::MoveCell(int x, int y, int rows) {
 }
 
 void BrickInvInGame::MoveRowUp(int y) {
-  for (int x = 0; x < gridWidth; ++x)
+  for (int x = 0; x < gridWidth(); ++x)
     if (grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) MoveCell(x, y, +1);
 }
 
@@ -112,8 +111,8 @@ void BrickInvInGame::UpdateScore() {
 
 void BrickInvInGame::MoveAllRowsDown() {
   int onEntryRow = 0;
-  for (int y = 0; y < gridHeight; ++y)
-    for (int x = 0; x < gridWidth; ++x) {
+  for (int y = 0; y < gridHeight(); ++y)
+    for (int x = 0; x < gridWidth(); ++x) {
       if (!grid[static_cast<size_t>(x)][static_cast<size_t>(y)]) continue;
       if (y == 0) onEntryRow += 1;
       else MoveCell(x, y, -1);
@@ -123,17 +122,15 @@ void BrickInvInGame::MoveAllRowsDown() {
 }
 
 void BrickInvInGame::AddMinos_TopLine_RandomPositions() {
-  const int top = gridHeight - 1;
+  const int top = gridHeight() - 1;
   for (int made = 0; made < kLineFeedCells;) {
-    const int column = engine().random().range(0, gridWidth - 1);
+    const int column = engine().random().range(0, gridWidth() - 1);
     if (grid[static_cast<size_t>(column)][static_cast<size_t>(top)]) continue;  // drawn again
-    engine::GameObject& cell =
-        engine().instantiate(kSettledCell, tetromino_Pole_gr.get(), engine::Vec3{float(column), float(top), 0}, 0.0f);
-    cell.setName("block_pole");  // it bears the template's name
-    addTetromino = cell;
     // Every colour but index 0: the line feed ignores the Match3 shortening of the pool.
     spriteIndex = engine().random().range(1, static_cast<int>(minoSpritePool.size()) - 1);
-    PaintCell(cell, minoSpritePool, spriteIndex);
+    engine::GameObject& cell = MakeSettledCell(engine(), tetromino_Pole_gr.get(),
+                                               engine::Vec3{float(column), float(top), 0}, minoSpritePool, spriteIndex);
+    addTetromino = cell;
     engine::Vec2 at = Round(cell.position().xy());
     GridAdd(at.x, at.y, cell);
     ++made;

@@ -5,7 +5,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/particle_emitter.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/brick/brick_inv_tetromino.h"
 
 namespace game {

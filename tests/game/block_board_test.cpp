@@ -84,10 +84,9 @@ TEST(BlockSetUp, EachSceneSetsItsBoardTrayAndBestScoreKey) {
     play.engine->settings().setInt("ScoreTmp", 99);
     play.load(c.scene, 1);
     BlockInGame& g = *play.game;
-    EXPECT_EQ(g.gridWidth, c.size);
-    EXPECT_EQ(g.gridHeight, c.size);
-    ASSERT_EQ(g.grid.size(), size_t(c.size));
-    EXPECT_EQ(g.grid[0].size(), size_t(c.size));
+    EXPECT_EQ(g.gridWidth(), c.size);
+    EXPECT_EQ(g.gridHeight(), c.size);
+    EXPECT_TRUE(g.grid == game::Board(c.size, c.size));  // every cell there and empty
     EXPECT_EQ(g.SpawnTetrominoPosition_01, c.slot1);
     EXPECT_EQ(g.SpawnTetrominoPosition_02, c.slot2);
     EXPECT_EQ(g.SpawnTetrominoPosition_03, c.slot3);

@@ -38,8 +38,8 @@ int framesUntil(BlockGame& play, const std::function<bool()>& done, int limit) {
 }
 
 void fillBoard(BlockGame& play) {
-  for (int y = 0; y < play.game->gridHeight; ++y)
-    for (int x = 0; x < play.game->gridWidth; ++x) play.fill({x, y});
+  for (int y = 0; y < play.game->gridHeight(); ++y)
+    for (int x = 0; x < play.game->gridWidth(); ++x) play.fill({x, y});
 }
 
 TEST(BlockMovesCheck, CountsEveryTrayPieceAtEveryCellInTheTurnItHas) {
@@ -101,8 +101,8 @@ int placesByMoving(const game::BlockInGame& game, GameObject& piece) {
   const Vec3 scale = piece.localScale();
   piece.setLocalScale({1, 1, 1});
   int places = 0;
-  for (int y = 0; y < game.gridHeight; ++y)
-    for (int x = 0; x < game.gridWidth; ++x) {
+  for (int y = 0; y < game.gridHeight(); ++y)
+    for (int x = 0; x < game.gridWidth(); ++x) {
       piece.setPosition({float(x), float(y), 0});
       bool fits = true;
       for (GameObject* mino : piece.children()) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 #include "support/block_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 #include "support/block_fixture.h"
 

@@ -66,7 +66,7 @@ TEST(BlockSigns, CongratulationsKeepTheirPlaceAndEveryLetterOnScreen) {
           SCOPED_TRACE(std::to_string(lines) + " lines at " + std::to_string(x) + ", " + std::to_string(y));
           piece.setPosition({float(x), float(y), 0.5f});
           play.game->numberOfRowsThisTurn = lines;
-          play.dragOf(piece).PozdravlenieShow();
+          play.game->PozdravlenieShow(piece);
           GameObject* sign = signNamed(play, "pozdr_" + std::to_string(lines) + "_line(Clone)");
           ASSERT_NE(sign, nullptr);
           const float a = x < 1 ? float(x) + 1 : x > 8 ? float(x) - 1 : float(x);
@@ -89,7 +89,7 @@ TEST(BlockSigns, ASignWithRoomKeepsItsSize) {
   GameObject& piece = play.piece(0);
   piece.setPosition({5, 6, 0.5f});
   play.game->numberOfRowsThisTurn = 1;
-  play.dragOf(piece).PozdravlenieShow();
+  play.game->PozdravlenieShow(piece);
   GameObject* sign = signNamed(play, "pozdr_1_line(Clone)");
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(sign->localScale(), (engine::Vec3{1, 1, 1}));

@@ -10,8 +10,8 @@
 
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
 #include "support/block_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "support/brick_fixture.h"
 
 namespace {

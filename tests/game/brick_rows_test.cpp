@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/sound/sound_controller.h"
 #include "support/brick_fixture.h"
 
@@ -22,7 +22,7 @@ using testing_support::Cell;
 using Cells = std::vector<Cell>;  // sorted row by row, left to right
 
 GameObject& cellObject(const BrickGame& play, Cell cell) {
-  GameObject* object = play.game->grid.at(size_t(cell.x)).at(size_t(cell.y)).get();
+  GameObject* object = testing_support::entryOf(play.game->grid, cell).get();
   if (!object) throw std::logic_error("no cell in the board there");
   return *object;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/pieces/deal_tables.h"
 #include "support/brick_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/pieces/cell_symbols.h"

@@ -46,8 +46,8 @@ void expectOneMessageAtATime(Play& play, const std::string& coverMessage) {
 TEST(GameOverHandOver, TheBlockGameSaysNoMoreMovesThenOnlyGameOver) {
   testing_support::BlockGame play;
   play.load("Block_8_8", 70);
-  for (int y = 0; y < play.game->gridHeight; ++y)
-    for (int x = 0; x < play.game->gridWidth; ++x) play.fill({x, y});
+  for (int y = 0; y < play.game->gridHeight(); ++y)
+    for (int x = 0; x < play.game->gridWidth(); ++x) play.fill({x, y});
   play.game->startSequence(play.game->CheckSpawnInstances_Coroutine());
   play.frames(1);
   ASSERT_FALSE(play.game->BlockInGame_bool);

@@ -15,7 +15,7 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/block/block_tetromino.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_tetromino.h"
 #include "game/pieces/tray_shift.h"
 #include "support/test_engine.h"

@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
-#include "game/brick/brick_inv_mino.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
 #include "support/test_engine.h"
@@ -19,6 +20,12 @@ constexpr float kLift = 3.5f;  // cells a pressed piece rises above its slot
 
 std::ostream& operator<<(std::ostream& out, Cell cell) {
   return out << "(" << cell.x << ", " << cell.y << ")";
+}
+
+engine::ObjectRef& entryOf(game::Board& board, Cell cell) {
+  if (!board.inside({float(cell.x), float(cell.y)}))
+    throw std::out_of_range("no cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ") on the board");
+  return board[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];
 }
 
 BlockGame::BlockGame() : engine(makeEngine()) {}
@@ -58,7 +65,7 @@ void BlockGame::frames(int n) { stepFrames(*engine, n); }
 engine::GameObject& BlockGame::fill(Cell cell, int colour) {
   engine::GameObject& made = looseCell({float(cell.x), float(cell.y)});
   game::PaintCell(made, game->minoSpritePool, colour);
-  game->grid.at(static_cast<size_t>(cell.x)).at(static_cast<size_t>(cell.y)) = made.ref();
+  entryOf(game->grid, cell) = made.ref();
   return made;
 }
 
@@ -70,13 +77,13 @@ engine::GameObject& BlockGame::looseCell(engine::Vec2 at) {
 }
 
 bool BlockGame::filled(Cell cell) const {
-  return static_cast<bool>(game->grid.at(static_cast<size_t>(cell.x)).at(static_cast<size_t>(cell.y)));
+  return static_cast<bool>(entryOf(game->grid, cell));
 }
 
 std::vector<Cell> BlockGame::filledCells() const {
   std::vector<Cell> cells;
-  for (int y = 0; y < game->gridHeight; ++y)
-    for (int x = 0; x < game->gridWidth; ++x)
+  for (int y = 0; y < game->gridHeight(); ++y)
+    for (int x = 0; x < game->gridWidth(); ++x)
       if (filled({x, y})) cells.push_back({x, y});
   return cells;
 }

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
+#include "game/board/board.h"
 
 namespace testing_support {
 
@@ -21,6 +22,9 @@ struct Cell {
   friend bool operator==(Cell, Cell) = default;
 };
 std::ostream& operator<<(std::ostream& out, Cell cell);
+// The board's entry of a cell that a test names, of either game; a cell off the board is the
+// test's own mistake and throws.
+engine::ObjectRef& entryOf(game::Board& board, Cell cell);
 
 // The colours a plain deal can give (the scenes' pool has 9 pictures; index 0 is never dealt).
 inline constexpr int kPlainColours = 8;

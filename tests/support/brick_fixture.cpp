@@ -6,7 +6,7 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/ads/ad_controller.h"
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
@@ -107,23 +107,23 @@ engine::GameObject& BrickGame::settle(Cell cell, int colour) {
                                                  engine::Vec3{float(cell.x), float(cell.y), 0}, 0.0f);
   made.setName("block_pole");
   game::PaintCell(made, game->minoSpritePool, colour);
-  game->grid.at(static_cast<size_t>(cell.x)).at(static_cast<size_t>(cell.y)) = made.ref();
+  entryOf(game->grid, cell) = made.ref();
   return made;
 }
 
 void BrickGame::settleRow(int y, const std::vector<int>& gaps) {
-  for (int x = 0; x < game->gridWidth; ++x)
+  for (int x = 0; x < game->gridWidth(); ++x)
     if (std::find(gaps.begin(), gaps.end(), x) == gaps.end()) settle({x, y});
 }
 
 bool BrickGame::filled(Cell cell) const {
-  return static_cast<bool>(game->grid.at(static_cast<size_t>(cell.x)).at(static_cast<size_t>(cell.y)));
+  return static_cast<bool>(entryOf(game->grid, cell));
 }
 
 std::vector<Cell> BrickGame::filledCells() const {
   std::vector<Cell> cells;
-  for (int y = 0; y < game->gridHeight; ++y)
-    for (int x = 0; x < game->gridWidth; ++x)
+  for (int y = 0; y < game->gridHeight(); ++y)
+    for (int x = 0; x < game->gridWidth(); ++x)
       if (filled({x, y})) cells.push_back({x, y});
   return cells;
 }

@@ -1,6 +1,7 @@
-#include "game/brick/brick_inv_mino.h"
+#include "game/board/brick_inv_mino.h"
 
 #include "engine/core/world.h"
+#include "game/board/board.h"
 #include "game/brick/brick_inv_in_game.h"
 
 namespace game {
@@ -15,7 +16,8 @@ void BrickInvMino::start() { brickInvInGame = world().findObjectOfType<BrickInvI
 void BrickInvMino::DropToFloor() { startSequence(DropToFloor_Coroutine()); }
 
 engine::Vec3 BrickInvMino::RoundVector(engine::Vec3 vect) {
-  return {float(engine::roundToInt(vect.x)), float(engine::roundToInt(vect.y)), 0};
+  const engine::Vec2 cell = Board::Round(vect.xy());
+  return {cell.x, cell.y, 0};
 }
 
 engine::Task BrickInvMino::DropToFloor_Coroutine() {
@@ -24,7 +26,7 @@ engine::Task BrickInvMino::DropToFloor_Coroutine() {
   if (!brickInvInGame) co_return;
   const engine::Vec3 start = RoundVector(gameObject().position());
   const int column = static_cast<int>(start.x);
-  for (int y = static_cast<int>(start.y) + 1; y < brickInvInGame->gridHeight; ++y) {
+  for (int y = static_cast<int>(start.y) + 1; y < brickInvInGame->gridHeight(); ++y) {
     if (!brickInvInGame->GridIsEmpty(column, y)) {
       activelyFalling = false;
       forcedDownwards = false;
