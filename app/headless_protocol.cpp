@@ -233,7 +233,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   if (verb == "flag") {
     std::string name, value;
     if (!readArgs(args, name, value) || (value != "true" && value != "false")) return usageError;
-    if (!game::automation::setFlag(name, value == "true")) return "unknown flag \"" + name + "\"";
+    if (!game::automation::setFlag(engine_, name, value == "true")) return "unknown flag \"" + name + "\"";
     return std::nullopt;
   }
   if (verb == "setting") {
@@ -361,7 +361,7 @@ void HeadlessSession::dump() {
       {"realtime", time.realtimeSinceStartup},
       {"timeScale", time.timeScale},
       {"scene", engine_.sceneName()},
-      {"flags", game::automation::flags().toJson()},
+      {"flags", game::automation::flags(engine_).toJson()},
       {"settings", settingsJson(engine_.settings())},
       {"labels", labelsJson(engine_.world())},
       {"sounds", sounds},
@@ -369,7 +369,7 @@ void HeadlessSession::dump() {
       {"links", engine_.system().takeLinks()},
       {"shares", shares},
       {"intents", engine_.system().takeIntentCalls()},
-      {"ads", {{"calls", game::automation::takeAdControllerCalls().toJson()}, {"requests", requests}}},
+      {"ads", {{"calls", game::automation::takeAdControllerCalls(engine_).toJson()}, {"requests", requests}}},
       {"board", game::automation::board(engine_).toJson()},
       {"block", game::automation::block(engine_).toJson()},
       {"brick", game::automation::brick(engine_).toJson()},

@@ -7,6 +7,7 @@
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
 #include "game/board/brick_inv_mino.h"
+#include "game/modes/run_state.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
 
@@ -126,7 +127,7 @@ BENCHMARK(BM_Match3ScanFull12x12);
 void BM_LandingPreview12x12(benchmark::State& state) {
   const bool match3 = state.range(0) != 0;
   auto engine = bench_support::loadGameScene("Block_12_12", match3);
-  game::CellSymbols::shown = state.range(1) != 0;
+  game::runState(*engine).symbolsShown = state.range(1) != 0;
   auto* game = engine->world().findObjectOfType<game::BlockInGame>();
   fillBoard(*engine, *game, [](int x, int y) { return x < 3 && y < 3; }, [](int x, int) { return 1 + (x / 6); });
   GameObject& piece = engine->instantiate("prefab/BL_Tetromino/Bl_Tet_O_3", game->tetromino_Spawn_gr.get(),
@@ -135,7 +136,6 @@ void BM_LandingPreview12x12(benchmark::State& state) {
   auto* preview = engine->world().findObjectOfType<game::BlockLandingPreview>();
   for (auto _ : state) preview->Show(piece);
   state.counters["lit"] = double(preview->clearingCells().size());
-  game::CellSymbols::shown = false;
 }
 BENCHMARK(BM_LandingPreview12x12)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"match3", "symbols"});
 

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void BM_BrickHeadlessTenMinutes(benchmark::State& state) {
       engine->rawInput().keyEvent(left ? Key::Left : Key::Right, frame % 90 < 20);
       engine->frame(kFrame);
       if (engine->sceneName() != "BrickInv_12_18") {
-        game::GameMode::Global_Match3_Bool = false;
+        game::runState(*engine).Global_Match3_Bool = false;
         engine->loadSceneNow("BrickInv_12_18");
         ++games;
       }

@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace {
 
@@ -74,12 +74,11 @@ BENCHMARK(BM_CreateAndDestroyFromTemplate);
 
 // A scene's first load, as the player waits for it: its files read and checked, its pictures
 // and sounds decoded, its objects made. Each time on a fresh engine, so nothing is cached.
-void BM_FirstLoadOfAScene(benchmark::State& state, const char* scene, bool* boardFlag) {
+void BM_FirstLoadOfAScene(benchmark::State& state, const char* scene, bool game::RunState::*boardFlag) {
   for (auto _ : state) {
     state.PauseTiming();
-    game::GameMode::ResetAllFlags();
-    if (boardFlag) *boardFlag = true;
     auto engine = makeBenchEngine();
+    if (boardFlag) game::runState(*engine).*boardFlag = true;
     state.ResumeTiming();
     engine->loadSceneNow(scene);
     state.PauseTiming();
@@ -88,9 +87,9 @@ void BM_FirstLoadOfAScene(benchmark::State& state, const char* scene, bool* boar
   }
 }
 BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, MainMenu, "MainMenu", nullptr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, Block_12_12, "Block_12_12", &game::GameMode::Global_Block_12_12_Game_Bool)
+BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, Block_12_12, "Block_12_12", &game::RunState::Global_Block_12_12_Game_Bool)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, BrickInv_12_18, "BrickInv_12_18", &game::GameMode::Global_BrickInv_Game_Bool)
+BENCHMARK_CAPTURE(BM_FirstLoadOfAScene, BrickInv_12_18, "BrickInv_12_18", &game::RunState::Global_BrickInv_Game_Bool)
     ->Unit(benchmark::kMillisecond);
 
 // The font as the game reads it before its first frame: the baked file read and checked, its

@@ -7,19 +7,18 @@
 #include "engine/engine.h"
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace bench_support {
 
 constexpr double kFrame = 1.0 / 60;
 
 inline std::unique_ptr<engine::Engine> loadGameScene(const char* scene, bool match3) {
-  game::GameMode::ResetAllFlags();
-  game::GameMode::Global_Match3_Bool = match3;
   engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
   auto engine = std::make_unique<engine::Engine>(config, engine::SettingsStore::openInMemory(),
                                                  std::make_unique<engine::LocalAdsSdk>(),
                                                  engine::SystemServices(), game::registerGameComponents);
+  game::runState(*engine).Global_Match3_Bool = match3;
   engine->loadSceneNow(scene);
   engine->frame(kFrame);
   return engine;

@@ -13,7 +13,7 @@
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
 #include "game/game_components.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
 
 namespace {
@@ -23,7 +23,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kGoal = 2000;  // simulated seconds per wall second
 
 std::unique_ptr<Engine> makeHeadlessEngine() {
-  game::GameMode::ResetAllFlags();
   EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
   return std::make_unique<Engine>(config, SettingsStore::openInMemory(),
                                   std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Offline),
@@ -45,13 +44,13 @@ struct Clock {
 // Plays whole games of `scene`, each from its load to the scene that follows it, `move` making
 // one move at a time, and reports the simulated seconds per wall second of all of them.
 template <class Move>
-void playWholeGames(benchmark::State& state, bool& boardFlag, const char* scene, Move move) {
+void playWholeGames(benchmark::State& state, bool game::RunState::*boardFlag, const char* scene, Move move) {
   double simulated = 0, wall = 0;
   int games = 0;
   for (auto _ : state) {
     auto engine = makeHeadlessEngine();
-    boardFlag = true;
-    game::GameMode::Global_Classic_Bool = true;
+    game::runState(*engine).*boardFlag = true;
+    game::runState(*engine).Global_Classic_Bool = true;
     engine->loadSceneNow(scene);
     Clock clock{*engine};
     const auto begin = std::chrono::steady_clock::now();
@@ -119,7 +118,7 @@ bool playOneMove(Clock& clock, game::BlockInGame& game, std::mt19937& choose) {
 // about every half second of game time.
 void BM_WholeGameBlock8x8(benchmark::State& state) {
   std::mt19937 choose(11);
-  playWholeGames(state, game::GameMode::Global_Block_8_8_Game_Bool, game::scenes::kBlock_8_8,
+  playWholeGames(state, &game::RunState::Global_Block_8_8_Game_Bool, game::scenes::kBlock_8_8,
                  [&choose](Clock& clock) {
                    auto* game = clock.engine.world().findObjectOfType<game::BlockInGame>();
                    if (!playOneMove(clock, *game, choose)) clock.frames(1);
@@ -134,7 +133,7 @@ BENCHMARK(BM_WholeGameBlock8x8)->Unit(benchmark::kMillisecond)->Iterations(10);
 // pressed and held for a random while, as a player would.
 void BM_WholeGameBrick(benchmark::State& state) {
   std::mt19937 choose(5);
-  playWholeGames(state, game::GameMode::Global_BrickInv_Game_Bool, game::scenes::kBrickInv_12_18,
+  playWholeGames(state, &game::RunState::Global_BrickInv_Game_Bool, game::scenes::kBrickInv_12_18,
                  [&choose](Clock& clock) {
                    constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
                    const Key key = kKeys[std::uniform_int_distribution<int>(0, 3)(choose)];

@@ -18,7 +18,7 @@
 //   9. Sequences waiting for the end of the frame resume.
 // A scene load asked for during a frame happens after it: the old scene's objects and
 // sequences end, the new scene's objects are created and get their creation calls, and they
-// start at the next frame. Only static values and the settings store outlive a scene.
+// start at the next frame. Only the game's run data and the settings store outlive a scene.
 #pragma once
 
 #include <ctime>
@@ -128,6 +128,21 @@ class Engine {
                           std::optional<float> rotation = std::nullopt);
   void destroy(GameObject* object) { world_->destroy(object); }
 
+  // --- the game's run data -----------------------------------------------------------------
+  // What the game keeps for the whole run of the app beside the settings store (its player's
+  // choices and switches), never stored: made at the game's first use of it, held here so that
+  // every run of the app, and every test's engine, starts afresh. The game asks for it by its
+  // one type of run data.
+  class RunData {
+   public:
+    virtual ~RunData() = default;
+  };
+  template <class Data>
+  Data& runData() {
+    if (!runData_) runData_ = std::make_unique<Data>();
+    return static_cast<Data&>(*runData_);
+  }
+
   // --- services --------------------------------------------------------------------------
   Time& time() { return time_; }
   const Input& input() const { return input_; }
@@ -204,6 +219,7 @@ class Engine {
   std::unique_ptr<PixelSizedCopies> pixelSizedCopies_;
   std::unique_ptr<AssetLibrary> assets_;
   std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<RunData> runData_;  // outlives the world: its objects' last calls may read it
   std::unique_ptr<World> world_;
   Vec2 screenSize_;
   std::optional<Vec2> nextScreenSize_;

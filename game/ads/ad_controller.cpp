@@ -4,34 +4,29 @@
 
 #include "build_settings.h"
 #include "engine/engine.h"
-#include "game/modes/game_mode.h"
 #include "game/modes/scene_names.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
 namespace {
 
-// Shared by every controller of the run, so the automation dump sees calls across scenes.
-std::vector<std::string>& callLog() {
-  static std::vector<std::string> calls;
-  return calls;
-}
-
-// Kept for the automation protocol only while the engine records.
-void record(const engine::Engine& engine, const char* operation) {
-  if (engine.recordsForAutomation()) callLog().emplace_back(operation);
+// Kept in the run state, so that the automation dump sees calls across scenes; only while the
+// engine records.
+void record(engine::Engine& engine, const char* operation) {
+  if (engine.recordsForAutomation()) runState(engine).adControllerCalls.emplace_back(operation);
 }
 
 // Non-personalised adverts only, on every request.
 engine::AdRequest nonPersonalisedRequest() { return engine::AdRequest{{{"npa", "1"}}}; }
 
 // The full-screen ad unit of the game just finished; `previous` when no game type is set.
-std::string gameOverAdUnit(const std::string& previous) {
-  const bool match3 = GameMode::Global_Match3_Bool;
-  if (GameMode::Global_BrickInv_Game_Bool)
+std::string gameOverAdUnit(const RunState& run, const std::string& previous) {
+  const bool match3 = run.Global_Match3_Bool;
+  if (run.Global_BrickInv_Game_Bool)
     return match3 ? build_settings::kAdGameOverBrickMatch3 : build_settings::kAdGameOverBrick;
-  if (GameMode::Global_Block_8_8_Game_Bool || GameMode::Global_Block_10_10_Game_Bool ||
-      GameMode::Global_Block_12_12_Game_Bool)
+  if (run.Global_Block_8_8_Game_Bool || run.Global_Block_10_10_Game_Bool ||
+      run.Global_Block_12_12_Game_Bool)
     return match3 ? build_settings::kAdGameOverBlockMatch3 : build_settings::kAdGameOverBlock;
   return previous;
 }
@@ -81,7 +76,7 @@ void AdController::DestroyBannerV_Brick() {
 
 void AdController::LoadBannerGameOver() {
   record(engine(), "LoadBannerGameOver");
-  bannerGameOver = gameOverAdUnit(bannerGameOver);
+  bannerGameOver = gameOverAdUnit(runState(engine()), bannerGameOver);
   engine::AdsSdk& ads = engine().ads();
   // A previous advert is left to its scene; only the new one reaches the handlers.
   const engine::AdHandle advert = ads.createInterstitial(bannerGameOver);
@@ -130,7 +125,9 @@ void AdController::HandleOnAdFailedToLoadBannerGameOver(const std::string& messa
   DestroyBannerGameOver();
 }
 
-std::vector<std::string> AdController::TakeCalls() { return std::exchange(callLog(), {}); }
+std::vector<std::string> AdController::TakeCalls(engine::Engine& engine) {
+  return std::exchange(runState(engine).adControllerCalls, {});
+}
 
 void AdController::loadBanner(const std::string& adUnit, engine::BannerPosition position,
                               bool withOpened) {

@@ -52,8 +52,9 @@ class AdController : public engine::Component {
   // without it.
   void HandleOnAdFailedToLoadBannerGameOver(const std::string& message);
 
-  // The operations called on any controller since the last call, oldest first; clears them.
-  static std::vector<std::string> TakeCalls();
+  // The operations called on any controller of `engine` since the last call, oldest first;
+  // clears them.
+  static std::vector<std::string> TakeCalls(engine::Engine& engine);
 
  private:
   void loadBanner(const std::string& adUnit, engine::BannerPosition position, bool withOpened);

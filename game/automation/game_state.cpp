@@ -3,47 +3,46 @@
 #include <utility>
 
 #include "game/ads/ad_controller.h"
-#include "game/modes/game_mode.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 
 namespace game::automation {
 
 namespace {
 struct NamedFlag {
   const char* name;
-  bool* flag;
+  bool RunState::*flag;
 };
 const NamedFlag kFlags[] = {
-    {"Global_BrickInv_Game_Bool", &GameMode::Global_BrickInv_Game_Bool},
-    {"Global_Block_8_8_Game_Bool", &GameMode::Global_Block_8_8_Game_Bool},
-    {"Global_Block_10_10_Game_Bool", &GameMode::Global_Block_10_10_Game_Bool},
-    {"Global_Block_12_12_Game_Bool", &GameMode::Global_Block_12_12_Game_Bool},
-    {"Global_Match3_Bool", &GameMode::Global_Match3_Bool},
-    {"Global_Classic_Bool", &GameMode::Global_Classic_Bool},
-    {"Global_Easy_Bool", &GameMode::Global_Easy_Bool},
-    {"Global_Hard_Bool", &GameMode::Global_Hard_Bool},
-    {"isSound", &SoundController::isSound},
+    {"Global_BrickInv_Game_Bool", &RunState::Global_BrickInv_Game_Bool},
+    {"Global_Block_8_8_Game_Bool", &RunState::Global_Block_8_8_Game_Bool},
+    {"Global_Block_10_10_Game_Bool", &RunState::Global_Block_10_10_Game_Bool},
+    {"Global_Block_12_12_Game_Bool", &RunState::Global_Block_12_12_Game_Bool},
+    {"Global_Match3_Bool", &RunState::Global_Match3_Bool},
+    {"Global_Classic_Bool", &RunState::Global_Classic_Bool},
+    {"Global_Easy_Bool", &RunState::Global_Easy_Bool},
+    {"Global_Hard_Bool", &RunState::Global_Hard_Bool},
+    {"isSound", &RunState::isSound},
 };
 }  // namespace
 
-bool setFlag(const std::string& name, bool value) {
+bool setFlag(engine::Engine& engine, const std::string& name, bool value) {
   for (const NamedFlag& f : kFlags)
     if (name == f.name) {
-      *f.flag = value;
+      runState(engine).*f.flag = value;
       return true;
     }
   return false;
 }
 
-engine::DumpValue flags() {
+engine::DumpValue flags(engine::Engine& engine) {
   engine::DumpValue out = engine::DumpValue::record();
-  for (const NamedFlag& f : kFlags) out.set(f.name, *f.flag);
+  for (const NamedFlag& f : kFlags) out.set(f.name, runState(engine).*f.flag);
   return out;
 }
 
-engine::DumpValue takeAdControllerCalls() {
+engine::DumpValue takeAdControllerCalls(engine::Engine& engine) {
   engine::DumpValue calls = engine::DumpValue::list();
-  for (std::string& call : AdController::TakeCalls()) calls.add(std::move(call));
+  for (std::string& call : AdController::TakeCalls(engine)) calls.add(std::move(call));
   return calls;
 }
 

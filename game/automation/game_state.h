@@ -12,16 +12,16 @@ class Engine;
 
 namespace game::automation {
 
-// Sets one of the eight mode flags or "isSound"; false for an unknown name.
-bool setFlag(const std::string& name, bool value);
+// Sets one of the eight mode flags or "isSound" of the run state; false for an unknown name.
+bool setFlag(engine::Engine& engine, const std::string& name, bool value);
 // {"Global_BrickInv_Game_Bool": bool, ..., "isSound": bool}
-engine::DumpValue flags();
+engine::DumpValue flags(engine::Engine& engine);
 // The board array, the block game and the brick game of the current scene; each null when the
 // scene has none.
 engine::DumpValue board(engine::Engine& engine);
 engine::DumpValue block(engine::Engine& engine);
 engine::DumpValue brick(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
-engine::DumpValue takeAdControllerCalls();
+engine::DumpValue takeAdControllerCalls(engine::Engine& engine);
 
 }  // namespace game::automation

@@ -10,6 +10,7 @@
 #include "game/modes/settings_keys.h"
 #include "game/sound/sound_buttons.h"
 #include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -65,9 +66,10 @@ void BlockInGame::ChooseAndSetGlobalGameMode() {
 }
 
 void BlockInGame::AssignStartGameAttributes() {
-  const BoardSetUp* row = GameMode::Global_Block_8_8_Game_Bool     ? &kBoard_8_8
-                          : GameMode::Global_Block_10_10_Game_Bool ? &kBoard_10_10
-                          : GameMode::Global_Block_12_12_Game_Bool ? &kBoard_12_12
+  const RunState& run = runState(engine());
+  const BoardSetUp* row = run.Global_Block_8_8_Game_Bool     ? &kBoard_8_8
+                          : run.Global_Block_10_10_Game_Bool ? &kBoard_10_10
+                          : run.Global_Block_12_12_Game_Bool ? &kBoard_12_12
                                                                    : nullptr;
   const int boardSize = row ? row->size : 0;
   if (row) {
@@ -78,9 +80,9 @@ void BlockInGame::AssignStartGameAttributes() {
     }
     SpawnTetrominoScale = {row->trayScale, row->trayScale, row->trayScale};
     reposition_delta = row->trayScale / 2;
-    playerPrefs_HiScore_String = GameMode::Global_Match3_Bool ? row->match3Key : row->plainKey;
-    if (GameMode::Global_Match3_Bool &&
-        (GameMode::Global_Classic_Bool || GameMode::Global_Easy_Bool || GameMode::Global_Hard_Bool))
+    playerPrefs_HiScore_String = run.Global_Match3_Bool ? row->match3Key : row->plainKey;
+    if (run.Global_Match3_Bool &&
+        (run.Global_Classic_Bool || run.Global_Easy_Bool || run.Global_Hard_Bool))
       minoSpritePool_DecreaseCount = row->match3DecreaseCount;
   }
   score = 0;
@@ -90,7 +92,7 @@ void BlockInGame::AssignStartGameAttributes() {
   engine().settings().setInt(keys::kScoreTmp, 0);
 }
 
-void BlockInGame::CheckSoundOnStart() { ShowSoundButtonFace(b_soundOn, b_soundOff); }
+void BlockInGame::CheckSoundOnStart() { ShowSoundButtonFace(runState(engine()).isSound, b_soundOn, b_soundOff); }
 
 engine::Task BlockInGame::LoadBannerBlock() {
   co_await engine::WaitSeconds{1};

@@ -64,7 +64,7 @@ void BlockTetromino::onPointerUp(const engine::PointerEvent&) {
     gameObject().setPosition(spawnPosition);
     gameObject().setLocalScale(spawnScale);
     ScaleUpEachMinoToSpawnSize();
-    if (SoundController::isSound && soundController) soundController->Play_Block_BadMove();
+    if (soundController) soundController->Play_Block_BadMove();
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/block/block_in_game.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ std::vector<BoardCell> CellsClearedBy(BlockInGame& game, engine::GameObject& pie
   std::vector<BoardCell> cells;
   {
     TrialLanding trial(game, piece, landing);
-    cells = GameMode::Global_Match3_Bool ? colourGroupCells(game) : fullLineCells(game);
+    cells = runState(game.engine()).Global_Match3_Bool ? colourGroupCells(game) : fullLineCells(game);
   }
   std::sort(cells.begin(), cells.end(), [](BoardCell a, BoardCell b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());

@@ -71,7 +71,7 @@ void BlockInGame::FindWhatToDelete() {
   score = engine::saturatingAdd(score, scoreForMinoLand);
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());
-  if (SoundController::isSound && soundController) soundController->Play_Block_Move();
+  if (soundController) soundController->Play_Block_Move();
   ShowNewHiScoreSign();
   if (globalX > 0) startSequence(CheckSpawnInstances_Coroutine());
 }
@@ -92,7 +92,7 @@ engine::Task BlockInGame::DeleteAllMinosInGroup_Coroutine(std::vector<engine::Ob
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());
   ShowNewHiScoreSign();
-  if (SoundController::isSound && soundController) soundController->Play_LineDelete();
+  if (soundController) soundController->Play_LineDelete();
   co_await engine::NextFrame{};
   IsFindWhatToDelete = false;
   startSequence(Check_For_Error_Minos_Coroutine());

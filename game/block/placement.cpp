@@ -8,8 +8,8 @@
 #include "game/board/brick_inv_mino.h"
 #include "game/board/settled_cell.h"
 #include "game/hud/sign_fit.h"
-#include "game/modes/game_mode.h"
 #include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -24,13 +24,13 @@ constexpr const char* kCongratulations[] = {"prefab/pozdr_1_line", "prefab/pozdr
 
 void BlockInGame::Place(engine::GameObject& piece) {
   MathfRoundPosition(piece);
-  if (GameMode::Global_Match3_Bool) {
+  if (runState(engine()).Global_Match3_Bool) {
     FindWhatToDelete();
   } else {
     DeleteRow();
     DeleteStolb();
     bool lines = IsFullRowAtBool || IsFullStolbAtBool;
-    if (SoundController::isSound && !lines && soundController) soundController->Play_Block_Move();
+    if (!lines && soundController) soundController->Play_Block_Move();
     // Otherwise the clearing, or the new deal, starts the moves check when it is over.
     if (!lines && DelCount == 0 && globalX > 0) startSequence(CheckSpawnInstances_Coroutine());
     UpdateScore();

@@ -24,7 +24,7 @@ void BlockInGame::UpdateScore() {
     case 6: score = engine::saturatingAdd(score, scoreSixLine); break;
     default: break;
   }
-  if (numberOfRowsThisTurn > 0 && SoundController::isSound && soundController)
+  if (numberOfRowsThisTurn > 0 && soundController)
     soundController->Play_LineDelete();
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());

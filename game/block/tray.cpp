@@ -6,15 +6,15 @@
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
 #include "game/block/tray_hit_area.h"
-#include "game/modes/game_mode.h"
 #include "game/pieces/deal_tables.h"
 #include "game/pieces/mino_colouring.h"
 #include "game/pieces/piece_names.h"
 #include "game/pieces/tray_shift.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
-std::string BlockInGame::GetRandomTetromino() { return ChooseBlockPieceKey(engine().random()); }
+std::string BlockInGame::GetRandomTetromino() { return ChooseBlockPieceKey(engine()); }
 
 void BlockInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
   spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, engine().random());
@@ -60,7 +60,7 @@ void BlockInGame::SpawnNextTetromino() {
   EnableComponentsInTetrominoSpawnGr();
   globalX = 3;
   startSequence(MemoryCleanUp());
-  bool clearing = GameMode::Global_Match3_Bool ? IsFindWhatToDelete : (IsFullRowAtBool || IsFullStolbAtBool);
+  bool clearing = runState(engine()).Global_Match3_Bool ? IsFindWhatToDelete : (IsFullRowAtBool || IsFullStolbAtBool);
   if (!clearing) startSequence(CheckSpawnInstances_Coroutine());
 }
 

@@ -11,6 +11,7 @@
 #include "game/pieces/mino_colouring.h"
 #include "game/sound/sound_buttons.h"
 #include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -47,18 +48,19 @@ void BrickInvInGame::start() {
 }
 
 void BrickInvInGame::AssignStartGameAttributes() {
+  const RunState& run = runState(engine());
   grid = Board(kGridWidth, kGridHeight);
   score = 0;
   scoreCount = 0;
   if (scoreHud) scoreHud->text = std::to_string(score);
   speed = 1;
   AssignSpeedAttributes();
-  if (GameMode::Global_Match3_Bool) {
+  if (run.Global_Match3_Bool) {
     playerPrefs_HiScore_String = keys::kBrickInv_12_18_Match3_HiScore;
     // Tested in this order, so a later true flag wins.
-    if (GameMode::Global_Classic_Bool) minoSpritePool_DecreaseCount = 4;
-    if (GameMode::Global_Easy_Bool) minoSpritePool_DecreaseCount = 4;
-    if (GameMode::Global_Hard_Bool) minoSpritePool_DecreaseCount = 3;
+    if (run.Global_Classic_Bool) minoSpritePool_DecreaseCount = 4;
+    if (run.Global_Easy_Bool) minoSpritePool_DecreaseCount = 4;
+    if (run.Global_Hard_Bool) minoSpritePool_DecreaseCount = 3;
   } else {
     playerPrefs_HiScore_String = keys::kBrickInv_12_18_HiScore;
   }
@@ -66,7 +68,7 @@ void BrickInvInGame::AssignStartGameAttributes() {
   engine().settings().setInt(keys::kScoreTmp, 0);
 }
 
-void BrickInvInGame::CheckSoundOnStart() { ShowSoundButtonFace(b_soundOn, b_soundOff); }
+void BrickInvInGame::CheckSoundOnStart() { ShowSoundButtonFace(runState(engine()).isSound, b_soundOn, b_soundOff); }
 
 engine::GameObject* BrickInvInGame::GetTransformAtGridPosition(engine::Vec2 pos) const {
   if (pos.y < 0) return nullptr;
@@ -102,7 +104,7 @@ void BrickInvInGame::UpdateGrid(engine::GameObject& tetromino) {
 
 void BrickInvInGame::AssignSpeedAttributes() {
   if (speed < 1 || speed > kTopSpeedLevel) return;
-  const float* table = GameMode::Global_Match3_Bool ? kMatch3FallSpeed : kPlainFallSpeed;
+  const float* table = runState(engine()).Global_Match3_Bool ? kMatch3FallSpeed : kPlainFallSpeed;
   fallSpeed = table[speed - 1];
 }
 
@@ -114,7 +116,7 @@ void BrickInvInGame::Update_Level_Speed() {
   scoreCount -= scoreCountMax;
 }
 
-std::string BrickInvInGame::GetRandomTetromino() { return ChooseBrickPieceKey(engine().random()); }
+std::string BrickInvInGame::GetRandomTetromino() { return ChooseBrickPieceKey(engine()); }
 
 void BrickInvInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
   spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, engine().random());

@@ -5,8 +5,8 @@
 #include "game/board/brick_inv_mino.h"
 #include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/modes/game_mode.h"
 #include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ constexpr const char* kButtonRotate = "button_rotate";
 void BrickInvTetromino::start() {
   brickInvInGame = world().findObjectOfType<BrickInvInGame>();
   soundController = world().findObjectOfType<SoundController>();
-  if (GameMode::Global_Match3_Bool) {
+  if (runState(engine()).Global_Match3_Bool) {
     allowRotation = true;
     limitRotation = false;
   }
@@ -139,7 +139,7 @@ void BrickInvTetromino::MoveUp() {
   } else {
     piece.setLocalPosition(at);
     landed = true;
-    if (SoundController::isSound && soundController) soundController->Play_Brick_Land();
+    if (soundController) soundController->Play_Brick_Land();
     startSequence(DestroyTetromino_Coroutine());
   }
   fall = static_cast<float>(engine().time().time);
@@ -156,7 +156,7 @@ void BrickInvTetromino::Rotate() {
   TurnBy(limitRotation && gameObject().rotation() >= 90 ? -90.0f : 90.0f);
   if (CheckIsValidPosition()) {
     brickInvInGame->UpdateGrid(gameObject());
-    if (SoundController::isSound && soundController) soundController->Play_Brick_Rotate();
+    if (soundController) soundController->Play_Brick_Rotate();
     return;
   }
   // No shifting to make a turn fit: it is undone.
@@ -180,7 +180,7 @@ bool BrickInvTetromino::CheckIsValidPosition() const {
 }
 
 void BrickInvTetromino::PlayMoveSound() const {
-  if (SoundController::isSound && soundController) soundController->Play_Brick_Move();
+  if (soundController) soundController->Play_Brick_Move();
 }
 
 engine::Task BrickInvTetromino::DestroyTetromino_Coroutine() {

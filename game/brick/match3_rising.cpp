@@ -90,7 +90,7 @@ void BrickInvInGame::DeleteAllMinosInGroup(const std::vector<engine::ObjectRef>&
   startSequence(ScoreScale());
   ShowNewHiScoreSign();
   Update_Level_Speed();
-  if (SoundController::isSound && soundController) soundController->Play_LineDelete();
+  if (soundController) soundController->Play_LineDelete();
 }
 
 void BrickInvInGame::DeleteMino(engine::GameObject& mino) {

@@ -7,9 +7,9 @@
 #include "game/board/brick_inv_mino.h"
 #include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/modes/game_mode.h"
 #include "game/pieces/removal_effect.h"
 #include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void BrickInvInGame::CheckPoleAfterLanded() { startSequence(AfterLanding()); }
 engine::Task BrickInvInGame::AfterLanding() {
   co_await engine::WaitSeconds{kAfterLandingSeconds};
   if (!brickInvInGame_bool) co_return;
-  if (GameMode::Global_Match3_Bool) {
+  if (runState(engine()).Global_Match3_Bool) {
     // The rise-and-clear passes bring the next piece themselves.
     DropAllMinosDown();
     startSequence(CheckWhatToDo());
@@ -106,7 +106,7 @@ void BrickInvInGame::UpdateScore() {
   startSequence(ScoreScale());
   ShowNewHiScoreSign();
   numberOfRowsThisTurn = 0;
-  if (SoundController::isSound && soundController) soundController->Play_LineDelete();
+  if (soundController) soundController->Play_LineDelete();
 }
 
 void BrickInvInGame::MoveAllRowsDown() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void B_Close_RateMenu::onButtonClick() {
-  Check_Error_Global_Game_Mode();
+  Check_Error_Global_Game_Mode(engine());
   Choose_Game_For_Restart(engine());
 }
 

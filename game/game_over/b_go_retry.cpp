@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
 #include "game/modes/settings_keys.h"
 
@@ -19,8 +20,8 @@ constexpr std::array<int, 5> kRateRequestAfter{2, 7, 13, 20, 28};
 void B_GO_Retry::beforePress() { ratePushCount = engine().settings().getInt(keys::kRateCount); }
 
 void B_GO_Retry::onButtonClick() {
-  const int retriesBefore = retryPushCount++;
-  Check_Error_Global_Game_Mode();
+  const int retriesBefore = runState(engine()).retryPushCount++;
+  Check_Error_Global_Game_Mode(engine());
   const bool askToRate = ratePushCount == 0 &&
                          std::find(kRateRequestAfter.begin(), kRateRequestAfter.end(), retriesBefore) !=
                              kRateRequestAfter.end();

@@ -8,9 +8,6 @@ namespace game {
 
 class B_GO_Retry : public PushButton {
  public:
-  // Retry clicks over the whole run of the app, on either button: every game over screen
-  // makes its buttons anew, and the rating request comes at fixed counts of retries.
-  static inline int retryPushCount = 0;
   // "RateCount" as read at the last press on this button; not 0 once the player has rated.
   int ratePushCount = 0;
 

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -16,22 +17,23 @@ void show(const engine::ObjectRef& object, bool shown) {
 
 void GameOverController::awake() {
   // A screen reached with no game type (a start straight into it) counts as plain 10 x 10.
-  Check_Error_Global_Game_Mode();
+  Check_Error_Global_Game_Mode(engine());
   AssignAttributes();
   Brick_Block_Mode_For_RetryButton();
 }
 
 void GameOverController::start() { UpdateGameOverScore(); }
 
-void GameOverController::AssignAttributes() { playerPrefs_HiScore_String = BestScoreKey(); }
+void GameOverController::AssignAttributes() { playerPrefs_HiScore_String = BestScoreKey(engine()); }
 
 void GameOverController::Brick_Block_Mode_For_RetryButton() {
-  if (GameMode::Global_BrickInv_Game_Bool) {
+  const RunState& run = runState(engine());
+  if (run.Global_BrickInv_Game_Bool) {
     show(brick_button_retry, true);
     show(block_button_retry, false);
   }
-  if (GameMode::Global_Block_8_8_Game_Bool || GameMode::Global_Block_10_10_Game_Bool ||
-      GameMode::Global_Block_12_12_Game_Bool) {
+  if (run.Global_Block_8_8_Game_Bool || run.Global_Block_10_10_Game_Bool ||
+      run.Global_Block_12_12_Game_Bool) {
     show(brick_button_retry, false);
     show(block_button_retry, true);
   }

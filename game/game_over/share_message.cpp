@@ -2,23 +2,25 @@
 #include "engine/engine.h"
 #include "game/game_over/b_go_share.h"
 #include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
 void B_GO_Share::ChangeMessage() {
-  const bool match3 = GameMode::Global_Match3_Bool;
+  const RunState& run = runState(engine());
+  const bool match3 = run.Global_Match3_Bool;
   const std::string* message = nullptr;
-  if (GameMode::Global_BrickInv_Game_Bool)
+  if (run.Global_BrickInv_Game_Bool)
     message = match3 ? &shareMessage_BrickInv_Match3 : &shareMessage_BrickInv;
-  else if (GameMode::Global_Block_8_8_Game_Bool)
+  else if (run.Global_Block_8_8_Game_Bool)
     message = match3 ? &shareMessage_Block_8_8_Match3 : &shareMessage_Block_8_8;
-  else if (GameMode::Global_Block_10_10_Game_Bool)
+  else if (run.Global_Block_10_10_Game_Bool)
     message = match3 ? &shareMessage_Block_10_10_Match3 : &shareMessage_Block_10_10;
-  else if (GameMode::Global_Block_12_12_Game_Bool)
+  else if (run.Global_Block_12_12_Game_Bool)
     message = match3 ? &shareMessage_Block_12_12_Match3 : &shareMessage_Block_12_12;
   if (!message) return;
   // The best, not the last score: the game over screen has already stored a new best.
-  shareMessageAll = *message + std::to_string(engine().settings().getInt(BestScoreKey())) +
+  shareMessageAll = *message + std::to_string(engine().settings().getInt(BestScoreKey(engine()))) +
                     shareMessage_Common;
 }
 

@@ -29,7 +29,7 @@ bool NewBestSignDue(bool signAllowed, int storedBest, int score) {
 engine::Task ShowNewBestSign(engine::ObjectRef sign, engine::Ref<SoundController> sounds) {
   co_await engine::WaitSeconds{0.5};
   if (sign) sign->setActive(true);
-  if (SoundController::isSound && sounds) sounds->Play_NewBestScore();
+  if (sounds) sounds->Play_NewBestScore();
   co_await engine::WaitSeconds{4};
   if (sign) sign->setActive(false);
 }

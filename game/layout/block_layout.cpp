@@ -2,7 +2,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/layout/screen_band.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -51,10 +51,11 @@ void BlockInGame::ChangeResolution() {
   if (band == ScreenBand::Standard) return;  // the scenes are made for this shape
 
   const bool veryTall = band == ScreenBand::VeryTall;
-  const BoardLayouts* board = GameMode::Global_Block_8_8_Game_Bool     ? &kLayout_8_8
-                              : GameMode::Global_Block_10_10_Game_Bool ? &kLayout_10_10
-                              : GameMode::Global_Block_12_12_Game_Bool ? &kLayout_12_12
-                                                                       : nullptr;
+  const RunState& run = runState(engine());
+  const BoardLayouts* board = run.Global_Block_8_8_Game_Bool     ? &kLayout_8_8
+                              : run.Global_Block_10_10_Game_Bool ? &kLayout_10_10
+                              : run.Global_Block_12_12_Game_Bool ? &kLayout_12_12
+                                                                 : nullptr;
   if (board) {
     const TallLayout& tall = veryTall ? board->veryTall : board->tall;
     if (mainCamera) mainCamera->orthographicSize = tall.cameraSize;

@@ -1,8 +1,8 @@
 #include "game/menus/b_play.h"
 
 #include "engine/engine.h"
-#include "game/modes/game_mode.h"
 #include "game/modes/scene_names.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ const ModeButton* ModeButtonNamed(std::string_view name) {
 
 void B_Play::onButtonClick() {
   if (const ModeButton* button = ModeButtonNamed(gameObject().name())) {
-    GameMode::Global_Match3_Bool = button->match3;
+    runState(engine()).Global_Match3_Bool = button->match3;
     engine().loadScene(button->scene);
   }
 }

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/render/text_label.h"
 #include "game/menus/b_play.h"
-#include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -23,20 +23,21 @@ void setText(engine::GameObject& object, std::string text) {
 
 }  // namespace
 
-std::string CurrentModeName() {
+std::string CurrentModeName(engine::Engine& engine) {
+  const RunState& run = runState(engine);
   std::string name;
-  if (GameMode::Global_BrickInv_Game_Bool) append(name, "Ascendo");
-  else if (GameMode::Global_Block_8_8_Game_Bool) append(name, "8 x 8");
-  else if (GameMode::Global_Block_10_10_Game_Bool) append(name, "10 x 10");
-  else if (GameMode::Global_Block_12_12_Game_Bool) append(name, "12 x 12");
-  if (GameMode::Global_Match3_Bool) append(name, "Match3");
-  if (GameMode::Global_Classic_Bool) append(name, "Classic");
-  else if (GameMode::Global_Easy_Bool) append(name, "Easy");
-  else if (GameMode::Global_Hard_Bool) append(name, "Hard");
+  if (run.Global_BrickInv_Game_Bool) append(name, "Ascendo");
+  else if (run.Global_Block_8_8_Game_Bool) append(name, "8 x 8");
+  else if (run.Global_Block_10_10_Game_Bool) append(name, "10 x 10");
+  else if (run.Global_Block_12_12_Game_Bool) append(name, "12 x 12");
+  if (run.Global_Match3_Bool) append(name, "Match3");
+  if (run.Global_Classic_Bool) append(name, "Classic");
+  else if (run.Global_Easy_Bool) append(name, "Easy");
+  else if (run.Global_Hard_Bool) append(name, "Hard");
   return name;
 }
 
-void ModeLabel::start() { setText(gameObject(), CurrentModeName()); }
+void ModeLabel::start() { setText(gameObject(), CurrentModeName(engine())); }
 
 void ModeBest::start() {
   const ModeButton* button = nullptr;

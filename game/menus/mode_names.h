@@ -10,9 +10,9 @@ namespace game {
 
 // The current game by the mode flags, e.g. "10 x 10 · Match3 · Hard" or "Ascendo · Classic"
 // (the plain variant is not named; a part whose flag is unset is left out).
-std::string CurrentModeName();
+std::string CurrentModeName(engine::Engine& engine);
 
-// Sets the text label of its object to CurrentModeName() when it starts (after the scene has
+// Sets the text label of its object to CurrentModeName(engine) when it starts (after the scene has
 // set the game type and its fallbacks).
 class ModeLabel : public engine::Component {
  public:

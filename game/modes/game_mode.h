@@ -1,5 +1,5 @@
-// The player's choice of game, variant and difficulty, kept in eight process-wide flags that
-// outlive scene loads (never stored), and the difficulty marker of the mode menu.
+// The player's choice of game, variant and difficulty, kept in the eight mode flags of the run
+// state (run_state.h), and the difficulty marker of the mode menu.
 //
 // Game type: at most one of the four type flags is true; only the four type set operations,
 // the main menu's reset and the game-type fallback write them. The variant flag is set only
@@ -21,15 +21,6 @@ namespace game {
 
 class GameMode : public engine::Component {
  public:
-  static inline bool Global_BrickInv_Game_Bool = false;
-  static inline bool Global_Block_8_8_Game_Bool = false;
-  static inline bool Global_Block_10_10_Game_Bool = false;
-  static inline bool Global_Block_12_12_Game_Bool = false;
-  static inline bool Global_Match3_Bool = false;
-  static inline bool Global_Classic_Bool = false;
-  static inline bool Global_Easy_Bool = false;
-  static inline bool Global_Hard_Bool = false;
-
   // The marker that shows the chosen difficulty in the mode menu (set in the scene).
   engine::ObjectRef GameMode_marker;
   const engine::Vec3 Marker_Position_Classic{2.85f, 13.305f, -9.5f};
@@ -52,21 +43,18 @@ class GameMode : public engine::Component {
   void Marker_Move_to_Spawn_Position();
   // The difficulty fallback: none or all three set → Classic; otherwise unchanged.
   void Check_Error_Game_Mode_Classic_Easy_Hard();
-
-  // Every flag false, as at app start.
-  static void ResetAllFlags();
 };
 
 // The main menu's reset: the four type flags and the variant cleared; difficulty untouched.
-void Set_Global_GameMode_To_False();
+void Set_Global_GameMode_To_False(engine::Engine& engine);
 
 // The game-type fallback: with no type flag set, or all four, the game counts as the plain
 // block puzzle on 10 x 10. Any other combination is left alone.
-void Check_Error_Global_Game_Mode();
+void Check_Error_Global_Game_Mode(engine::Engine& engine);
 
 // The scene of the first true type flag, in the order brick, 8 x 8, 10 x 10, 12 x 12; "" when
 // none is set.
-std::string CurrentGameSceneName();
+std::string CurrentGameSceneName(engine::Engine& engine);
 
 // Loads the game scene of the current game type (callers run the fallback first, so exactly
 // one type flag is true).
@@ -74,6 +62,6 @@ void Choose_Game_For_Restart(engine::Engine& engine);
 
 // The stored best-score key of the current game type and variant, e.g. "Block_8_8_HiScore" or
 // "BrickInv_12_18_Match3_HiScore"; "" when no type flag is set.
-std::string BestScoreKey();
+std::string BestScoreKey(engine::Engine& engine);
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include "engine/engine.h"
 #include "game/menus/b_sound.h"
 #include "game/modes/settings_keys.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
+#include "game/sound/sound_buttons.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void StartGameController::awake() {
 void StartGameController::start() {
   Initialize_AppId_InStart();
   Initialize_Sound_InStart();
-  Set_Global_GameMode_To_False();
+  Set_Global_GameMode_To_False(engine());
   Initialize_GameMode_Classic_Easy_Hard_InStart();
   Show_Sound_Button_State();
 }
@@ -46,7 +47,7 @@ void StartGameController::Initialize_AppId_InStart() {
 }
 
 void StartGameController::Initialize_Sound_InStart() {
-  if (withinStartUp()) SoundController::isSound = false;
+  if (withinStartUp()) runState(engine()).isSound = false;
 }
 
 void StartGameController::Initialize_GameMode_Classic_Easy_Hard_InStart() {
@@ -56,8 +57,7 @@ void StartGameController::Initialize_GameMode_Classic_Easy_Hard_InStart() {
 void StartGameController::Show_Sound_Button_State() {
   B_Sound* button = world().findObjectOfType<B_Sound>();
   if (!button) return;
-  if (button->buttonSoundOn) button->buttonSoundOn->setActive(SoundController::isSound);
-  if (button->buttonSoundOff) button->buttonSoundOff->setActive(!SoundController::isSound);
+  ShowSoundButtonFace(runState(engine()).isSound, button->buttonSoundOn, button->buttonSoundOff);
 }
 
 bool StartGameController::withinStartUp() const {

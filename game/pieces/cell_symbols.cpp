@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void PaintCell(engine::GameObject& cell, const std::vector<engine::Sprite>& pool
   const bool known = index >= 0 && size_t(index) < pool.size();
   if (auto* renderer = cell.getComponent<engine::SpriteRenderer>(); renderer && known)
     renderer->sprite = pool[static_cast<size_t>(index)];
-  const std::string symbolPath = CellSymbols::shown && known ? symbolPathOf(pool[static_cast<size_t>(index)]) : "";
+  const std::string symbolPath = runState(cell.engine()).symbolsShown && known ? symbolPathOf(pool[static_cast<size_t>(index)]) : "";
   engine::GameObject* symbol = symbolOf(cell);
   if (symbolPath.empty()) {
     if (symbol) symbol->setActive(false);

@@ -12,15 +12,14 @@
 namespace game {
 
 struct CellSymbols {
-  // Whether cells carry their symbols; the main menu's "Symbols" switch loads and sets it.
-  static inline bool shown = false;
   // The name of the symbol's child object under its cell.
   static constexpr const char* kChildName = "colour_symbol";
 };
 
 // Gives the cell colour index `index`: its BrickInvMino::minoIndex (when it has one), its
-// picture (pool at that index, when the pool has it) and, while CellSymbols::shown, that
-// picture's symbol in front of it. A cell painted again drops a symbol it no longer should carry.
+// picture (pool at that index, when the pool has it) and, while the Symbols switch is on (the
+// run state's symbolsShown), that picture's symbol in front of it. A cell painted again drops a
+// symbol it no longer should carry.
 void PaintCell(engine::GameObject& cell, const std::vector<engine::Sprite>& pool, int index);
 
 }  // namespace game

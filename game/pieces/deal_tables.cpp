@@ -1,6 +1,6 @@
 #include "game/pieces/deal_tables.h"
 
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -43,10 +43,10 @@ const std::vector<DealTable> kTables = {
 };
 
 // 0, 1, 2 for the first of Classic, Easy, Hard that is set; -1 when none is.
-int firstDifficulty() {
-  if (GameMode::Global_Classic_Bool) return 0;
-  if (GameMode::Global_Easy_Bool) return 1;
-  if (GameMode::Global_Hard_Bool) return 2;
+int firstDifficulty(const RunState& run) {
+  if (run.Global_Classic_Bool) return 0;
+  if (run.Global_Easy_Bool) return 1;
+  if (run.Global_Hard_Bool) return 2;
   return -1;
 }
 
@@ -58,29 +58,30 @@ std::string dealFrom(const DealTable* table, engine::Random& random) {
 
 }  // namespace
 
-const DealTable* SelectedBlockTable() {
-  if (!GameMode::Global_Match3_Bool) {
-    const int difficulty = firstDifficulty();
+const DealTable* SelectedBlockTable(engine::Engine& engine) {
+  const RunState& run = runState(engine);
+  if (!run.Global_Match3_Bool) {
+    const int difficulty = firstDifficulty(run);
     return difficulty < 0 ? nullptr : &kTables[kBlockPlainFirst + difficulty];
   }
   // The first (difficulty, board) pair whose flags both hold, difficulty-major.
-  const bool difficulties[] = {GameMode::Global_Classic_Bool, GameMode::Global_Easy_Bool,
-                               GameMode::Global_Hard_Bool};
-  const bool boards[] = {GameMode::Global_Block_8_8_Game_Bool, GameMode::Global_Block_10_10_Game_Bool,
-                         GameMode::Global_Block_12_12_Game_Bool};
+  const bool difficulties[] = {run.Global_Classic_Bool, run.Global_Easy_Bool,
+                               run.Global_Hard_Bool};
+  const bool boards[] = {run.Global_Block_8_8_Game_Bool, run.Global_Block_10_10_Game_Bool,
+                         run.Global_Block_12_12_Game_Bool};
   for (int d = 0; d < 3; ++d)
     for (int b = 0; b < 3; ++b)
       if (difficulties[d] && boards[b]) return &kTables[kBlockMatch3First + 3 * d + b];
   return nullptr;
 }
 
-const DealTable* SelectedBrickTable() {
-  const int difficulty = firstDifficulty();
+const DealTable* SelectedBrickTable(engine::Engine& engine) {
+  const int difficulty = firstDifficulty(runState(engine));
   return difficulty < 0 ? nullptr : &kTables[kBrickFirst + difficulty];
 }
 
-std::string ChooseBlockPieceKey(engine::Random& random) { return dealFrom(SelectedBlockTable(), random); }
+std::string ChooseBlockPieceKey(engine::Engine& engine) { return dealFrom(SelectedBlockTable(engine), engine.random()); }
 
-std::string ChooseBrickPieceKey(engine::Random& random) { return dealFrom(SelectedBrickTable(), random); }
+std::string ChooseBrickPieceKey(engine::Engine& engine) { return dealFrom(SelectedBrickTable(engine), engine.random()); }
 
 }  // namespace game

@@ -2,14 +2,14 @@
 //
 // A table lists, for each value v from 1 to N of one random draw, the piece it deals. The
 // block game picks its table by variant, difficulty and (Match3 only) board; the brick game
-// by difficulty alone. The mode flags are read afresh at every call.
+// by difficulty alone. The mode flags of the engine's run state are read afresh at every call.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/engine.h"
 
 namespace game {
 
@@ -22,15 +22,15 @@ struct DealTable {
 };
 
 // The block game's table for the current flags, or nullptr when they select none.
-const DealTable* SelectedBlockTable();
+const DealTable* SelectedBlockTable(engine::Engine& engine);
 // The brick game's table for the current difficulty flags, or nullptr when none is set.
-const DealTable* SelectedBrickTable();
+const DealTable* SelectedBrickTable(engine::Engine& engine);
 
-// The key of the block game's next piece (one draw from 1 to N), or "" without a draw when
-// the flags select no table.
-std::string ChooseBlockPieceKey(engine::Random& random);
-// The key of the brick game's next piece (one draw from 1 to N), or "" without a draw when no
-// difficulty flag is set.
-std::string ChooseBrickPieceKey(engine::Random& random);
+// The key of the block game's next piece (one draw from 1 to N of the engine's random source),
+// or "" without a draw when the flags select no table.
+std::string ChooseBlockPieceKey(engine::Engine& engine);
+// The key of the brick game's next piece (one draw from 1 to N of the engine's random source),
+// or "" without a draw when no difficulty flag is set.
+std::string ChooseBrickPieceKey(engine::Engine& engine);
 
 }  // namespace game

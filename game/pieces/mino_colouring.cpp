@@ -1,8 +1,8 @@
 #include "game/pieces/mino_colouring.h"
 
 #include "engine/assets/field_codecs.h"
-#include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ std::string ColourPoolProblem(const nlohmann::json& controllerEntry) {
 int ColourPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sprite>& minoSpritePool,
                      int minoSpritePool_DecreaseCount, engine::Random& random) {
   const int length = static_cast<int>(minoSpritePool.size());
-  const bool match3 = GameMode::Global_Match3_Bool;
+  const bool match3 = runState(tetromino.engine()).Global_Match3_Bool;
   int index = match3 ? 0 : random.range(1, length - 1);
   for (engine::GameObject* mino : tetromino.children()) {
     if (match3) index = random.range(1, length - minoSpritePool_DecreaseCount - 1);

@@ -6,6 +6,6 @@
 namespace game {
 
 // Shows `b_soundOn` when the sound is on and `b_soundOff` when it is off, hiding the other.
-void ShowSoundButtonFace(const engine::ObjectRef& b_soundOn, const engine::ObjectRef& b_soundOff);
+void ShowSoundButtonFace(bool soundOn, const engine::ObjectRef& b_soundOn, const engine::ObjectRef& b_soundOff);
 
 }  // namespace game

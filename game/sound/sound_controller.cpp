@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "game/modes/run_state.h"
 
 namespace game {
 
@@ -20,33 +21,28 @@ constexpr Effect kEffects[] = {
     {&SoundController::SoundNewBestScore, 1.7f},
 };
 
-engine::Task waitFrameThenPlay(soundsGame sound) {
-  co_await engine::NextFrame{};
-  SoundController::PlaySound(sound);
-}
-
 }  // namespace
-
-void SoundController::awake() { instance = this; }
-
-void SoundController::onDestroy() {
-  if (instance.get() == this) instance = {};
-}
 
 void SoundController::PlaySound(soundsGame currentSound) {
   auto index = static_cast<int>(currentSound);
   if (index < 0 || index >= static_cast<int>(std::size(kEffects))) return;
-  SoundController* controller = instance.get();
-  if (!controller) return;
-  auto* source = controller->gameObject().getComponent<engine::AudioSource>();
+  auto* source = gameObject().getComponent<engine::AudioSource>();
   if (!source) return;
   // Effects play at the source's own volume, whatever the game's overall volume.
   source->ignoreListenerVolume = true;
   const Effect& effect = kEffects[index];
-  source->playOneShot(controller->*effect.clip, effect.volumeScale);
+  source->playOneShot(this->*effect.clip, effect.volumeScale);
 }
 
-void SoundController::playNextFrame(soundsGame sound) { startSequence(waitFrameThenPlay(sound)); }
+void SoundController::playNextFrame(soundsGame sound) {
+  if (runState(engine()).isSound) startSequence(waitFrameThenPlay(sound));
+}
+
+// A sequence of the controller's own: it ends with the controller's scene, and the effect with it.
+engine::Task SoundController::waitFrameThenPlay(soundsGame sound) {
+  co_await engine::NextFrame{};
+  PlaySound(sound);
+}
 
 void SoundController::Play_Brick_Move() { playNextFrame(soundsGame::Brick_move); }
 void SoundController::Play_Brick_Rotate() { playNextFrame(soundsGame::Brick_rotate); }

@@ -1,8 +1,9 @@
 // The one player of the game's seven sound effects.
 //
-// Callers test the switch `isSound` first and ask only when it is true; the controller plays
-// whatever it is asked, one frame after the request, on its object's audio source, at the
-// effect's fixed volume scale. Effects overlap; none stops another.
+// Each request is weighed against the sound switch (the run state's `isSound`) as it is made:
+// while the switch is off it plays nothing; otherwise the effect plays one frame after the
+// request, on the controller's audio source, at the effect's fixed volume scale. Effects
+// overlap; none stops another.
 #pragma once
 
 #include <memory>
@@ -24,11 +25,6 @@ enum class soundsGame {
 
 class SoundController : public engine::Component {
  public:
-  // The sound switch: off at every launch, toggled by the sound buttons.
-  static inline bool isSound = false;
-  // The controller most recently created (null once its scene has gone).
-  static inline engine::Ref<SoundController> instance;
-
   std::shared_ptr<const engine::AudioClip> Brick_soundMove;
   std::shared_ptr<const engine::AudioClip> Brick_soundRotate;
   std::shared_ptr<const engine::AudioClip> Brick_SoundLand;
@@ -37,13 +33,10 @@ class SoundController : public engine::Component {
   std::shared_ptr<const engine::AudioClip> SoundLineDelete;
   std::shared_ptr<const engine::AudioClip> SoundNewBestScore;
 
-  void awake() override;
-  void onDestroy() override;
+  // Plays the effect at once; a value outside 0..6 plays nothing.
+  void PlaySound(soundsGame currentSound);
 
-  // Plays the effect at once on the current controller; a value outside 0..6 plays nothing.
-  static void PlaySound(soundsGame currentSound);
-
-  // Each plays its effect one frame later.
+  // Each plays its effect one frame later, while the sound is on.
   void Play_Brick_Move();
   void Play_Brick_Rotate();
   void Play_Brick_Land();
@@ -54,6 +47,7 @@ class SoundController : public engine::Component {
 
  private:
   void playNextFrame(soundsGame sound);
+  engine::Task waitFrameThenPlay(soundsGame sound);
 };
 
 }  // namespace game

@@ -13,13 +13,13 @@
 #include "engine/services/local_ads_sdk.h"
 #include "game/ads/ad_controller.h"
 #include "game/automation/game_state.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
+#include "support/mode_flags.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using game::AdController;
-using game::GameMode;
 using Mode = engine::LocalAdsSdk::Mode;
 using testing_support::stepFrames;
 
@@ -30,7 +30,6 @@ struct AdControllerTest : ::testing::Test {
 
   void SetUp() override {
     ads = &engine->world().createObject("ads").addComponent<AdController>();
-    AdController::TakeCalls();  // other tests share the process-wide record
   }
 
   // One frame that is expected to end by loading "GameOver". Only the request matters here: a
@@ -130,35 +129,37 @@ TEST_F(AdControllerTest, TheBrickBannerSitsAtTheTopAndSharesTheOneBannerSlot) {
 TEST_F(AdControllerTest, TheFullScreenUnitFitsTheGameJustFinished) {
   struct Case {
     const char* game;
-    void (*setFlags)();
+    void (*setFlags)(game::RunState&);
     const char* unit;
   };
   const Case cases[] = {
-      {"brick", [] { GameMode::Global_BrickInv_Game_Bool = true; }, build_settings::kAdGameOverBrick},
+      {"brick", [](game::RunState& run) { run.Global_BrickInv_Game_Bool = true; }, build_settings::kAdGameOverBrick},
       {"brick Match3",
-       [] { GameMode::Global_BrickInv_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       [](game::RunState& run) { run.Global_BrickInv_Game_Bool = run.Global_Match3_Bool = true; },
        build_settings::kAdGameOverBrickMatch3},
-      {"8 x 8", [] { GameMode::Global_Block_8_8_Game_Bool = true; }, build_settings::kAdGameOverBlock},
+      {"8 x 8", [](game::RunState& run) { run.Global_Block_8_8_Game_Bool = true; }, build_settings::kAdGameOverBlock},
       {"8 x 8 Match3",
-       [] { GameMode::Global_Block_8_8_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       [](game::RunState& run) { run.Global_Block_8_8_Game_Bool = run.Global_Match3_Bool = true; },
        build_settings::kAdGameOverBlockMatch3},
-      {"10 x 10", [] { GameMode::Global_Block_10_10_Game_Bool = true; }, build_settings::kAdGameOverBlock},
+      {"10 x 10", [](game::RunState& run) { run.Global_Block_10_10_Game_Bool = true; }, build_settings::kAdGameOverBlock},
       {"10 x 10 Match3",
-       [] { GameMode::Global_Block_10_10_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       [](game::RunState& run) { run.Global_Block_10_10_Game_Bool = run.Global_Match3_Bool = true; },
        build_settings::kAdGameOverBlockMatch3},
-      {"12 x 12", [] { GameMode::Global_Block_12_12_Game_Bool = true; }, build_settings::kAdGameOverBlock},
+      {"12 x 12", [](game::RunState& run) { run.Global_Block_12_12_Game_Bool = true; }, build_settings::kAdGameOverBlock},
       {"12 x 12 Match3",
-       [] { GameMode::Global_Block_12_12_Game_Bool = GameMode::Global_Match3_Bool = true; },
+       [](game::RunState& run) { run.Global_Block_12_12_Game_Bool = run.Global_Match3_Bool = true; },
        build_settings::kAdGameOverBlockMatch3},
   };
+  game::RunState& run = game::runState(*engine);
   for (const Case& c : cases) {
-    GameMode::ResetAllFlags();
-    c.setFlags();
+    testing_support::setModeFlags(*engine, {});
+    c.setFlags(run);
     ads->LoadBannerGameOver();
     EXPECT_EQ(ads->bannerGameOver, c.unit) << c.game;
     // With no game type set (the variant alone does not count) the last choice stands.
-    GameMode::ResetAllFlags();
-    GameMode::Global_Match3_Bool = !GameMode::Global_Match3_Bool;
+    const bool match3 = run.Global_Match3_Bool;
+    testing_support::setModeFlags(*engine, {});
+    run.Global_Match3_Bool = !match3;
     ads->LoadBannerGameOver();
     EXPECT_EQ(ads->bannerGameOver, c.unit) << c.game;
     auto requests = sdk.takeRequests();
@@ -169,7 +170,7 @@ TEST_F(AdControllerTest, TheFullScreenUnitFitsTheGameJustFinished) {
 }
 
 TEST_F(AdControllerTest, EveryRequestAsksForNonPersonalisedAdvertsOnly) {
-  GameMode::Global_Block_10_10_Game_Bool = true;
+  game::runState(*engine).Global_Block_10_10_Game_Bool = true;
   ads->LoadBannerV_Block();
   ads->DestroyBannerV_Block();
   ads->LoadBannerV_Brick();
@@ -210,7 +211,7 @@ TEST_F(AdControllerTest, WithoutALoadedAdvertTheGameOverSceneIsAskedForAtOnce) {
 
 TEST_F(AdControllerTest, AClosedAdvertLeadsToTheGameOverSceneOneFrameLater) {
   sdk.setMode(Mode::Fill);
-  GameMode::Global_Block_8_8_Game_Bool = true;
+  game::runState(*engine).Global_Block_8_8_Game_Bool = true;
   ads->LoadBannerGameOver();
   stepFrames(*engine, 1);
   const engine::AdHandle advert = ads->interstitial;
@@ -233,7 +234,7 @@ TEST_F(AdControllerTest, AClosedAdvertLeadsToTheGameOverSceneOneFrameLater) {
 
 TEST_F(AdControllerTest, AFailedAdvertIsDroppedAndLogged) {
   sdk.setMode(Mode::Fail);
-  GameMode::Global_BrickInv_Game_Bool = true;
+  game::runState(*engine).Global_BrickInv_Game_Bool = true;
   ads->LoadBannerGameOver();
   const engine::AdHandle advert = ads->interstitial;
   ASSERT_NE(advert, 0u);
@@ -245,7 +246,7 @@ TEST_F(AdControllerTest, AFailedAdvertIsDroppedAndLogged) {
 
 TEST_F(AdControllerTest, AReplacedAdvertNoLongerSpeaksForTheController) {
   sdk.setMode(Mode::Fail);
-  GameMode::Global_Block_12_12_Game_Bool = true;
+  game::runState(*engine).Global_Block_12_12_Game_Bool = true;
   ads->LoadBannerGameOver();  // this one will fail...
   sdk.setMode(Mode::Fill);
   ads->LoadBannerGameOver();  // ...after this one has replaced it
@@ -258,7 +259,7 @@ TEST_F(AdControllerTest, AReplacedAdvertNoLongerSpeaksForTheController) {
 
 TEST_F(AdControllerTest, EventsAfterTheSceneHasGoneTouchNothing) {
   sdk.setMode(Mode::Fill);
-  GameMode::Global_BrickInv_Game_Bool = true;
+  game::runState(*engine).Global_BrickInv_Game_Bool = true;
   ads->LoadBannerGameOver();
   stepFrames(*engine, 1);
   ads->ShowBannerGameOver();
@@ -292,13 +293,13 @@ TEST_F(AdControllerTest, EveryOperationIsRecordedByNameEvenWhenItDoesNothing) {
       "InitializeAppId",      "ShowBannerV",           "HideBannerV",          "DestroyBannerV_Block",
       "LoadBannerV_Block",    "LoadBannerV_Brick",     "DestroyBannerV_Brick", "LoadBannerGameOver",
       "DestroyBannerGameOver", "DestroyBannerGameOver", "ShowBannerGameOver"};
-  EXPECT_EQ(AdController::TakeCalls(), expected);
-  EXPECT_TRUE(AdController::TakeCalls().empty());
+  EXPECT_EQ(AdController::TakeCalls(*engine), expected);
+  EXPECT_TRUE(AdController::TakeCalls(*engine).empty());
 
   ads->HideBannerV();
   ads->ShowBannerV();
-  EXPECT_EQ(game::automation::takeAdControllerCalls().toJson(), nlohmann::json({"HideBannerV", "ShowBannerV"}));
-  EXPECT_EQ(game::automation::takeAdControllerCalls().toJson(), nlohmann::json::array());
+  EXPECT_EQ(game::automation::takeAdControllerCalls(*engine).toJson(), nlohmann::json({"HideBannerV", "ShowBannerV"}));
+  EXPECT_EQ(game::automation::takeAdControllerCalls(*engine).toJson(), nlohmann::json::array());
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
 
 using engine::Vec2;
 using game::BlockInGame;
-using game::GameMode;
 using testing_support::BlockGame;
 
 struct BlockBoard : ::testing::Test {
@@ -79,7 +79,7 @@ TEST(BlockSetUp, EachSceneSetsItsBoardTrayAndBestScoreKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + (c.match3 ? " Match3" : " plain"));
     BlockGame play;
-    GameMode::Global_Match3_Bool = c.match3;
+    game::runState(*play.engine).Global_Match3_Bool = c.match3;
     play.engine->settings().setInt(c.bestKey, 4321);
     play.engine->settings().setInt("ScoreTmp", 99);
     play.load(c.scene, 1);

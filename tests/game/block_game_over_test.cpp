@@ -12,7 +12,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/services/local_ads_sdk.h"
 #include "game/ads/ad_controller.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
@@ -194,7 +194,7 @@ struct BlockGameOver : ::testing::Test {
     play.frames(70);  // past the start-up banner request
     play.game->score = 321;
     fillBoard(play);
-    game::AdController::TakeCalls();
+    game::AdController::TakeCalls(*play.engine);
     sdk.takeRequests();
     play.game->startSequence(play.game->CheckSpawnInstances_Coroutine());
     play.frames(1);  // the check: from here on the times are counted
@@ -211,7 +211,7 @@ TEST_F(BlockGameOver, WithoutAnAdvertTheGameOverSceneFollowsTenSecondsAfterTheCh
   EXPECT_TRUE(play.game->zaglushka_For_UI->activeSelf());
   EXPECT_FALSE(play.game->BlockInGame_bool);
   EXPECT_EQ(play.engine->settings().getInt("ScoreTmp"), 321);
-  std::vector<std::string> calls = game::AdController::TakeCalls();
+  std::vector<std::string> calls = game::AdController::TakeCalls(*play.engine);
   EXPECT_EQ(calls, (std::vector<std::string>{"HideBannerV"}));
 
   // The advert is asked for at 0.25 s (15 frames), the fade shows at 3.75 s (225), the scene
@@ -220,7 +220,7 @@ TEST_F(BlockGameOver, WithoutAnAdvertTheGameOverSceneFollowsTenSecondsAfterTheCh
   EXPECT_GE(frames, 15);
   EXPECT_LE(frames, 16);
   const int requested = frames;
-  EXPECT_EQ(game::AdController::TakeCalls(),
+  EXPECT_EQ(game::AdController::TakeCalls(*play.engine),
             (std::vector<std::string>{"DestroyBannerV_Block", "LoadBannerGameOver"}));
   frames += framesUntil(play, [&] { return play.game->gameover_blackFade->activeSelf(); }, 400);
   EXPECT_GE(frames, 225);
@@ -271,7 +271,7 @@ TEST(BlockNewBest, TheSignShowsOnceHalfASecondAfterTheScorePassesAStoredBest) {
   for (const Case& c : cases) {
     SCOPED_TRACE("best " + std::to_string(c.best));
     BlockGame play;
-    game::SoundController::isSound = true;
+    game::runState(*play.engine).isSound = true;
     play.engine->settings().setInt("Block_8_8_HiScore", c.best);
     play.prepare();
     play.queueDeal({0, 0, 0}, {"Bl_Tet_I_1", "Bl_Tet_I_1", "Bl_Tet_I_1"}, {1, 1, 1});

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/modes/game_mode.h"
 #include "game/preview/block_landing_preview.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST(BlockLandingPreview, ShowsTheCellsTheReleaseTakesAndTheCellsItClears) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BlockGame play;
-    game::GameMode::Global_Match3_Bool = c.match3;
+    game::runState(*play.engine).Global_Match3_Bool = c.match3;
     play.prepare();
     play.queueDeal({0, 0, 0}, {c.piece, "Bl_Tet_I_1", "Bl_Tet_I_1"}, c.colours);
     play.load();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
@@ -39,7 +39,7 @@ Cells join(std::initializer_list<Cells> parts) {
 
 // Starts a game, sound on, whose slot 0 holds `piece`; fills `cells`.
 void start(BlockGame& play, const std::string& scene, const char* piece, const Cells& cells) {
-  game::SoundController::isSound = true;
+  game::runState(*play.engine).isSound = true;
   play.prepare(scene);
   play.queueDeal({0, 0, 0}, {piece, "Bl_Tet_I_1", "Bl_Tet_I_1"}, {2, 2, 2});
   play.load(scene);

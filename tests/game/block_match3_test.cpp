@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "game/board/brick_inv_mino.h"
-#include "game/modes/game_mode.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
@@ -32,8 +31,8 @@ struct Coloured {
 // mino), and fills `cells`.
 void startMatch3(BlockGame& play, std::array<std::string_view, 3> pieces, const std::vector<int>& colours,
                  const std::vector<Coloured>& cells = {}) {
-  game::GameMode::Global_Match3_Bool = true;
-  game::SoundController::isSound = true;
+  game::runState(*play.engine).Global_Match3_Bool = true;
+  game::runState(*play.engine).isSound = true;
   play.prepare();
   play.queueDeal({0, 0, 0}, pieces, colours);
   play.load();

@@ -9,7 +9,7 @@
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ using Sounds = std::vector<std::string>;
 // Starts an 8 x 8 game, sound on, whose first tray is `first` in slot 0 (colour 3, unturned)
 // and two one-cell pieces (colour 1).
 void startWith(BlockGame& play, const char* first) {
-  game::SoundController::isSound = true;
+  game::runState(*play.engine).isSound = true;
   play.prepare();
   play.queueDeal({0, 0, 0}, {first, "Bl_Tet_I_1", "Bl_Tet_I_1"}, {3, 1, 1});
   play.load();

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
 #include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using game::GameMode;
 using testing_support::BlockGame;
 using testing_support::Cell;
 
@@ -53,7 +53,7 @@ TEST(BlockDeal, DrawsTurnsThenPiecesThenColoursAndReadiesEachPieceInItsSlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.slots[0].piece) + (c.match3 ? " (Match3)" : ""));
     BlockGame play;
-    GameMode::Global_Match3_Bool = c.match3;
+    game::runState(*play.engine).Global_Match3_Bool = c.match3;
     play.prepare();
     std::vector<int> colours;
     for (const Dealt& d : c.slots) {
@@ -102,7 +102,7 @@ TEST(BlockDeal, DrawsTurnsThenPiecesThenColoursAndReadiesEachPieceInItsSlot) {
 
 TEST(BlockDeal, Match3TraysOnTheClassicBoardsUseOnlyTheFirstFourColours) {
   BlockGame play;
-  GameMode::Global_Match3_Bool = true;
+  game::runState(*play.engine).Global_Match3_Bool = true;
   std::set<int> seen;
   for (int game = 0; game < 12; ++game) {
     play.load("Block_8_8", 1);

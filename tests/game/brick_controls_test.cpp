@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/brick_fixture.h"
 
 namespace {
@@ -136,7 +136,7 @@ TEST(BrickHold, ASideMoveIntoTheEdgeOrASettledCellIsUndoneWithoutASound) {
     BrickGame play;
     startWithPieceAt(play, c.at);
     for (Cell cell : c.settled) play.settle(cell);
-    game::SoundController::isSound = true;
+    game::runState(*play.engine).isSound = true;
     const Cell start = cellOf(play);
     const std::vector<Cell> board = play.filledCells();
     play.sounds();
@@ -155,7 +155,7 @@ TEST(BrickHold, AMadeSideMoveSoundsAFrameLaterOnlyWithTheSoundOn) {
     SCOPED_TRACE(sound ? "sound on" : "sound off");
     BrickGame play;
     startWithPieceAt(play, {6, 8});
-    game::SoundController::isSound = sound;
+    game::runState(*play.engine).isSound = sound;
     play.sounds();
     play.holdKey(Key::Right);
     play.frames(1);

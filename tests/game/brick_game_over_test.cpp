@@ -24,8 +24,8 @@ int framesUntil(BrickGame& play, const std::function<bool()>& done, int limit) {
   return limit + 1;
 }
 
-bool called(const std::string& operation) {
-  const std::vector<std::string> calls = game::AdController::TakeCalls();
+bool called(BrickGame& play, const std::string& operation) {
+  const std::vector<std::string> calls = game::AdController::TakeCalls(*play.engine);
   return std::find(calls.begin(), calls.end(), operation) != calls.end();
 }
 
@@ -52,7 +52,7 @@ TEST(BrickGameOver, TheEndCoversTheControlsStoresTheScoreAndHandsOverOnTime) {
     startStill(play);
     play.game->score = 321;
     if (pausedAtTheEnd) play.game->PauseGame();
-    game::AdController::TakeCalls();
+    game::AdController::TakeCalls(*play.engine);
 
     play.game->GameOver();
     EXPECT_FALSE(play.game->brickInvInGame_bool);
@@ -63,12 +63,12 @@ TEST(BrickGameOver, TheEndCoversTheControlsStoresTheScoreAndHandsOverOnTime) {
 
     // 0.25 s (16 frames) to the advert's request, 3.75 s (240) to the fade, 10 s (640) to the
     // advert or, with none loaded, the game over screen.
-    int frames = framesUntil(play, [] { return called("LoadBannerGameOver"); }, 100);
+    int frames = framesUntil(play, [&] { return called(play, "LoadBannerGameOver"); }, 100);
     EXPECT_EQ(frames, 16);
     frames += framesUntil(play, [&] { return play.game->gameover_blackFade->activeSelf(); }, 400);
     EXPECT_EQ(frames, 240);
     EXPECT_TRUE(play.game->zaglushka_For_UI->activeSelf());
-    frames += framesUntil(play, [] { return called("ShowBannerGameOver"); }, 500);
+    frames += framesUntil(play, [&] { return called(play, "ShowBannerGameOver"); }, 500);
     EXPECT_EQ(frames, 640);
     EXPECT_EQ(play.engine->sceneName(), "GameOver");
   }

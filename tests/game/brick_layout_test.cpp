@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_error.h"
-#include "game/modes/game_mode.h"
 #include "support/brick_fixture.h"
 #include "support/test_engine.h"
 
@@ -145,7 +144,6 @@ TEST(BrickScene, AMissingControllerFieldOrAShortPicturePoolStopsTheLoadNamingThe
     EXPECT_EQ(engine->world().findObjectOfType<game::BrickInvInGame>(), nullptr);
     engine->frame(testing_support::kBrickFrame);  // an empty world runs on
   }
-  game::GameMode::ResetAllFlags();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/brick_fixture.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST(BrickRotate, ATurnThatDoesNotFitIsUndoneWithoutASound) {
     BrickGame play;
     startWith(play, c.piece, c.at, c.turn);
     for (Cell cell : c.settled) play.settle(cell);
-    game::SoundController::isSound = true;
+    game::runState(*play.engine).isSound = true;
     const Cells cells = play.pieceCells();
     const Cells board = play.filledCells();
     play.sounds();
@@ -123,7 +123,7 @@ TEST(BrickRotate, ATurnThatDoesNotFitIsUndoneWithoutASound) {
 TEST(BrickRotate, AMadeTurnSoundsAFrameLater) {
   BrickGame play;
   startWith(play, "Bl_Tet_T", {5, 5}, 0);
-  game::SoundController::isSound = true;
+  game::runState(*play.engine).isSound = true;
   play.sounds();
   play.holdKey(Key::Down);
   play.frames(1);

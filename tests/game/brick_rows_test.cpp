@@ -9,7 +9,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/brick_fixture.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST(BrickLanding, APieceThatCannotRiseSettlesAFrameLaterAndTheRowPassAndNextPie
   play.placePiece({5, 17});
   const Cells cells = {{5, 16}, {4, 17}, {5, 17}, {6, 17}};
   ASSERT_EQ(play.pieceCells(), cells);
-  game::SoundController::isSound = true;
+  game::runState(*play.engine).isSound = true;
   play.sounds();
 
   play.holdKey(Key::Up);

@@ -58,9 +58,9 @@ TEST(BrickSpawn, EveryPieceOfEveryTableEntersWithItsLowestRowOnTheEntryRowAndIsC
   const Known entries[] = {{"Bl_Tet_O", {6, 1}}, {"Bl_Tet_T", {5, 1}}, {"Bl_Tet_I_4", {5, 0}}};
   const Known previewShifts[] = {{"Bl_Tet_O", {3.5f, 3.5f}}, {"Bl_Tet_X", {0, 0}}};
   for (const ModeFlags& difficulty : difficulties) {
-    game::GameMode::ResetAllFlags();
-    testing_support::setModeFlags(difficulty);
-    const game::DealTable& table = *game::SelectedBrickTable();
+    BrickGame chooser;  // the table the difficulty deals from
+    chooser.prepare(difficulty);
+    const game::DealTable& table = *game::SelectedBrickTable(*chooser.engine);
     for (std::string_view name : table.pieces) {
       SCOPED_TRACE(std::string(table.name) + ": " + std::string(name));
       BrickGame play;

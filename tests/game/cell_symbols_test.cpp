@@ -15,10 +15,10 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
-#include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/preview/block_landing_preview.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 #include "support/brick_fixture.h"
 #include "support/main_menu_fixture.h"
@@ -83,7 +83,7 @@ TEST(SymbolsSwitch, EachPressTurnsItOverAndTheChoiceLastsAcrossARestart) {
     return menu;
   };
   auto expectShown = [](testing_support::MainMenuScene& menu, bool on) {
-    EXPECT_EQ(CellSymbols::shown, on);
+    EXPECT_EQ(game::runState(*menu.engine).symbolsShown, on);
     EXPECT_EQ(menu.shown("b_symbols_gr/on"), on);
     EXPECT_EQ(menu.shown("b_symbols_gr/off"), !on);
   };
@@ -113,8 +113,8 @@ TEST(CellSymbols, AMatch3BlockGameShowsThemOnTheTrayThePreviewAndTheBoardAndThey
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on ? "on" : "off");
     BlockGame play;
-    CellSymbols::shown = on;
-    game::GameMode::Global_Match3_Bool = true;
+    game::runState(*play.engine).symbolsShown = on;
+    game::runState(*play.engine).Global_Match3_Bool = true;
     play.prepare();
     play.queueDeal({0, 0, 0}, {"Bl_Tet_I_2", "Bl_Tet_I_1", "Bl_Tet_I_1"}, {3, 3, 2, 4});
     play.load();
@@ -154,7 +154,7 @@ TEST(CellSymbols, TheBrickBoardShowsThemOnThePieceTheNextPieceTheSettledCellsAnd
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on ? "on" : "off");
     BrickGame play;
-    CellSymbols::shown = on;
+    game::runState(*play.engine).symbolsShown = on;
     play.prepare({.easy = true});
     play.queuePiece("Bl_Tet_T", {3});
     play.queuePiece("Bl_Tet_I_1", {5});  // the next piece

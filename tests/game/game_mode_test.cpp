@@ -10,14 +10,15 @@ namespace {
 
 using Flags = testing_support::ModeFlags;
 using testing_support::operator<<;
-constexpr auto set = testing_support::setModeFlags;
-constexpr auto current = testing_support::currentModeFlags;
 
 using game::GameMode;
 
 struct GameModeTest : ::testing::Test {
   std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
   GameMode& mode = engine->world().createObject("GameMode").addComponent<GameMode>();
+
+  void set(const Flags& flags) { testing_support::setModeFlags(*engine, flags); }
+  Flags current() { return testing_support::currentModeFlags(*engine); }
 };
 
 TEST_F(GameModeTest, TypeSetOperationsSetTheirFlagAndClearTheOthersButNotTheVariant) {
@@ -76,7 +77,7 @@ TEST_F(GameModeTest, DifficultyFallbackChoosesClassicOnlyForNoneOrAll) {
   }
 }
 
-TEST(GameTypeFallback, NoneOrAllMeansThePlainBlockGameOnTenByTen) {
+TEST_F(GameModeTest, GameTypeFallbackTurnsNoneOrAllIntoThePlainBlockGameOnTenByTen) {
   struct Case {
     Flags before, after;
   };
@@ -89,20 +90,18 @@ TEST(GameTypeFallback, NoneOrAllMeansThePlainBlockGameOnTenByTen) {
   };
   for (const Case& c : cases) {
     set(c.before);
-    game::Check_Error_Global_Game_Mode();
+    game::Check_Error_Global_Game_Mode(*engine);
     EXPECT_EQ(current(), c.after) << c.before;
   }
-  GameMode::ResetAllFlags();
 }
 
-TEST(MainMenuReset, ClearsTypeAndVariantButKeepsTheDifficulty) {
+TEST_F(GameModeTest, MainMenuResetClearsTypeAndVariantButKeepsTheDifficulty) {
   set({false, true, false, false, true, false, false, true});
-  game::Set_Global_GameMode_To_False();
+  game::Set_Global_GameMode_To_False(*engine);
   EXPECT_EQ(current(), (Flags{false, false, false, false, false, false, false, true}));
-  GameMode::ResetAllFlags();
 }
 
-TEST(BestScoreKey, ComesFromTheGameTypeAndVariant) {
+TEST_F(GameModeTest, BestScoreKeyComesFromTheGameTypeAndVariant) {
   struct Case {
     Flags flags;
     const char* key;
@@ -124,9 +123,8 @@ TEST(BestScoreKey, ComesFromTheGameTypeAndVariant) {
       Flags f = c.flags;
       f.hard = hard;
       set(f);
-      EXPECT_EQ(game::BestScoreKey(), c.key) << f;
+      EXPECT_EQ(game::BestScoreKey(*engine), c.key) << f;
     }
-  GameMode::ResetAllFlags();
 }
 
 TEST(RestartChoice, LoadsTheSceneOfTheGameTypeWithVariantAndDifficultyKept) {
@@ -143,12 +141,12 @@ TEST(RestartChoice, LoadsTheSceneOfTheGameTypeWithVariantAndDifficultyKept) {
   };
   for (const Case& c : cases) {
     auto engine = testing_support::makeEngine();
-    set(c.flags);
-    game::Check_Error_Global_Game_Mode();
-    Flags afterFallback = current();
+    testing_support::setModeFlags(*engine, c.flags);
+    game::Check_Error_Global_Game_Mode(*engine);
+    Flags afterFallback = testing_support::currentModeFlags(*engine);
     game::Choose_Game_For_Restart(*engine);
     EXPECT_TRUE(engine->sceneLoadPending());
-    EXPECT_EQ(current(), afterFallback);
+    EXPECT_EQ(testing_support::currentModeFlags(*engine), afterFallback);
     // The scene comes after the frame; these scenes may not exist yet, so look at the request.
     try {
       engine->frame(testing_support::kFrame);
@@ -176,11 +174,11 @@ TEST_F(GameModeTest, TheMarkerMovesToTheDifficultysPlaceAndIsParkedOnClose) {
   mode.Marker_Move_to_Spawn_Position();
   EXPECT_EQ(marker.position(), (engine::Vec3{7, -15, -9.5f}));
   // With two flags set, the tests run Classic, Easy, Hard: the last true one wins.
-  GameMode::Global_Classic_Bool = GameMode::Global_Hard_Bool = true;
+  set({.classic = true, .hard = true});
   mode.Marker_Move_to_Mode_Position();
   EXPECT_EQ(marker.position(), (engine::Vec3{2.85f, 8.305f, -9.5f}));
   // With no difficulty at all the marker stays where it is.
-  GameMode::ResetAllFlags();
+  set({});
   mode.Marker_Move_to_Mode_Position();
   EXPECT_EQ(marker.position(), (engine::Vec3{2.85f, 8.305f, -9.5f}));
 }

@@ -9,12 +9,12 @@
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/game_over/game_over_controller.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
+#include "support/mode_flags.h"
 #include "support/test_engine.h"
 
 namespace {
 
-using game::GameMode;
 using game::GameOverController;
 using testing_support::stepFrames;
 
@@ -52,7 +52,7 @@ TEST_F(GameOverScreen, OnlyAScoreAboveTheBestIsStoredAndCrowned) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine = testing_support::makeEngine();
-    GameMode::Global_Block_8_8_Game_Bool = true;
+    game::runState(*engine).Global_Block_8_8_Game_Bool = true;
     if (c.best) engine->settings().setInt("Block_8_8_HiScore", *c.best);
     GameOverController& screen = open(c.score);
     EXPECT_EQ(screen.score_GameOver_Text->text, std::to_string(c.score));
@@ -95,13 +95,12 @@ TEST_F(GameOverScreen, ABestThatCannotBeReadIsNeverLowered) {
     const std::string path = folder.root() + "/settings.db";
     std::ostringstream warnings;
     engine::SettingsStore::open(path, warnings)->setInt("Block_8_8_HiScore", 250);
-    GameMode::ResetAllFlags();
     engine = std::make_unique<engine::Engine>(
         engine::EngineConfig{TILVORA_ASSET_DIR, {1080, 1920}, 1, false},
         engine::SettingsStore::open(path, warnings),
         std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline),
         engine::SystemServices::headless(), game::registerGameComponents);
-    GameMode::Global_Block_8_8_Game_Bool = true;
+    game::runState(*engine).Global_Block_8_8_Game_Bool = true;
     if (c.bestReadDuringTheGame) engine->settings().getInt("Block_8_8_HiScore");
     // From here on the game can neither read nor write its settings.
     runOnFile(path, "ALTER TABLE settings RENAME TO settings_away");
@@ -119,29 +118,29 @@ TEST_F(GameOverScreen, ABestThatCannotBeReadIsNeverLowered) {
 
 TEST_F(GameOverScreen, EachGameHasItsOwnBestAndItsFamilysRetryButton) {
   struct Case {
-    void (*set)();
+    void (*set)(game::RunState&);
     const char* key;
     bool brick;
   };
   const Case cases[] = {
-      {[] { GameMode::Global_BrickInv_Game_Bool = true; }, "BrickInv_12_18_HiScore", true},
-      {[] { GameMode::Global_BrickInv_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_BrickInv_Game_Bool = true; }, "BrickInv_12_18_HiScore", true},
+      {[](game::RunState& run) { run.Global_BrickInv_Game_Bool = run.Global_Match3_Bool = true; },
        "BrickInv_12_18_Match3_HiScore", true},
-      {[] { GameMode::Global_Block_8_8_Game_Bool = true; }, "Block_8_8_HiScore", false},
-      {[] { GameMode::Global_Block_8_8_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_Block_8_8_Game_Bool = true; }, "Block_8_8_HiScore", false},
+      {[](game::RunState& run) { run.Global_Block_8_8_Game_Bool = run.Global_Match3_Bool = true; },
        "Block_8_8_Match3_HiScore", false},
-      {[] { GameMode::Global_Block_10_10_Game_Bool = true; }, "Block_10_10_HiScore", false},
-      {[] { GameMode::Global_Block_10_10_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_Block_10_10_Game_Bool = true; }, "Block_10_10_HiScore", false},
+      {[](game::RunState& run) { run.Global_Block_10_10_Game_Bool = run.Global_Match3_Bool = true; },
        "Block_10_10_Match3_HiScore", false},
-      {[] { GameMode::Global_Block_12_12_Game_Bool = true; }, "Block_12_12_HiScore", false},
-      {[] { GameMode::Global_Block_12_12_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_Block_12_12_Game_Bool = true; }, "Block_12_12_HiScore", false},
+      {[](game::RunState& run) { run.Global_Block_12_12_Game_Bool = run.Global_Match3_Bool = true; },
        "Block_12_12_Match3_HiScore", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     engine = testing_support::makeEngine();
-    c.set();
-    GameMode::Global_Hard_Bool = true;  // the difficulty never enters the key
+    c.set(game::runState(*engine));
+    game::runState(*engine).Global_Hard_Bool = true;  // the difficulty never enters the key
     GameOverController& screen = open(40);
     EXPECT_EQ(screen.bestScoreKey(), c.key);
     EXPECT_EQ(shown("brick_button_retry"), c.brick);
@@ -158,22 +157,18 @@ TEST_F(GameOverScreen, WithNoGameTypeOrAllFourItCountsAsPlainTenByTen) {
   for (bool allFour : {false, true}) {
     SCOPED_TRACE(allFour ? "all four type flags" : "no type flag");
     engine = testing_support::makeEngine();
-    GameMode::Global_BrickInv_Game_Bool = GameMode::Global_Block_8_8_Game_Bool = allFour;
-    GameMode::Global_Block_10_10_Game_Bool = GameMode::Global_Block_12_12_Game_Bool = allFour;
-    GameMode::Global_Match3_Bool = true;
+    testing_support::setModeFlags(*engine, {allFour, allFour, allFour, allFour, true});
     GameOverController& screen = open(30);
     EXPECT_EQ(screen.bestScoreKey(), "Block_10_10_HiScore");
     EXPECT_EQ(engine->settings().getInt("Block_10_10_HiScore"), 30);
     EXPECT_TRUE(shown("block_button_retry"));
     EXPECT_FALSE(shown("brick_button_retry"));
-    EXPECT_TRUE(GameMode::Global_Block_10_10_Game_Bool);
-    EXPECT_FALSE(GameMode::Global_BrickInv_Game_Bool || GameMode::Global_Block_8_8_Game_Bool ||
-                 GameMode::Global_Block_12_12_Game_Bool || GameMode::Global_Match3_Bool);
+    EXPECT_EQ(testing_support::currentModeFlags(*engine), (testing_support::ModeFlags{.b10 = true}));
   }
 }
 
 TEST_F(GameOverScreen, TheMainMenuButtonLeavesForTheMainMenu) {
-  GameMode::Global_Block_12_12_Game_Bool = true;
+  game::runState(*engine).Global_Block_12_12_Game_Bool = true;
   open(5);
   engine::GameObject* button = engine->world().find("b_mainmenu_gr");
   ASSERT_NE(button, nullptr);

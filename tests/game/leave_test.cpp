@@ -14,12 +14,9 @@
 
 namespace {
 
-using game::GameMode;
 
 class Leaving : public ::testing::Test {
  public:
-  void TearDown() override { GameMode::ResetAllFlags(); }
-
   void load(const std::string& scene) {
     engine->loadSceneNow(scene);
     testing_support::stepFrames(*engine, 30);
@@ -107,7 +104,6 @@ TEST_F(Leaving, TheBackKeyTakesEachScreensWayBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    GameMode::ResetAllFlags();
     engine = testing_support::makeEngine();
     c.setUp(*this);
     pressEscape();

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "game/modes/game_mode.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/main_menu_fixture.h"
 
 namespace {
 
-using game::GameMode;
 using testing_support::MainMenuScene;
 
 TEST(MainMenu, ModeButtonsSetTheVariantAndOpenTheirGame) {
@@ -32,27 +31,27 @@ TEST(MainMenu, ModeButtonsSetTheVariantAndOpenTheirGame) {
     SCOPED_TRACE(c.button);
     MainMenuScene menu;
     menu.load();
-    GameMode::Global_Match3_Bool = !c.match3;  // the button, not the start-up, decides
+    game::runState(*menu.engine).Global_Match3_Bool = !c.match3;  // the button, not the start-up, decides
     menu.click(c.button);
     EXPECT_EQ(menu.engine->sceneName(), c.scene);
-    EXPECT_EQ(GameMode::Global_Match3_Bool, c.match3);
+    EXPECT_EQ(game::runState(*menu.engine).Global_Match3_Bool, c.match3);
   }
 }
 
 TEST(MainMenu, TheSoundButtonTogglesOnEveryPressAndShowsTheMatchingPicture) {
   MainMenuScene menu;
   menu.load();
-  ASSERT_FALSE(game::SoundController::isSound);
+  ASSERT_FALSE(game::runState(*menu.engine).isSound);
   for (bool expected : {true, false, true, false}) {
     menu.pointerAt("b_sound_gr");
     menu.press();
     menu.frames();  // the press alone switches it
-    EXPECT_EQ(game::SoundController::isSound, expected);
+    EXPECT_EQ(game::runState(*menu.engine).isSound, expected);
     EXPECT_EQ(menu.shown("b_sound_gr/b_soundOn"), expected);
     EXPECT_NE(menu.shown("b_sound_gr/b_soundOff"), expected);
     menu.release();
     menu.frames();
-    EXPECT_EQ(game::SoundController::isSound, expected);
+    EXPECT_EQ(game::runState(*menu.engine).isSound, expected);
   }
 }
 

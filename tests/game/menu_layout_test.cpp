@@ -13,13 +13,13 @@
 #include "game/layout/resolution_controller_in_game_over.h"
 #include "game/layout/resolution_controller_in_start.h"
 #include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-using game::GameMode;
 
 const Vec2 kStandardScreen{1080, 1920};
 
@@ -35,7 +35,7 @@ constexpr bool kWorld = false, kLocal = true;
 struct Scene {
   const char* name;
   const char* file;
-  void (*setUp)();  // the game just played, for the game over screen
+  void (*setUp)(engine::Engine&);  // the game just played, for the game over screen
   std::vector<Move> moves;
 };
 
@@ -65,25 +65,20 @@ const std::vector<Move> kGameOverMoves = {
 };
 
 const Scene kScenes[] = {
-    {"main menu", "MainMenu", [] {}, kMainMenuMoves},
-    {"game over after a block game", "GameOver", [] { GameMode::Global_Block_8_8_Game_Bool = true; },
-     kGameOverMoves},
-    {"game over after a brick game", "GameOver", [] { GameMode::Global_BrickInv_Game_Bool = true; },
-     kGameOverMoves},
+    {"main menu", "MainMenu", [](engine::Engine&) {}, kMainMenuMoves},
+    {"game over after a block game", "GameOver",
+     [](engine::Engine& engine) { game::runState(engine).Global_Block_8_8_Game_Bool = true; }, kGameOverMoves},
+    {"game over after a brick game", "GameOver",
+     [](engine::Engine& engine) { game::runState(engine).Global_BrickInv_Game_Bool = true; }, kGameOverMoves},
 };
 
 enum class Band { Unchanged, Tall, VeryTall };
-
-// The game-type flags the cases set go back to their app-start values after each test.
-struct MenuLayout : ::testing::Test {
-  void TearDown() override { GameMode::ResetAllFlags(); }
-};
 
 // The scene as made at `screen` (the layout runs as its objects are created).
 std::unique_ptr<engine::Engine> made(const Scene& scene, Vec2 screen,
                                      const std::string& assetRoot = TILVORA_ASSET_DIR) {
   auto engine = testing_support::makeEngine(assetRoot);
-  scene.setUp();
+  scene.setUp(*engine);
   engine->setScreenSize(screen);
   engine->loadSceneNow(scene.file);
   return engine;
@@ -101,7 +96,7 @@ void expectVec(Vec3 actual, Vec3 expected, const std::string& what) {
   EXPECT_FLOAT_EQ(actual.z, expected.z) << what;
 }
 
-TEST_F(MenuLayout, TallAndVeryTallScreensGetTheCameraAndTheMovesOtherShapesNothing) {
+TEST(MenuLayout, TallAndVeryTallScreensGetTheCameraAndTheMovesOtherShapesNothing) {
   struct Shape {
     const char* name;
     Vec2 screen;
@@ -140,7 +135,7 @@ TEST_F(MenuLayout, TallAndVeryTallScreensGetTheCameraAndTheMovesOtherShapesNothi
   }
 }
 
-TEST_F(MenuLayout, TheGameOverScreenShowsTheRetryButtonOfTheGamePlayedOnEveryShape) {
+TEST(MenuLayout, TheGameOverScreenShowsTheRetryButtonOfTheGamePlayedOnEveryShape) {
   for (auto [scene, brick] : {std::pair{&kScenes[1], false}, std::pair{&kScenes[2], true}}) {
     for (Vec2 screen : {Vec2{1080, 2520}, Vec2{1080, 2160}, kStandardScreen}) {
       SCOPED_TRACE(std::string(scene->name) + ", " + std::to_string(int(screen.y)) + " high");
@@ -175,7 +170,7 @@ nlohmann::json underOffsetParent(nlohmann::json scene, const std::string& name) 
   return scene;
 }
 
-TEST_F(MenuLayout, TheTitleMovesFromItsWorldPlaceToTheSamePlaceTakenAsLocal) {
+TEST(MenuLayout, TheTitleMovesFromItsWorldPlaceToTheSamePlaceTakenAsLocal) {
   // Under a parent away from the origin the title therefore jumps: the scenes keep their
   // titles at the top level, where the move is straight up.
   struct Case {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "support/main_menu_fixture.h"
 
 namespace {
 
 using engine::Vec3;
-using game::GameMode;
 
 const Vec3 kClassic{2.85f, 13.305f, -9.5f};
 const Vec3 kHard{2.85f, 8.305f, -9.5f};
@@ -53,9 +53,9 @@ TEST_F(ModeMenu, EachChoiceSetsItsDifficultyAndPlacesTheMarkerWhileTheMenuStays)
     SCOPED_TRACE(c.button);
     menu.object("GameMode_marker").setPosition({0, 0, -9.5f});
     menu.click(c.button);
-    EXPECT_EQ(GameMode::Global_Classic_Bool, c.classic);
-    EXPECT_EQ(GameMode::Global_Easy_Bool, c.easy);
-    EXPECT_EQ(GameMode::Global_Hard_Bool, c.hard);
+    EXPECT_EQ(game::runState(*menu.engine).Global_Classic_Bool, c.classic);
+    EXPECT_EQ(game::runState(*menu.engine).Global_Easy_Bool, c.easy);
+    EXPECT_EQ(game::runState(*menu.engine).Global_Hard_Bool, c.hard);
     expectAt(marker(), c.place);
     EXPECT_TRUE(open());
   }
@@ -67,7 +67,7 @@ TEST_F(ModeMenu, ClosingRemovesTheMenuAndParksTheMarkerAndReopeningAfterHardShow
   menu.click("b_close_mode_menu_gr");
   EXPECT_FALSE(open());
   expectAt(marker(), kParked);
-  EXPECT_TRUE(GameMode::Global_Hard_Bool);
+  EXPECT_TRUE(game::runState(*menu.engine).Global_Hard_Bool);
   menu.click("b_mode_menu_gr");
   expectAt(marker(), kHard);
 }

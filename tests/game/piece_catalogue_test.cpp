@@ -18,7 +18,6 @@
 
 namespace {
 
-using game::GameMode;
 
 using Flags = testing_support::ModeFlags;
 constexpr auto setFlags = testing_support::setModeFlags;
@@ -26,7 +25,6 @@ constexpr auto setFlags = testing_support::setModeFlags;
 struct PieceCatalogueTest : ::testing::Test {
   std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
   engine::Random& random = engine->random();
-  void TearDown() override { GameMode::ResetAllFlags(); }
 };
 
 // --- the tables, as the game's design lists them: each piece with the values it owns ----------
@@ -154,11 +152,11 @@ const std::vector<ExpectedTable>& expectedTables() {
   return tables;
 }
 
-const game::DealTable* selected(Game g) {
-  return g == Game::Block ? game::SelectedBlockTable() : game::SelectedBrickTable();
+const game::DealTable* selected(engine::Engine& engine, Game g) {
+  return g == Game::Block ? game::SelectedBlockTable(engine) : game::SelectedBrickTable(engine);
 }
-std::string choose(Game g, engine::Random& random) {
-  return g == Game::Block ? game::ChooseBlockPieceKey(random) : game::ChooseBrickPieceKey(random);
+std::string choose(engine::Engine& engine, Game g) {
+  return g == Game::Block ? game::ChooseBlockPieceKey(engine) : game::ChooseBrickPieceKey(engine);
 }
 
 TEST_F(PieceCatalogueTest, EveryValueOfEveryTableDealsItsPiece) {
@@ -173,21 +171,21 @@ TEST_F(PieceCatalogueTest, EveryValueOfEveryTableDealsItsPiece) {
     ASSERT_EQ(byValue.rbegin()->first, table.size);
 
     for (const Flags& flags : table.selectedBy) {
-      setFlags(flags);
-      const game::DealTable* chosen = selected(table.game);
+      setFlags(*engine, flags);
+      const game::DealTable* chosen = selected(*engine, table.game);
       ASSERT_NE(chosen, nullptr);
       EXPECT_EQ(chosen->name, table.name);
     }
-    setFlags(table.selectedBy.front());
+    setFlags(*engine, table.selectedBy.front());
     for (const auto& [value, piece] : byValue) {
       random.queue(value);
-      EXPECT_EQ(choose(table.game, random), "prefab/BL_Tetromino/" + piece) << "value " << value;
+      EXPECT_EQ(choose(*engine, table.game), "prefab/BL_Tetromino/" + piece) << "value " << value;
     }
     EXPECT_EQ(random.takeError(), std::nullopt);
     // The draw's range is exactly 1..N.
     for (int outside : {0, table.size + 1}) {
       random.queue(outside);
-      choose(table.game, random);
+      choose(*engine, table.game);
       EXPECT_NE(random.takeError(), std::nullopt) << "value " << outside;
     }
   }
@@ -216,15 +214,15 @@ TEST_F(PieceCatalogueTest, FlagsChooseTheFirstMatchingTableOrNone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    setFlags(c.flags);
+    setFlags(*engine, c.flags);
     for (Game g : {Game::Block, Game::Brick}) {
       const std::string expected = g == Game::Block ? c.block : c.brick;
-      const game::DealTable* table = selected(g);
+      const game::DealTable* table = selected(*engine, g);
       EXPECT_EQ(table ? std::string(table->name) : "", expected);
       if (!expected.empty()) continue;
       // No table: no key and no draw.
       random.queue(1);
-      EXPECT_EQ(choose(g, random), "");
+      EXPECT_EQ(choose(*engine, g), "");
       EXPECT_EQ(random.queued(), 1u);
       random.range(1, 1);
     }
@@ -267,7 +265,7 @@ TEST_F(PieceColouringTest, PlainGivesTheWholePieceOneColourFromOneDraw) {
   const Case cases[] = {{0, 1, true}, {0, 8, true}, {4, 8, true}, {0, 9, false}, {0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "decrease " << c.decrease << ", draw " << c.draw);
-    setFlags({.classic = true});
+    setFlags(*engine, {.classic = true});
     random.queue(c.draw);
     random.queue(1);  // left over: the colouring draws once
     const int last = game::ColourPieceMinos(piece, pool, c.decrease, random);
@@ -288,7 +286,7 @@ TEST_F(PieceColouringTest, PlainGivesTheWholePieceOneColourFromOneDraw) {
 }
 
 TEST_F(PieceColouringTest, Match3DrawsEachMinoFromTheShortenedPool) {
-  setFlags({.b8 = true, .match3 = true, .classic = true});
+  setFlags(*engine, {.b8 = true, .match3 = true, .classic = true});
   for (int v : {1, 4, 2, 3}) random.queue(v);
   random.queue(1);  // left over: one draw per mino
   EXPECT_EQ(game::ColourPieceMinos(piece, pool, 4, random), 3);
@@ -313,7 +311,7 @@ TEST_F(PieceColouringTest, SeededDrawsStayInsideEachVariantsColours) {
     int highest;
   };
   for (const Case& c : {Case{false, 8}, Case{true, 4}}) {
-    setFlags({.b10 = true, .match3 = c.match3, .easy = true});
+    setFlags(*engine, {.b10 = true, .match3 = c.match3, .easy = true});
     std::vector<bool> seen(9, false);
     for (int round = 0; round < 100; ++round) {
       game::ColourPieceMinos(piece, pool, 4, random);

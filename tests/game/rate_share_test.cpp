@@ -11,13 +11,12 @@
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/game_over/b_go_share.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using game::B_GO_Share;
-using game::GameMode;
 using testing_support::stepFrames;
 
 const std::string kMarketLink = std::string("market://details?id=") + build_settings::kStoreAppId;
@@ -26,7 +25,6 @@ const std::string kCommon =
 
 // An engine with the system services given, as a backend would make it.
 std::unique_ptr<engine::Engine> engineWith(engine::SystemServices services, bool dev = false) {
-  GameMode::ResetAllFlags();
   engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, dev};
   return std::make_unique<engine::Engine>(
       config, engine::SettingsStore::openInMemory(),
@@ -51,7 +49,7 @@ TEST(RateButton, EachClickCountsAndOpensTheStoreAppOnBothScreens) {
   for (const char* scene : {"GameOver", "RateMenu"}) {
     SCOPED_TRACE(scene);
     auto engine = testing_support::makeEngine();  // its system opens every link
-    GameMode::Global_Block_8_8_Game_Bool = true;
+    game::runState(*engine).Global_Block_8_8_Game_Bool = true;
     openAndClick(*engine, scene, "b_rate_gr");
     EXPECT_EQ(engine->settings().getInt("RateCount"), 1);
     openAndClick(*engine, scene, "b_rate_gr");
@@ -63,7 +61,7 @@ TEST(RateButton, EachClickCountsAndOpensTheStoreAppOnBothScreens) {
 
 TEST(RateButton, ACountAtTheIntegersLimitStaysThere) {
   auto engine = testing_support::makeEngine();
-  GameMode::Global_Block_8_8_Game_Bool = true;
+  game::runState(*engine).Global_Block_8_8_Game_Bool = true;
   engine->settings().setInt("RateCount", INT32_MAX);
   openAndClick(*engine, "GameOver", "b_rate_gr");
   EXPECT_EQ(engine->settings().getInt("RateCount"), INT32_MAX);
@@ -79,37 +77,37 @@ TEST(RateButton, WithoutAStoreAppTheStoresWebPageOpens) {
 
 TEST(ShareButton, SharesTheBestOfTheCurrentGameWithItsOwnMessage) {
   struct Case {
-    void (*set)();
+    void (*set)(game::RunState&);
     const char* key;
     std::optional<int> best;  // none: never stored
     const char* message;
   };
   const Case cases[] = {
-      {[] { GameMode::Global_BrickInv_Game_Bool = true; }, "BrickInv_12_18_HiScore", 120,
+      {[](game::RunState& run) { run.Global_BrickInv_Game_Bool = true; }, "BrickInv_12_18_HiScore", 120,
        "I challenge you to beat my high score in Tilvora. My HiScore in Ascendo is "},
-      {[] { GameMode::Global_BrickInv_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_BrickInv_Game_Bool = run.Global_Match3_Bool = true; },
        "BrickInv_12_18_Match3_HiScore", 7,
        "I challenge you to beat my high score in Tilvora. My HiScore in Ascendo Match3 is "},
-      {[] { GameMode::Global_Block_8_8_Game_Bool = true; }, "Block_8_8_HiScore", std::nullopt,
+      {[](game::RunState& run) { run.Global_Block_8_8_Game_Bool = true; }, "Block_8_8_HiScore", std::nullopt,
        "I challenge you to beat my high score in Tilvora. My HiScore in Block 8x8 is "},
-      {[] { GameMode::Global_Block_8_8_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_Block_8_8_Game_Bool = run.Global_Match3_Bool = true; },
        "Block_8_8_Match3_HiScore", 88,
        "I challenge you to beat my high score in Tilvora. My HiScore in Block 8x8 Match3 is "},
-      {[] { GameMode::Global_Block_10_10_Game_Bool = true; }, "Block_10_10_HiScore", 1010,
+      {[](game::RunState& run) { run.Global_Block_10_10_Game_Bool = true; }, "Block_10_10_HiScore", 1010,
        "I challenge you to beat my high score in Tilvora. My HiScore in Block 10x10 is "},
-      {[] { GameMode::Global_Block_10_10_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_Block_10_10_Game_Bool = run.Global_Match3_Bool = true; },
        "Block_10_10_Match3_HiScore", 3,
        "I challenge you to beat my high score in Tilvora. My HiScore in Block 10x10 Match3 is "},
-      {[] { GameMode::Global_Block_12_12_Game_Bool = true; }, "Block_12_12_HiScore", 1212,
+      {[](game::RunState& run) { run.Global_Block_12_12_Game_Bool = true; }, "Block_12_12_HiScore", 1212,
        "I challenge you to beat my high score in Tilvora. My HiScore in Block 12x12 is "},
-      {[] { GameMode::Global_Block_12_12_Game_Bool = GameMode::Global_Match3_Bool = true; },
+      {[](game::RunState& run) { run.Global_Block_12_12_Game_Bool = run.Global_Match3_Bool = true; },
        "Block_12_12_Match3_HiScore", 99999,
        "I challenge you to beat my high score in Tilvora. My HiScore in Block 12x12 Match3 is "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     auto engine = testing_support::makeEngine();
-    c.set();
+    c.set(game::runState(*engine));
     if (c.best) engine->settings().setInt(c.key, *c.best);
     openAndClick(*engine, "GameOver", "b_share_gr");
     const std::vector<engine::ShareRequest> shares = engine->system().takeShares();
@@ -122,26 +120,26 @@ TEST(ShareButton, SharesTheBestOfTheCurrentGameWithItsOwnMessage) {
 
 TEST(ShareButton, WithNoGameTypeTheLastTextStays) {
   auto engine = testing_support::makeEngine();
-  GameMode::Global_Block_8_8_Game_Bool = true;
+  game::runState(*engine).Global_Block_8_8_Game_Bool = true;
   engine->settings().setInt("Block_8_8_HiScore", 64);
   engine->loadSceneNow("GameOver");
   auto* share = engine->world().findObjectOfType<B_GO_Share>();
   ASSERT_NE(share, nullptr);
-  GameMode::Global_Block_8_8_Game_Bool = false;
+  game::runState(*engine).Global_Block_8_8_Game_Bool = false;
   share->ChangeMessage();
   EXPECT_EQ(share->shareMessageAll, "");
-  GameMode::Global_Block_8_8_Game_Bool = true;
+  game::runState(*engine).Global_Block_8_8_Game_Bool = true;
   share->ChangeMessage();
   const std::string built = share->shareMessageAll;
   EXPECT_EQ(built, share->shareMessage_Block_8_8 + "64" + kCommon);
-  GameMode::Global_Block_8_8_Game_Bool = false;
+  game::runState(*engine).Global_Block_8_8_Game_Bool = false;
   share->ChangeMessage();
   EXPECT_EQ(share->shareMessageAll, built);
 }
 
 TEST(ShareButton, HandsThePhoneTheIntentCallsInOrder) {
   auto engine = engineWith(engine::SystemServices::headless());
-  GameMode::Global_BrickInv_Game_Bool = true;
+  game::runState(*engine).Global_BrickInv_Game_Bool = true;
   engine->settings().setInt("BrickInv_12_18_HiScore", 120);
   openAndClick(*engine, "GameOver", "b_share_gr");
   const std::string text =
@@ -161,7 +159,7 @@ TEST(ShareButton, HandsThePhoneTheIntentCallsInOrder) {
 
 TEST(ShareButton, InTheDevelopmentEnvironmentNothingIsShared) {
   auto engine = engineWith(engine::SystemServices::headless(), true);
-  GameMode::Global_Block_10_10_Game_Bool = true;
+  game::runState(*engine).Global_Block_10_10_Game_Bool = true;
   openAndClick(*engine, "GameOver", "b_share_gr");
   auto* share = engine->world().findObjectOfType<B_GO_Share>();
   EXPECT_TRUE(engine->system().takeShares().empty());
@@ -172,7 +170,7 @@ TEST(ShareButton, InTheDevelopmentEnvironmentNothingIsShared) {
 
 TEST(ShareButton, TwoClicksInOneFrameShareOnceAndTheNextFrameMayShareAgain) {
   auto engine = testing_support::makeEngine();
-  GameMode::Global_Block_12_12_Game_Bool = true;
+  game::runState(*engine).Global_Block_12_12_Game_Bool = true;
   engine->loadSceneNow("GameOver");
   stepFrames(*engine, 1);
   auto* share = engine->world().findObjectOfType<B_GO_Share>();
@@ -208,7 +206,7 @@ TEST(ShareNotice, KeepsClearOfEveryButtonOfTheGameOverScreen) {
     auto copied = [](const engine::ShareRequest&) { return std::string("Copied to the clipboard"); };
     auto engine = engineWith(engine::SystemServices([](const std::string&) { return true; }, copied));
     engine->setScreenSize(screen);
-    GameMode::Global_Block_8_8_Game_Bool = true;
+    game::runState(*engine).Global_Block_8_8_Game_Bool = true;
     openAndClick(*engine, "GameOver", "b_share_gr");
     // What the notice adds to the frame: the frame now, less the same frame once it has gone
     // (drawn a few times before, so that the scene's pictures and labels have settled into
@@ -236,7 +234,6 @@ TEST(ShareNotice, KeepsClearOfEveryButtonOfTheGameOverScreen) {
       EXPECT_TRUE(notice.apartFrom(button)) << "the notice covers " << area->gameObject().name();
     }
   }
-  GameMode::ResetAllFlags();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/assets/asset_error.h"
 #include "game/game_over/b_go_retry.h"
-#include "game/modes/game_mode.h"
 #include "support/mode_flags.h"
 #include "support/test_engine.h"
 
@@ -16,13 +15,10 @@ constexpr auto set = testing_support::setModeFlags;
 constexpr auto current = testing_support::currentModeFlags;
 
 using game::B_GO_Retry;
-using game::GameMode;
 using testing_support::stepFrames;
 
 struct RetryFixture : ::testing::Test {
   std::unique_ptr<engine::Engine> engine = testing_support::makeEngine();
-
-  void SetUp() override { B_GO_Retry::retryPushCount = 0; }  // as at app start
 
   // Presses and releases on the first shown object of that name; the scene then in place.
   std::string click(const std::string& name) {
@@ -39,7 +35,7 @@ struct RetryFixture : ::testing::Test {
     }
     return engine->sceneName();
   }
-  std::string retry() { return click(GameMode::Global_BrickInv_Game_Bool ? "brick_button_retry" : "block_button_retry"); }
+  std::string retry() { return click(game::runState(*engine).Global_BrickInv_Game_Bool ? "brick_button_retry" : "block_button_retry"); }
 };
 
 using RetryButton = RetryFixture;
@@ -61,17 +57,16 @@ TEST_F(RetryButton, StartsTheSameGameAgainWithItsVariantAndDifficulty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
     engine = testing_support::makeEngine();
-    B_GO_Retry::retryPushCount = 0;
-    set(c.flags);
+    set(*engine, c.flags);
     engine->loadSceneNow("GameOver");
     stepFrames(*engine, 1);
     EXPECT_EQ(retry(), c.scene);
-    EXPECT_EQ(current(), c.after);
+    EXPECT_EQ(current(*engine), c.after);
   }
 }
 
 TEST_F(RetryButton, AsksForARatingAtTheThirdEighthFourteenthTwentyFirstAndTwentyNinthRetry) {
-  set({.b8 = true, .classic = true});
+  set(*engine, {.b8 = true, .classic = true});
   std::vector<int> asked;
   for (int retryNumber = 1; retryNumber <= 35; ++retryNumber) {
     // Each game over screen is a new scene with new buttons; the count carries on.
@@ -82,7 +77,7 @@ TEST_F(RetryButton, AsksForARatingAtTheThirdEighthFourteenthTwentyFirstAndTwenty
     else EXPECT_EQ(next, "Block_8_8") << "retry " << retryNumber;
   }
   EXPECT_EQ(asked, (std::vector<int>{3, 8, 14, 21, 29}));
-  EXPECT_EQ(B_GO_Retry::retryPushCount, 35);
+  EXPECT_EQ(game::runState(*engine).retryPushCount, 35);
 }
 
 TEST_F(RetryButton, NeverAsksOnceThePlayerHasRatedAsReadAtThePress) {
@@ -101,9 +96,9 @@ TEST_F(RetryButton, NeverAsksOnceThePlayerHasRatedAsReadAtThePress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine = testing_support::makeEngine();
-    set({.b12 = true, .classic = true});
+    set(*engine, {.b12 = true, .classic = true});
     engine->settings().setInt("RateCount", c.rateCount);
-    B_GO_Retry::retryPushCount = c.retriesBefore;
+    game::runState(*engine).retryPushCount = c.retriesBefore;
     engine->loadSceneNow("GameOver");
     stepFrames(*engine, 1);
     EXPECT_EQ(retry(), c.scene);
@@ -126,11 +121,11 @@ TEST_F(RateMenuClose, StartsTheSameGameAgainOrPlainTenByTenWithoutAGameType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
     engine = testing_support::makeEngine();
-    set(c.flags);
+    set(*engine, c.flags);
     engine->loadSceneNow("RateMenu");
     stepFrames(*engine, 1);
     EXPECT_EQ(click("b_close_ratemenu_gr"), c.scene);
-    EXPECT_EQ(current(), c.after);
+    EXPECT_EQ(current(*engine), c.after);
   }
 }
 

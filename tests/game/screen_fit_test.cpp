@@ -20,6 +20,7 @@
 #include "game/leave/dialog.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
+#include "game/modes/run_state.h"
 #include "support/block_fixture.h"
 #include "support/main_menu_fixture.h"
 #include "support/screen_boxes.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using engine::Vec2;
-using game::GameMode;
 using testing_support::Box;
 using testing_support::labelBox;
 using testing_support::pathOf;
@@ -112,11 +112,11 @@ std::unique_ptr<engine::Engine> leaveQuestion(Vec2 screen, const char* scene) {
 
 // Six-digit scores, the widest the screens are made for.
 void afterABrickGameWithANewBest(engine::Engine& engine) {
-  GameMode::Global_BrickInv_Game_Bool = true;
+  game::runState(engine).Global_BrickInv_Game_Bool = true;
   engine.settings().setInt(game::keys::kScoreTmp, 123456);
 }
 void afterABlockGameShortOfTheBest(engine::Engine& engine) {
-  GameMode::Global_Block_8_8_Game_Bool = true;
+  game::runState(engine).Global_Block_8_8_Game_Bool = true;
   engine.settings().setInt(game::keys::kScoreTmp, 123456);
   engine.settings().setInt(game::keys::kBlock_8_8_HiScore, 999999);
 }
@@ -146,7 +146,6 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
       expectFits(*view.show(screen));
     }
   }
-  GameMode::ResetAllFlags();
 }
 
 }  // namespace

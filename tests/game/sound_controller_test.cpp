@@ -1,8 +1,10 @@
-// The sound controller: one frame later, at each effect's volume scale, overlapping.
+// The sound controller: one frame later, at each effect's volume scale, overlapping, and only
+// while the sound is switched on.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "game/modes/run_state.h"
 #include "game/sound/sound_controller.h"
 #include "support/test_engine.h"
 
@@ -19,8 +21,10 @@ struct SoundControllerTest : ::testing::Test {
   void SetUp() override {
     // The main menu carries the scene's sound controller with the seven clips.
     engine->loadSceneNow("MainMenu");
-    controller = SoundController::instance.get();
+    controller = engine->world().findObjectOfType<SoundController>();
     ASSERT_NE(controller, nullptr);
+    stepFrames(*engine, 1);  // the menu's start-up switches the sound off
+    game::runState(*engine).isSound = true;
     ASSERT_NE(controller->gameObject().getComponent<engine::AudioSource>(), nullptr);
   }
 };
@@ -63,10 +67,18 @@ TEST_F(SoundControllerTest, TwoRequestsInOneFrameBothPlayTogether) {
   EXPECT_EQ(engine->mixer().voices(), 2u);
 }
 
-TEST_F(SoundControllerTest, AValueOutsideTheEffectsPlaysNothing) {
-  for (int value : {-1, 7, 100}) SoundController::PlaySound(static_cast<soundsGame>(value));
+TEST_F(SoundControllerTest, WhileTheSoundIsOffARequestPlaysNothingThenOrLater) {
+  game::runState(*engine).isSound = false;
+  controller->Play_Block_Move();
+  game::runState(*engine).isSound = true;  // switched on before the effect was due
+  stepFrames(*engine, 2);
   EXPECT_TRUE(engine->takePlayedSounds().empty());
-  SoundController::PlaySound(soundsGame::Brick_rotate);
+}
+
+TEST_F(SoundControllerTest, AValueOutsideTheEffectsPlaysNothing) {
+  for (int value : {-1, 7, 100}) controller->PlaySound(static_cast<soundsGame>(value));
+  EXPECT_TRUE(engine->takePlayedSounds().empty());
+  controller->PlaySound(soundsGame::Brick_rotate);
   EXPECT_EQ(engine->takePlayedSounds().size(), 1u);
 }
 
@@ -74,7 +86,7 @@ TEST_F(SoundControllerTest, AValueOutsideTheEffectsPlaysNothing) {
 struct LastRequest : engine::Component {
   void update() override {
     if (std::exchange(done, true)) return;
-    SoundController::instance->Play_NewBestScore();
+    world().findObjectOfType<SoundController>()->Play_NewBestScore();
     engine().loadScene("MainMenu");
   }
   bool done = false;
@@ -86,12 +98,12 @@ TEST_F(SoundControllerTest, ARequestInTheLastFrameBeforeASceneChangeIsLost) {
   stepFrames(*engine, 3);
   EXPECT_TRUE(engine->takePlayedSounds().empty());
   EXPECT_FALSE(old);
-  EXPECT_NE(SoundController::instance.get(), nullptr);  // the new scene's controller
+  EXPECT_NE(engine->world().findObjectOfType<SoundController>(), nullptr);  // the new scene's controller
 }
 
 TEST(SoundSwitch, IsOffAtLaunch) {
   auto engine = testing_support::makeEngine();
-  EXPECT_FALSE(SoundController::isSound);
+  EXPECT_FALSE(game::runState(*engine).isSound);
 }
 
 }  // namespace

@@ -9,13 +9,12 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using engine::Vec2;
-using game::GameMode;
 
 // Whether the sprite's drawn rectangle covers the box from `min` to `max` (world units).
 bool covers(const engine::SpriteRenderer& sprite, Vec2 min, Vec2 max) {
@@ -29,20 +28,19 @@ bool covers(const engine::SpriteRenderer& sprite, Vec2 min, Vec2 max) {
 TEST(StartUpEffect, StaysBehindTheBackdropOnEveryGameSceneAndPhoneShape) {
   struct Scene {
     const char* name;
-    bool* flag;
+    bool game::RunState::*flag;
   };
-  const Scene scenes[] = {{"Block_8_8", &GameMode::Global_Block_8_8_Game_Bool},
-                          {"Block_10_10", &GameMode::Global_Block_10_10_Game_Bool},
-                          {"Block_12_12", &GameMode::Global_Block_12_12_Game_Bool},
-                          {"BrickInv_12_18", &GameMode::Global_BrickInv_Game_Bool}};
+  const Scene scenes[] = {{"Block_8_8", &game::RunState::Global_Block_8_8_Game_Bool},
+                          {"Block_10_10", &game::RunState::Global_Block_10_10_Game_Bool},
+                          {"Block_12_12", &game::RunState::Global_Block_12_12_Game_Bool},
+                          {"BrickInv_12_18", &game::RunState::Global_BrickInv_Game_Bool}};
   const Vec2 screens[] = {{1080, 2520}, {1080, 2160}, {1080, 1920}, {768, 1024}};  // 21:9 to 3:4
   for (const Scene& scene : scenes) {
     for (Vec2 screen : screens) {
       SCOPED_TRACE(std::string(scene.name) + " on " + std::to_string(int(screen.x)) + " x " +
                    std::to_string(int(screen.y)));
-      GameMode::ResetAllFlags();
-      *scene.flag = true;
       auto engine = testing_support::makeEngine();
+      game::runState(*engine).*scene.flag = true;
       engine->setScreenSize(screen);
       engine->loadSceneNow(scene.name);
       testing_support::stepFrames(*engine, 9);  // made at 0.1 s, bursting from the next frame
@@ -70,7 +68,6 @@ TEST(StartUpEffect, StaysBehindTheBackdropOnEveryGameSceneAndPhoneShape) {
       }
     }
   }
-  GameMode::ResetAllFlags();
 }
 
 }  // namespace

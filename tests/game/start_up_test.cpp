@@ -11,33 +11,31 @@
 #include "build_settings.h"
 #include "engine/services/local_ads_sdk.h"
 #include "game/ads/ad_controller.h"
-#include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
-#include "game/sound/sound_controller.h"
+#include "game/modes/run_state.h"
 #include "support/main_menu_fixture.h"
 
 namespace {
 
-using game::GameMode;
-using game::SoundController;
 using testing_support::MainMenuScene;
 
 bool sdkInitialized(engine::Engine& engine) {
   return static_cast<engine::LocalAdsSdk&>(engine.ads()).initialized();
 }
 
-long initializeCalls() {
-  std::vector<std::string> calls = game::AdController::TakeCalls();
+long initializeCalls(engine::Engine& engine) {
+  std::vector<std::string> calls = game::AdController::TakeCalls(engine);
   return std::count(calls.begin(), calls.end(), "InitializeAppId");
 }
 
 // What a player left behind: sound on, Hard, a Match3 8 x 8 game.
-void setPlayersChoices() {
-  SoundController::isSound = true;
-  GameMode::Global_Classic_Bool = false;
-  GameMode::Global_Hard_Bool = true;
-  GameMode::Global_Block_8_8_Game_Bool = true;
-  GameMode::Global_Match3_Bool = true;
+void setPlayersChoices(engine::Engine& engine) {
+  game::RunState& run = game::runState(engine);
+  run.isSound = true;
+  run.Global_Classic_Bool = false;
+  run.Global_Hard_Bool = true;
+  run.Global_Block_8_8_Game_Bool = true;
+  run.Global_Match3_Bool = true;
 }
 
 TEST(StartUp, TheDefaultsAndTheSdkStartActOnlyWithinTheFirstTwentySeconds) {
@@ -54,35 +52,33 @@ TEST(StartUp, TheDefaultsAndTheSdkStartActOnlyWithinTheFirstTwentySeconds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "at " << c.startRealtime << " s, AgreeCount " << c.agreeCount);
     MainMenuScene menu;
-    initializeCalls();
-    setPlayersChoices();
+    setPlayersChoices(*menu.engine);
     menu.load(c.agreeCount, c.startRealtime);
     EXPECT_EQ(sdkInitialized(*menu.engine), c.sdkStarts);
-    EXPECT_EQ(initializeCalls(), c.sdkStarts ? 1 : 0);
-    EXPECT_EQ(SoundController::isSound, !c.defaults);
-    EXPECT_EQ(GameMode::Global_Classic_Bool, c.defaults);
-    EXPECT_EQ(GameMode::Global_Hard_Bool, !c.defaults);
+    EXPECT_EQ(initializeCalls(*menu.engine), c.sdkStarts ? 1 : 0);
+    EXPECT_EQ(game::runState(*menu.engine).isSound, !c.defaults);
+    EXPECT_EQ(game::runState(*menu.engine).Global_Classic_Bool, c.defaults);
+    EXPECT_EQ(game::runState(*menu.engine).Global_Hard_Bool, !c.defaults);
     // The game choice is cleared on every start.
-    EXPECT_FALSE(GameMode::Global_Block_8_8_Game_Bool);
-    EXPECT_FALSE(GameMode::Global_Match3_Bool);
+    EXPECT_FALSE(game::runState(*menu.engine).Global_Block_8_8_Game_Bool);
+    EXPECT_FALSE(game::runState(*menu.engine).Global_Match3_Bool);
     EXPECT_EQ(menu.shown("Start_Game_Terms_Menu"), c.agreeCount == 0);
     // The sound button shows what the start-up left.
-    EXPECT_EQ(menu.shown("b_sound_gr/b_soundOn"), SoundController::isSound);
-    EXPECT_NE(menu.shown("b_sound_gr/b_soundOff"), SoundController::isSound);
+    EXPECT_EQ(menu.shown("b_sound_gr/b_soundOn"), game::runState(*menu.engine).isSound);
+    EXPECT_NE(menu.shown("b_sound_gr/b_soundOff"), game::runState(*menu.engine).isSound);
   }
 }
 
 TEST(StartUp, AReturnWithinTheFirstTwentySecondsRepeatsTheDefaults) {
   MainMenuScene menu;
-  initializeCalls();
   menu.load(1, 0.5);
-  setPlayersChoices();
+  setPlayersChoices(*menu.engine);
   menu.engine->loadSceneNow("MainMenu");
   menu.frames();
-  EXPECT_FALSE(SoundController::isSound);
-  EXPECT_TRUE(GameMode::Global_Classic_Bool);
-  EXPECT_FALSE(GameMode::Global_Hard_Bool);
-  EXPECT_EQ(initializeCalls(), 2);
+  EXPECT_FALSE(game::runState(*menu.engine).isSound);
+  EXPECT_TRUE(game::runState(*menu.engine).Global_Classic_Bool);
+  EXPECT_FALSE(game::runState(*menu.engine).Global_Hard_Bool);
+  EXPECT_EQ(initializeCalls(*menu.engine), 2);
 }
 
 // Records, in each frame's update, whether the SDK has started.
@@ -95,7 +91,6 @@ TEST(Terms, AgreeingCountsAndDatesTheAgreementHidesTheMenuAndStartsTheSdkAtTheEn
   for (int earlier : {0, 4}) {
     SCOPED_TRACE(::testing::Message() << "AgreeCount " << earlier);
     MainMenuScene menu;
-    initializeCalls();
     // Past the first 20 s an earlier agreement does not start the SDK by itself; its terms menu
     // is shown by hand.
     menu.load(earlier, earlier == 0 ? 0.5 : 30.0);
@@ -111,7 +106,7 @@ TEST(Terms, AgreeingCountsAndDatesTheAgreementHidesTheMenuAndStartsTheSdkAtTheEn
     menu.frames();  // the click
     EXPECT_EQ(probe.seen, std::vector<bool>{false});
     EXPECT_TRUE(sdkInitialized(*menu.engine));
-    EXPECT_EQ(initializeCalls(), 1);
+    EXPECT_EQ(initializeCalls(*menu.engine), 1);
     EXPECT_EQ(menu.engine->settings().getInt(game::keys::kAgreeCount), earlier + 1);
     EXPECT_FALSE(menu.engine->settings().getString(game::keys::kAgreeDate).empty());
     EXPECT_FALSE(menu.shown("Start_Game_Terms_Menu"));
@@ -158,7 +153,7 @@ TEST(Terms, WhileShownTheTermsMenuTakesThePressesMeantForTheMainMenu) {
   EXPECT_FALSE(menu.engine->sceneLoadPending());
   EXPECT_EQ(menu.engine->sceneName(), "MainMenu");
   EXPECT_TRUE(menu.engine->system().takeLinks().empty());
-  EXPECT_FALSE(SoundController::isSound);
+  EXPECT_FALSE(game::runState(*menu.engine).isSound);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void Monkey::adsMode() {
 
 void Monkey::flag() {
   std::vector<std::string> names;
-  const nlohmann::json flags = game::automation::flags().toJson();
+  const nlohmann::json flags = game::automation::flags(*game_.engine).toJson();
   for (const auto& [name, value] : flags.items()) names.push_back(name);
   run("flag " + names[below(int(names.size()))] + (below(2) ? " true" : " false"));
 }

@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
 #include "support/test_engine.h"
@@ -31,15 +31,15 @@ engine::ObjectRef& entryOf(game::Board& board, Cell cell) {
 BlockGame::BlockGame() : engine(makeEngine()) {}
 
 void BlockGame::prepare(const std::string& scene) {
-  using game::GameMode;
-  GameMode::Global_Block_8_8_Game_Bool = scene == "Block_8_8";
-  GameMode::Global_Block_10_10_Game_Bool = scene == "Block_10_10";
-  GameMode::Global_Block_12_12_Game_Bool = scene == "Block_12_12";
-  GameMode::Global_Classic_Bool = true;
+  game::RunState& run = game::runState(*engine);
+  run.Global_Block_8_8_Game_Bool = scene == "Block_8_8";
+  run.Global_Block_10_10_Game_Bool = scene == "Block_10_10";
+  run.Global_Block_12_12_Game_Bool = scene == "Block_12_12";
+  run.Global_Classic_Bool = true;
 }
 
-int BlockGame::dealValue(std::string_view piece) {
-  const game::DealTable* table = game::SelectedBlockTable();
+int BlockGame::dealValue(std::string_view piece) const {
+  const game::DealTable* table = game::SelectedBlockTable(*engine);
   if (!table) throw std::logic_error("no deal table for these flags");
   for (size_t i = 0; i < table->pieces.size(); ++i)
     if (table->pieces[i] == piece) return static_cast<int>(i) + 1;

@@ -38,7 +38,7 @@ class BlockGame {
   // values can be looked up before the load. Call before dealValue() and queueDeal().
   void prepare(const std::string& scene = "Block_8_8");
   // The draw value that deals `piece` from the table the current flags select.
-  static int dealValue(std::string_view piece);
+  int dealValue(std::string_view piece) const;
   // Queues one deal: three quarter turns, three pieces by name, then the colour draws (one per
   // piece in the plain variant, one per mino in Match3).
   void queueDeal(std::array<int, 3> turns, std::array<std::string_view, 3> pieces,

@@ -5,12 +5,10 @@
 
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/ads/ad_controller.h"
 #include "game/board/brick_inv_mino.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"
-#include "game/sound/sound_controller.h"
 #include "support/test_engine.h"
 
 namespace testing_support {
@@ -31,22 +29,16 @@ engine::GameObject* live(const engine::ObjectRef& ref) {
 }
 }  // namespace
 
-BrickGame::BrickGame() : engine(makeEngine()) { game::AdController::TakeCalls(); }
-
-BrickGame::~BrickGame() {
-  engine.reset();
-  game::GameMode::ResetAllFlags();
-  game::SoundController::isSound = false;
-}
+BrickGame::BrickGame() : engine(makeEngine()) {}
 
 void BrickGame::prepare(ModeFlags flags) {
   flags.brick = true;
   flags.b8 = flags.b10 = flags.b12 = false;
-  setModeFlags(flags);
+  setModeFlags(*engine, flags);
 }
 
-int BrickGame::dealValue(std::string_view piece) {
-  const game::DealTable* table = game::SelectedBrickTable();
+int BrickGame::dealValue(std::string_view piece) const {
+  const game::DealTable* table = game::SelectedBrickTable(*engine);
   if (!table) throw std::logic_error("no brick table for these flags");
   for (size_t i = 0; i < table->pieces.size(); ++i)
     if (table->pieces[i] == piece) return static_cast<int>(i) + 1;

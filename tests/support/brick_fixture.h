@@ -23,10 +23,8 @@ inline constexpr double kBrickFrame = 1.0 / 64.0;
 
 class BrickGame {
  public:
-  // A fresh engine (flags and sound switch as at app start, the advert log emptied).
+  // A fresh engine, with its run state (flags, sound switch, advert log) as at app start.
   BrickGame();
-  // The process-wide flags and the sound switch go back to their app-start values.
-  ~BrickGame();
   BrickGame(const BrickGame&) = delete;
   BrickGame& operator=(const BrickGame&) = delete;
 
@@ -34,7 +32,7 @@ class BrickGame {
   // of `flags` (its type fields are ignored). Call before dealValue() and queuePiece().
   void prepare(ModeFlags flags = {.classic = true});
   // The draw value that deals `piece` from the brick table the current flags select.
-  static int dealValue(std::string_view piece);
+  int dealValue(std::string_view piece) const;
   // Queues one piece of the supply: its deal draw, then its colour draws (one for a plain
   // piece, one per mino in Match3).
   void queuePiece(std::string_view piece, const std::vector<int>& colours = {1});

@@ -1,9 +1,10 @@
-// The eight mode flags as one value, for tests that set and compare them together.
+// The eight mode flags of an engine's run state as one value, for tests that set and compare
+// them together.
 #pragma once
 
 #include <ostream>
 
-#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
 
 namespace testing_support {
 
@@ -13,24 +14,23 @@ struct ModeFlags {
   friend bool operator==(const ModeFlags&, const ModeFlags&) = default;
 };
 
-inline void setModeFlags(const ModeFlags& f) {
-  using game::GameMode;
-  GameMode::Global_BrickInv_Game_Bool = f.brick;
-  GameMode::Global_Block_8_8_Game_Bool = f.b8;
-  GameMode::Global_Block_10_10_Game_Bool = f.b10;
-  GameMode::Global_Block_12_12_Game_Bool = f.b12;
-  GameMode::Global_Match3_Bool = f.match3;
-  GameMode::Global_Classic_Bool = f.classic;
-  GameMode::Global_Easy_Bool = f.easy;
-  GameMode::Global_Hard_Bool = f.hard;
+inline void setModeFlags(engine::Engine& engine, const ModeFlags& f) {
+  game::RunState& run = game::runState(engine);
+  run.Global_BrickInv_Game_Bool = f.brick;
+  run.Global_Block_8_8_Game_Bool = f.b8;
+  run.Global_Block_10_10_Game_Bool = f.b10;
+  run.Global_Block_12_12_Game_Bool = f.b12;
+  run.Global_Match3_Bool = f.match3;
+  run.Global_Classic_Bool = f.classic;
+  run.Global_Easy_Bool = f.easy;
+  run.Global_Hard_Bool = f.hard;
 }
 
-inline ModeFlags currentModeFlags() {
-  using game::GameMode;
-  return {GameMode::Global_BrickInv_Game_Bool, GameMode::Global_Block_8_8_Game_Bool,
-          GameMode::Global_Block_10_10_Game_Bool, GameMode::Global_Block_12_12_Game_Bool,
-          GameMode::Global_Match3_Bool, GameMode::Global_Classic_Bool, GameMode::Global_Easy_Bool,
-          GameMode::Global_Hard_Bool};
+inline ModeFlags currentModeFlags(engine::Engine& engine) {
+  const game::RunState& run = game::runState(engine);
+  return {run.Global_BrickInv_Game_Bool, run.Global_Block_8_8_Game_Bool, run.Global_Block_10_10_Game_Bool,
+          run.Global_Block_12_12_Game_Bool, run.Global_Match3_Bool, run.Global_Classic_Bool, run.Global_Easy_Bool,
+          run.Global_Hard_Bool};
 }
 
 inline std::ostream& operator<<(std::ostream& out, const ModeFlags& f) {

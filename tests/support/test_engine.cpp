@@ -7,9 +7,6 @@
 
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
-#include "game/modes/game_mode.h"
-#include "game/pieces/cell_symbols.h"
-#include "game/sound/sound_controller.h"
 
 namespace testing_support {
 
@@ -17,10 +14,6 @@ namespace {
 
 std::unique_ptr<engine::Engine> engineOn(std::unique_ptr<engine::SettingsStore> settings, const std::string& assetRoot,
                                          const std::function<void(engine::ComponentRegistry&)>& extra) {
-  // Static values start as at app start for every test's engine.
-  game::GameMode::ResetAllFlags();
-  game::SoundController::isSound = false;
-  game::CellSymbols::shown = false;
   engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRoot, {1080, 1920}, 1, false};
   return std::make_unique<engine::Engine>(

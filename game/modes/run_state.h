@@ -1,0 +1,43 @@
+// What the player has chosen for this run of the app, kept across scenes and never stored: the
+// game type, its variant and difficulty (the eight mode flags, under the names the automation
+// protocol reads and writes), the sound and Symbols switches, and the retries since launch.
+// Each engine holds its own (engine::Engine::runData), so every launch, and every test's
+// engine, starts from the values below.
+//
+// The flags are kept as the player's choices left them: only the set operations, the resets
+// and the fallbacks of game_mode.h write them, and the fallbacks read every combination of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace game {
+
+struct RunState final : engine::Engine::RunData {
+  // The game type: at most one is true once the game has chosen; none at launch.
+  bool Global_BrickInv_Game_Bool = false;
+  bool Global_Block_8_8_Game_Bool = false;
+  bool Global_Block_10_10_Game_Bool = false;
+  bool Global_Block_12_12_Game_Bool = false;
+  // The variant: Match3, or the plain game.
+  bool Global_Match3_Bool = false;
+  // The difficulty, shared by all best scores: exactly one is true after the first choice.
+  bool Global_Classic_Bool = false;
+  bool Global_Easy_Bool = false;
+  bool Global_Hard_Bool = false;
+
+  bool isSound = false;       // the sound switch: off at every launch
+  bool symbolsShown = false;  // whether cells carry their colour's symbol (the main menu's switch)
+  // Retry clicks over the whole run of the app, on either button: every game over screen makes
+  // its buttons anew, and the rating request comes at fixed counts of retries.
+  int retryPushCount = 0;
+  // The advertising controller's operations since the automation protocol last asked, oldest
+  // first (kept only where the engine records for automation).
+  std::vector<std::string> adControllerCalls;
+};
+
+inline RunState& runState(engine::Engine& engine) { return engine.runData<RunState>(); }
+
+}  // namespace game
