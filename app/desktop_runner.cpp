@@ -47,7 +47,7 @@ int runDesktop(const Options& options) {
                                         : engine::LocalAdsSdk::Mode::Offline;
   engine::EngineConfig config{assetRoot(options), desktop->screenSize(), chooseSeed(options),
                               options.dev};
-  config.systemClock = true;
+  config.calendar = desktop->calendar();
   config.recordsForAutomation = false;
   config.failuresAreFatal = false;
   auto engine = makeGameEngine(config, openSettings(options, *desktop),

@@ -90,7 +90,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
     answers = R"({"error":"the game did not start"})";
     return answers.c_str();
   }
-  app::HeadlessSession session(*game->platform, *game->engine, *game->ads, kProtocolFrame, out);
+  app::HeadlessSession session(*game->platform, game->platform->scriptedInput(), *game->engine, *game->ads,
+                               kProtocolFrame, out);
   session.execute(line, ++game->commandLines);
   answers = out.str();
   return answers.c_str();
@@ -107,7 +108,7 @@ int main() {
   const app::Options defaults;  // the desktop's first scene and a fresh seed
   engine::EngineConfig config{"/assets", g->platform->screenSize(), app::chooseSeed(defaults),
                               false};
-  config.systemClock = true;
+  config.calendar = g->platform->calendar();
   // The protocol on the page (window.tilvora.command) sees sounds, links and adverts as the
   // headless game does.
   config.recordsForAutomation = true;

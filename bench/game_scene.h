@@ -8,6 +8,7 @@
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/modes/game_mode.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace bench_support {
 
@@ -17,6 +18,7 @@ inline std::unique_ptr<engine::Engine> loadGameScene(const char* scene, bool mat
   game::GameMode::ResetAllFlags();
   game::GameMode::Global_Match3_Bool = match3;
   engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
+  config.calendar = platform::simulatedCalendar;
   auto engine = std::make_unique<engine::Engine>(config, engine::SettingsStore::openInMemory(),
                                                  std::make_unique<engine::LocalAdsSdk>(),
                                                  engine::SystemServices(), game::registerGameComponents);

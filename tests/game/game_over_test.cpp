@@ -10,6 +10,7 @@
 #include "game/game_components.h"
 #include "game/menus/game_over_controller.h"
 #include "game/modes/game_mode.h"
+#include "platform/headless/simulated_calendar.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(GameOverScreen, ABestThatCannotBeReadIsNeverLowered) {
     engine::SettingsStore::open(path, warnings)->setInt("Block_8_8_HiScore", 250);
     GameMode::ResetAllFlags();
     engine = std::make_unique<engine::Engine>(
-        engine::EngineConfig{TILVORA_ASSET_DIR, {1080, 1920}, 1, false},
+        engine::EngineConfig{TILVORA_ASSET_DIR, {1080, 1920}, 1, false, platform::simulatedCalendar},
         engine::SettingsStore::open(path, warnings),
         std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline),
         engine::SystemServices::headless(), game::registerGameComponents);

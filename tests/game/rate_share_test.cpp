@@ -12,6 +12,7 @@
 #include "game/game_components.h"
 #include "game/menus/b_go_share.h"
 #include "game/modes/game_mode.h"
+#include "platform/headless/simulated_calendar.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -28,6 +29,7 @@ const std::string kCommon =
 std::unique_ptr<engine::Engine> engineWith(engine::SystemServices services, bool dev = false) {
   GameMode::ResetAllFlags();
   engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, dev};
+  config.calendar = platform::simulatedCalendar;
   return std::make_unique<engine::Engine>(
       config, engine::SettingsStore::openInMemory(),
       std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),

@@ -10,6 +10,7 @@
 #include "game/modes/game_mode.h"
 #include "game/pieces/cell_symbols.h"
 #include "game/sound/sound_controller.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace testing_support {
 
@@ -23,6 +24,7 @@ std::unique_ptr<engine::Engine> engineOn(std::unique_ptr<engine::SettingsStore> 
   game::CellSymbols::shown = false;
   engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRoot, {1080, 1920}, 1, false};
+  config.calendar = platform::simulatedCalendar;
   return std::make_unique<engine::Engine>(
       config, std::move(settings),
       std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),
