@@ -245,8 +245,8 @@ void Engine::drawNotice(const Font* font) {
     noticeUntil_ = time_.realtimeSinceStartup + kNoticeSeconds;
   }
   if (notice_.empty() || time_.realtimeSinceStartup >= noticeUntil_ || !font) return;
-  // At the top edge, above every scene's title: the buttons of the screen that shares (the game
-  // over screen) fill its lower half, and a notice must not hide them.
+  // At the top edge of the screen, so that it hides none of a scene's lower content while it
+  // shows.
   const float line = screenSize_.y * 0.026f;
   const float width = font->lineWidth(notice_) * line + line * 2;
   const Vec2 centre{screenSize_.x * 0.5f, screenSize_.y - line * 1.6f};

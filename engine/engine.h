@@ -168,10 +168,10 @@ class Engine {
   void log(const std::string& line);
   std::vector<std::string> takeLogLines();
   void setLogSink(std::function<void(const std::string&)> sink);
-  // Asks the platform to reclaim unreferenced memory. Nothing here is garbage-collected, so it
-  // only counts the requests.
-  void collectGarbage() { ++garbageCollections_; }
-  int garbageCollections() const { return garbageCollections_; }
+  // The game asks for the memory nothing refers to any more to be reclaimed. Nothing here is
+  // garbage-collected (an object's memory goes when it is destroyed), so there is nothing to
+  // reclaim: the request does nothing.
+  void requestMemoryReclaim() {}
 
  private:
   struct SystemEvent {
@@ -212,7 +212,6 @@ class Engine {
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;
   std::function<void(const std::string&)> logSink_;
-  int garbageCollections_ = 0;
   bool quitRequested_ = false;
   bool fontMissing_ = false;
   std::string notice_;
