@@ -11,7 +11,6 @@ namespace app {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;  // a counted run (--frames) steps evenly
-constexpr double kLongestFrame = 0.1;  // after a stall the game steps on, it does not leap
 
 std::unique_ptr<engine::SettingsStore> openSettings(const Options& options,
                                                     const engine::Platform& platform) {
@@ -47,7 +46,7 @@ int runDesktop(const Options& options) {
                                         : engine::LocalAdsSdk::Mode::Offline;
   engine::EngineConfig config{assetRoot(options), desktop->screenSize(), chooseSeed(options),
                               options.dev};
-  config.systemClock = true;
+  config.calendar = desktop->calendar();
   config.recordsForAutomation = false;
   config.failuresAreFatal = false;
   auto engine = makeGameEngine(config, openSettings(options, *desktop),
@@ -68,7 +67,9 @@ int runDesktop(const Options& options) {
       auto now = std::chrono::steady_clock::now();
       std::chrono::duration<double> measured = now - last;
       last = now;
-      if (!tick(*desktop, *engine, counted ? kFixedFrame : std::min(measured.count(), kLongestFrame))) break;
+      const bool goesOn =
+          counted ? tick(*desktop, *engine, kFixedFrame) : tickMeasured(*desktop, *engine, measured.count());
+      if (!goesOn) break;
       if (counted && frame >= options.frames) {
         if (options.screenshot.empty() || desktop->saveScreenshot(options.screenshot)) return 0;
         std::cerr << "tilvora: cannot write the screenshot " << options.screenshot << "\n";

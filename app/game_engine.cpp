@@ -31,6 +31,7 @@ HeadlessGame makeHeadlessGame(const Options& options) {
   engine::LocalAdsSdk* adsPointer = ads.get();
   auto headless = std::make_unique<platform::HeadlessPlatform>(options.size.value_or(engine::Vec2{1080, 1920}));
   engine::EngineConfig config{assetRoot(options), headless->screenSize(), chooseSeed(options), options.dev};
+  config.calendar = headless->calendar();
   config.failuresAreFatal = false;
   auto engine = makeGameEngine(config, std::move(settings), std::move(ads), headless->services());
   return {std::move(headless), std::move(engine), adsPointer};

@@ -21,8 +21,8 @@ std::unique_ptr<engine::Engine> makeGameEngine(engine::EngineConfig config,
                                                engine::SystemServices services);
 
 // The game as it runs headless: the settings of --settings (a fresh store in memory without
-// it), adverts answered locally (offline at first), links and shares recorded, the simulated
-// clock, failures in the game's code said on stderr.
+// it), adverts answered locally (offline at first), links and shares recorded, the headless
+// platform's input and simulated calendar, failures in the game's code said on stderr.
 struct HeadlessGame {
   std::unique_ptr<platform::HeadlessPlatform> platform;
   std::unique_ptr<engine::Engine> engine;

@@ -104,10 +104,11 @@ json labelsJson(engine::World& world) {
 
 }  // namespace
 
-HeadlessSession::HeadlessSession(engine::Platform& platform, engine::Engine& engine,
-                                 engine::LocalAdsSdk& ads, double frameLength, std::ostream& out,
-                                 WindowOpener openScreenshotWindow)
+HeadlessSession::HeadlessSession(engine::Platform& platform, engine::InputQueue& input,
+                                 engine::Engine& engine, engine::LocalAdsSdk& ads, double frameLength,
+                                 std::ostream& out, WindowOpener openScreenshotWindow)
     : platform_(platform),
+      input_(input),
       engine_(engine),
       ads_(ads),
       frameLength_(frameLength),
@@ -186,7 +187,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   if (verb == "touches") {
     int count = 0;
     if (!readArgs(args, count) || count < 0) return usageError;
-    engine_.rawInput().touchCount = count;
+    input_.setTouches(count);
     return std::nullopt;
   }
   if (verb == "key") {
@@ -194,7 +195,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     if (!readArgs(args, action, name) || (action != "down" && action != "up")) return usageError;
     auto key = keyNamed(name);
     if (!key) return "unknown key \"" + name + "\" (left, right, up, down or escape)";
-    engine_.rawInput().keyEvent(*key, action == "down");
+    input_.keyEvent(*key, action == "down");
     return std::nullopt;
   }
   if (verb == "click") {
@@ -205,10 +206,10 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   if (verb == "app") {
     std::string event;
     if (!readArgs(args, event)) return usageError;
-    if (event == "pause") engine_.notifyPause(true);
-    else if (event == "resume") engine_.notifyPause(false);
-    else if (event == "focus-lost") engine_.notifyFocus(false);
-    else if (event == "focus-gained") engine_.notifyFocus(true);
+    if (event == "pause") input_.notifyPause(true);
+    else if (event == "resume") input_.notifyPause(false);
+    else if (event == "focus-lost") input_.notifyFocus(false);
+    else if (event == "focus-gained") input_.notifyFocus(true);
     else return "unknown app event \"" + event + "\"";
     return std::nullopt;
   }
@@ -312,17 +313,12 @@ std::optional<std::string> HeadlessSession::step(int frames) {
 std::optional<std::string> HeadlessSession::pointer(const std::string& action, engine::Vec2 world) {
   engine::Camera* camera = engine_.mainCamera();
   if (!camera) return "the scene has no camera";
-  engine::RawInput& raw = engine_.rawInput();
   if (action != "down" && action != "move" && action != "up")
     return "pointer takes down, move or up";
-  raw.pointerScreen = camera->worldToScreen(world);
-  if (action == "down") {
-    raw.press();
-    raw.touchCount = 1;
-  } else if (action == "up") {
-    raw.release();
-    raw.touchCount = 0;
-  }
+  // The point on the screen is taken now, under the camera the command saw.
+  input_.movePointer(camera->worldToScreen(world));
+  if (action == "down") input_.pressButton();
+  else if (action == "up") input_.releaseButton();
   return std::nullopt;
 }
 
@@ -337,8 +333,7 @@ std::optional<std::string> HeadlessSession::click(const std::string& name) {
   // down (where the frame took the camera away, it goes up where it went down).
   std::optional<std::string> error = step(1);
   if (auto releaseError = pointer("up", centre)) {
-    engine_.rawInput().release();
-    engine_.rawInput().touchCount = 0;
+    input_.releaseButton();
     if (!error) error = releaseError;
   }
   if (auto frameError = step(1); !error) error = frameError;

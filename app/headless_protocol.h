@@ -11,6 +11,7 @@
 
 #include "app/window_opener.h"
 #include "engine/engine.h"
+#include "engine/input/input_queue.h"
 #include "engine/platform/platform.h"
 #include "engine/services/local_ads_sdk.h"
 
@@ -18,10 +19,11 @@ namespace app {
 
 class HeadlessSession {
  public:
-  // Steps the game on `platform`; without `openScreenshotWindow` the session takes no
-  // screenshots (a build with nothing to draw with).
-  HeadlessSession(engine::Platform& platform, engine::Engine& engine, engine::LocalAdsSdk& ads,
-                  double frameLength, std::ostream& out,
+  // Steps the game on `platform`, which hands the engine what the commands put in `input`
+  // at the next frame; without `openScreenshotWindow` the session takes no screenshots (a
+  // build with nothing to draw with).
+  HeadlessSession(engine::Platform& platform, engine::InputQueue& input, engine::Engine& engine,
+                  engine::LocalAdsSdk& ads, double frameLength, std::ostream& out,
                   WindowOpener openScreenshotWindow = nullptr);
 
   // Runs every line of the script; answers whether all commands succeeded.
@@ -41,6 +43,7 @@ class HeadlessSession {
   std::optional<std::string> screenshot(const std::string& file);
 
   engine::Platform& platform_;
+  engine::InputQueue& input_;
   engine::Engine& engine_;
   engine::LocalAdsSdk& ads_;
   double frameLength_;

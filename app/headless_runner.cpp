@@ -11,7 +11,8 @@ namespace app {
 
 int runHeadless(const Options& options, const WindowOpener& openWindow) {
   HeadlessGame game = makeHeadlessGame(options);
-  HeadlessSession session(*game.platform, *game.engine, *game.ads, options.dt, std::cout, openWindow);
+  HeadlessSession session(*game.platform, game.platform->input(), *game.engine, *game.ads, options.dt,
+                          std::cout, openWindow);
   std::ifstream file;
   if (!options.script.empty()) {
     // A folder opens on some systems and reads as empty: a run of nothing that passed.
@@ -37,6 +38,8 @@ int runHeadless(const Options& options, const WindowOpener& openWindow) {
     std::cerr << "tilvora: no window to draw the benchmark frames in (" << error.what() << ")\n";
     return 1;
   }
+  // What the script left queued takes effect at the first benchmark frame, as at any next frame.
+  game.platform->pumpEvents(*game.engine);
   return runBenchFrames(*window, *game.engine, options.benchFrames, options.dt, std::cout);
 }
 

@@ -1,5 +1,7 @@
 #include "app/tick.h"
 
+#include <algorithm>
+
 namespace app {
 
 void showOn(engine::Platform& platform, engine::Engine& engine) {
@@ -11,6 +13,10 @@ bool tick(engine::Platform& platform, engine::Engine& engine, double frameLength
   if (!platform.pumpEvents(engine) || engine.quitRequested()) return false;
   engine.frame(frameLength);
   return !engine.quitRequested();
+}
+
+bool tickMeasured(engine::Platform& platform, engine::Engine& engine, double measuredLength) {
+  return tick(platform, engine, std::min(measuredLength, kLongestFrame));
 }
 
 }  // namespace app

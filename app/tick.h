@@ -1,5 +1,5 @@
 // One frame of the app, the same wherever it runs: the desktop's loop, the headless session's
-// steps and the browser's animation frames all call tick().
+// steps and the browser's animation frames all call tick() or tickMeasured().
 #pragma once
 
 #include "engine/engine.h"
@@ -12,8 +12,16 @@ namespace app {
 // switches it on never asks the machine for one).
 void showOn(engine::Platform& platform, engine::Engine& engine);
 
-// The platform's events in, one frame of `frameLength` seconds (drawn through the presenter
-// when there is one); false when the app should end (the player closed it or chose to quit).
+// The platform's events in, one frame of exactly `frameLength` seconds (drawn through the
+// presenter when there is one); false when the app should end (the player closed it or chose to
+// quit). The runs that step evenly call it: the headless session, a counted desktop run
+// (--frames), the benchmark frames.
 bool tick(engine::Platform& platform, engine::Engine& engine, double frameLength);
+
+// The same for a frame of the real time measured since the last one, as a player's game runs
+// (the desktop window, the browser tab): after a stall (a hidden tab, a busy machine) the game
+// steps on, it does not leap, so no frame is longer than kLongestFrame.
+inline constexpr double kLongestFrame = 0.1;
+bool tickMeasured(engine::Platform& platform, engine::Engine& engine, double measuredLength);
 
 }  // namespace app

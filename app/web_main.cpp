@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kLongestFrame = 0.1;  // after a stall (a hidden tab) the game steps on, it does not leap
 constexpr double kProtocolFrame = 1.0 / 60.0;
 constexpr size_t kMeasuredFrames = 60;
 
@@ -60,12 +59,12 @@ double meanTickMs(const WebGame& g) {
 void frame(void* data) {
   WebGame& g = *static_cast<WebGame*>(data);
   double start = emscripten_get_now();
-  double frameLength =
-      g.lastFrameStart > 0 ? std::min((start - g.lastFrameStart) / 1000, kLongestFrame) : kProtocolFrame;
+  // The first frame has nothing to measure from: it is a protocol frame long.
+  const double measured = g.lastFrameStart > 0 ? (start - g.lastFrameStart) / 1000 : kProtocolFrame;
   g.lastFrameStart = start;
   bool goesOn = false;
   try {
-    goesOn = app::tick(*g.platform, *g.engine, frameLength);
+    goesOn = app::tickMeasured(*g.platform, *g.engine, measured);
   } catch (const std::exception& error) {
     // A damaged asset (or anything else the frame could not get past) ends the game with its
     // message on the page, never a crash.
@@ -90,7 +89,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
     answers = R"({"error":"the game did not start"})";
     return answers.c_str();
   }
-  app::HeadlessSession session(*game->platform, *game->engine, *game->ads, kProtocolFrame, out);
+  app::HeadlessSession session(*game->platform, game->platform->scriptedInput(), *game->engine, *game->ads,
+                               kProtocolFrame, out);
   session.execute(line, ++game->commandLines);
   answers = out.str();
   return answers.c_str();
@@ -107,7 +107,7 @@ int main() {
   const app::Options defaults;  // the desktop's first scene and a fresh seed
   engine::EngineConfig config{"/assets", g->platform->screenSize(), app::chooseSeed(defaults),
                               false};
-  config.systemClock = true;
+  config.calendar = g->platform->calendar();
   // The protocol on the page (window.tilvora.command) sees sounds, links and adverts as the
   // headless game does.
   config.recordsForAutomation = true;

@@ -10,6 +10,7 @@
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/modes/run_state.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using namespace engine;
 
 std::unique_ptr<Engine> makeBenchEngine() {
   EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, false};
+  config.calendar = platform::simulatedCalendar;
   return std::make_unique<Engine>(
       config, SettingsStore::openInMemory(), std::make_unique<LocalAdsSdk>(), SystemServices(),
       game::registerGameComponents);

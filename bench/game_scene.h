@@ -8,6 +8,7 @@
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/modes/run_state.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace bench_support {
 
@@ -15,6 +16,7 @@ constexpr double kFrame = 1.0 / 60;
 
 inline std::unique_ptr<engine::Engine> loadGameScene(const char* scene, bool match3) {
   engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
+  config.calendar = platform::simulatedCalendar;
   auto engine = std::make_unique<engine::Engine>(config, engine::SettingsStore::openInMemory(),
                                                  std::make_unique<engine::LocalAdsSdk>(),
                                                  engine::SystemServices(), game::registerGameComponents);

@@ -15,6 +15,7 @@
 #include "game/game_components.h"
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr double kGoal = 2000;  // simulated seconds per wall second
 
 std::unique_ptr<Engine> makeHeadlessEngine() {
   EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 7, false};
+  config.calendar = platform::simulatedCalendar;
   return std::make_unique<Engine>(config, SettingsStore::openInMemory(),
                                   std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Offline),
                                   SystemServices::headless(), game::registerGameComponents);

@@ -16,7 +16,7 @@ target_link_options(tilvora_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -
 file(GLOB_RECURSE TILVORA_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 
 # The settings in localStorage (SettingsStore::open of the web build: memory under Node.js).
-add_library(tilvora_web_settings STATIC platform/web/local_storage_settings_backend.cpp)
+add_library(tilvora_web_settings STATIC ${LOCAL_STORAGE_SETTINGS_SOURCES})
 target_link_libraries(tilvora_web_settings PUBLIC tilvora_engine)
 target_compile_options(tilvora_web_settings PRIVATE ${TILVORA_WARNINGS})
 target_link_libraries(tilvora_app PUBLIC tilvora_web_settings)

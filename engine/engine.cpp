@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/assets/asset_error.h"
@@ -37,6 +38,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
       pixelSizedCopies_(std::make_unique<PixelSizedCopies>(textures_)),
       mixer_(std::make_unique<Mixer>()),
       screenSize_(config_.screenSize) {
+  if (!config_.calendar) throw std::invalid_argument("the engine needs a calendar (EngineConfig::calendar)");
   services_.setRecording(config_.recordsForAutomation);
   ads_->setRecording(config_.recordsForAutomation);
   registerEngineComponents(*registry_);
@@ -116,17 +118,7 @@ GameObject& Engine::instantiate(const std::string& resourceKey, GameObject* pare
   return instantiate(assets_->templateByKey(resourceKey), parent, position, rotation);
 }
 
-std::tm Engine::calendarNow() const {
-  std::tm calendar{};
-  if (config_.systemClock) {
-    const std::time_t now = std::time(nullptr);
-    localtime_r(&now, &calendar);
-  } else {
-    const std::time_t now = kSimulatedClockStart + static_cast<std::time_t>(time_.realtimeSinceStartup);
-    gmtime_r(&now, &calendar);
-  }
-  return calendar;
-}
+CalendarTime Engine::calendarNow() const { return config_.calendar(time_.realtimeSinceStartup); }
 
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
   if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
@@ -253,8 +245,8 @@ void Engine::drawNotice(const Font* font) {
     noticeUntil_ = time_.realtimeSinceStartup + kNoticeSeconds;
   }
   if (notice_.empty() || time_.realtimeSinceStartup >= noticeUntil_ || !font) return;
-  // At the top edge, above every scene's title: the buttons of the screen that shares (the game
-  // over screen) fill its lower half, and a notice must not hide them.
+  // At the top edge of the screen, so that it hides none of a scene's lower content while it
+  // shows.
   const float line = screenSize_.y * 0.026f;
   const float width = font->lineWidth(notice_) * line + line * 2;
   const Vec2 centre{screenSize_.x * 0.5f, screenSize_.y - line * 1.6f};

@@ -21,7 +21,6 @@
 // start at the next frame. Only the game's run data and the settings store outlive a scene.
 #pragma once
 
-#include <ctime>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -36,6 +35,7 @@
 #include "engine/core/visual_random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/calendar.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/services/system_services.h"
@@ -58,9 +58,9 @@ struct EngineConfig {
   Vec2 screenSize{540, 960}; // pixels
   uint64_t seed = 1;         // of the game's random source
   bool devEnvironment = false;
-  // The desktop reads the system's clock; headless runs and tests a simulated one, so that a
-  // script gives the same answers every time.
-  bool systemClock = false;
+  // Where the calendar date and time come from: the platform's (Platform::calendar), the
+  // system's clock where a player plays, a simulated one headless and in tests. Required.
+  Calendar calendar{};
   // Whether sounds, log lines, links, shares and advert requests are kept for the automation
   // protocol (headless and tests); the window keeps nothing.
   bool recordsForAutomation = true;
@@ -70,9 +70,6 @@ struct EngineConfig {
   // message.
   bool failuresAreFatal = true;
 };
-
-// The simulated clock's start: 2026-01-01 00:00:00 UTC, plus real time since app start.
-inline constexpr std::time_t kSimulatedClockStart = 1767225600;
 
 struct PlayedSound {
   std::string clip;  // the clip's name, e.g. "Block_move"
@@ -162,10 +159,9 @@ class Engine {
   void setScreenSizeFromNextScene(Vec2 size) { nextScreenSize_ = size; }
   bool isDevEnvironment() const { return config_.devEnvironment; }
   bool recordsForAutomation() const { return config_.recordsForAutomation; }
-  // The calendar date and time now, for records such as the agreement's date: local time of
-  // the system's clock, or UTC of the simulated one (see EngineConfig).
-  std::tm calendarNow() const;
-  bool simulatedClock() const { return !config_.systemClock; }
+  // The calendar date and time now, for records such as the agreement's date, as the
+  // platform's calendar tells it (see EngineConfig).
+  CalendarTime calendarNow() const;
   // The current frame's draw list, built now (a headless screenshot, a benchmark).
   const DrawList& drawList() {
     buildDrawList();
@@ -187,10 +183,10 @@ class Engine {
   void log(const std::string& line);
   std::vector<std::string> takeLogLines();
   void setLogSink(std::function<void(const std::string&)> sink);
-  // Asks the platform to reclaim unreferenced memory. Nothing here is garbage-collected, so it
-  // only counts the requests.
-  void collectGarbage() { ++garbageCollections_; }
-  int garbageCollections() const { return garbageCollections_; }
+  // The game asks for the memory nothing refers to any more to be reclaimed. Nothing here is
+  // garbage-collected (an object's memory goes when it is destroyed), so there is nothing to
+  // reclaim: the request does nothing.
+  void requestMemoryReclaim() {}
 
  private:
   struct SystemEvent {
@@ -232,7 +228,6 @@ class Engine {
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;
   std::function<void(const std::string&)> logSink_;
-  int garbageCollections_ = 0;
   bool quitRequested_ = false;
   bool fontMissing_ = false;
   std::string notice_;

@@ -1,6 +1,6 @@
 // Components: the behaviour attached to a scene object.
 //
-// Lifecycle, as the engine calls it (see engine/core/engine.h for the frame order):
+// Lifecycle, as the engine calls it (see engine/engine.h for the frame order):
 //   awake()   the creation call, at once when the object is created (for a scene or template:
 //             after all its objects exist and their scene-set fields are filled)
 //   start()   once, in the start phase of the first frame at which the component is enabled

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/platform/calendar.h"
 #include "engine/services/system_services.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class Platform {
   virtual void stopAudio() = 0;
   // How links and shares are carried out here.
   virtual SystemServices services() const = 0;
+  // Where the engine reads the calendar date and time (EngineConfig::calendar).
+  virtual Calendar calendar() const = 0;
   // The per-user folder for the settings file, created if needed; "" where settings are not
   // kept in files (or no folder is available).
   virtual std::string preferencePath() const = 0;

@@ -1,6 +1,6 @@
-// The settings kept in a SQLite file (desktop and headless), and SettingsStore::open on it. A
-// build without SQLite leaves the sqlite_* files out and defines SettingsStore::open with its
-// own backend.
+// The settings kept in a SQLite file (desktop and headless), and SettingsStore::open on it. The
+// web build has no SQLite: it leaves the sqlite_* files out and opens its store on the
+// localStorage backend beside them (local_storage_settings_backend.cpp).
 #include <sqlite3.h>
 
 #include <utility>

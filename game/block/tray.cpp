@@ -107,7 +107,7 @@ void BlockInGame::globalXSum() { globalX -= 1; }
 
 engine::Task BlockInGame::MemoryCleanUp() {
   co_await engine::WaitSeconds{0.01};
-  engine().collectGarbage();
+  engine().requestMemoryReclaim();
 }
 
 engine::Task BlockInGame::Check_For_Error_Minos_Coroutine() {

@@ -88,7 +88,7 @@ void BrickInvInGame::ScaleUPPreviewTetromino() {
   if (previewTetromino) setScaleOfPieceAndMinos(*previewTetromino, 1, 1);
 }
 
-void BrickInvInGame::MemoryCleanUp() { engine().collectGarbage(); }
+void BrickInvInGame::MemoryCleanUp() { engine().requestMemoryReclaim(); }
 
 engine::Task BrickInvInGame::InstatiatePrefabsInStart() {
   co_await engine::WaitSeconds{0.1};

@@ -22,19 +22,19 @@ std::locale userLocale() {
   }
 }
 
-// Now, as date and time in the locale's usual form; only a record, never parsed. On the
-// simulated clock the classic locale's form, spelled out ("Thu Jan  1 00:00:00 2026"): C
+// Now, as date and time in the locale's usual form; only a record, never parsed. On a
+// simulated calendar the classic locale's form, spelled out ("Thu Jan  1 00:00:00 2026"): C
 // libraries differ in how their own "%c" pads the day, and scripts' answers must be the same on
 // every machine, the browser's included.
 std::string dateTimeNow(const engine::Engine& engine) {
-  const std::tm now = engine.calendarNow();
+  const engine::CalendarTime now = engine.calendarNow();
   std::ostringstream text;
-  if (engine.simulatedClock()) {
+  if (now.simulated) {
     text.imbue(std::locale::classic());
-    text << std::put_time(&now, "%a %b %e %H:%M:%S %Y");
+    text << std::put_time(&now.date, "%a %b %e %H:%M:%S %Y");
   } else {
     text.imbue(userLocale());
-    text << std::put_time(&now, "%c");
+    text << std::put_time(&now.date, "%c");
   }
   return text.str();
 }

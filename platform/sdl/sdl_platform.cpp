@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "platform/system_calendar.h"
 
 namespace platform {
 
@@ -351,6 +352,8 @@ SystemServices SdlPlatform::services() const {
   };
   return SystemServices(openLink, copyToClipboard);
 }
+
+engine::Calendar SdlPlatform::calendar() const { return systemCalendar; }
 
 std::string SdlPlatform::preferencePath() const {
   char* path = SDL_GetPrefPath("Tilvora", "Tilvora");

@@ -79,6 +79,8 @@ class SdlPlatform final : public engine::Platform {
   // Opens web links (http, https) in the browser, any other scheme answers false; copies a
   // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard".
   SystemServices services() const override;
+  // The system's local time.
+  engine::Calendar calendar() const override;
   // SDL's per-user folder for the game.
   std::string preferencePath() const override;
 

@@ -252,6 +252,9 @@ EM_BOOL WebPlatform::onFocus(int type, const EmscriptenFocusEvent*, void* self) 
 }
 
 bool WebPlatform::pumpEvents(Engine& engine) {
+  // The protocol's input first, then the browser's, each in the order it came: a command given
+  // between two frames is in effect before any of the browser's events of that wait.
+  scriptedInput_.deliverTo(engine);
   RawInput& input = engine.rawInput();
   for (const Event& event : events_) {
     switch (event.kind) {

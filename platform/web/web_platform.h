@@ -28,7 +28,9 @@
 #include "engine/core/math.h"
 #include "engine/input/fingers.h"
 #include "engine/input/input.h"
+#include "engine/input/input_queue.h"
 #include "engine/platform/platform.h"
+#include "platform/system_calendar.h"
 
 namespace platform {
 
@@ -50,7 +52,12 @@ class WebPlatform final : public engine::Platform {
   bool startAudio(engine::Mixer& mixer) override;
   void stopAudio() override;
   engine::SystemServices services() const override;
+  // The system's local time.
+  engine::Calendar calendar() const override { return systemCalendar; }
   std::string preferencePath() const override { return ""; }
+  // Where the automation protocol on the page (window.tilvora.command) puts its input: handed
+  // to the engine at the next frame, before what the browser reported.
+  engine::InputQueue& scriptedInput() { return scriptedInput_; }
 
  private:
   // What the browser reported between two frames, in the order it came.
@@ -90,6 +97,7 @@ class WebPlatform final : public engine::Platform {
   bool contextLost_ = false;        // the browser took the GPU away (a phone in the background)
 
   std::vector<Event> events_;
+  engine::InputQueue scriptedInput_;
   engine::Fingers fingers_;
   bool paused_ = false;
 

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/services/local_ads_sdk.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ TEST(AutomationRecording, KeptOnlyWhileRecording) {
   for (bool records : {true, false}) {
     SCOPED_TRACE(records ? "recording" : "the window");
     EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, false};
+    config.calendar = platform::simulatedCalendar;
     config.recordsForAutomation = records;
     auto ads = std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Fill);
     LocalAdsSdk& sdk = *ads;

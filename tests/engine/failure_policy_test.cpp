@@ -8,6 +8,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/engine.h"
 #include "engine/services/local_ads_sdk.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ struct Bystander : Component {
 
 std::unique_ptr<Engine> engineWith(bool failuresAreFatal) {
   EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, false};
+  config.calendar = platform::simulatedCalendar;
   config.failuresAreFatal = failuresAreFatal;
   return std::make_unique<Engine>(config, SettingsStore::openInMemory(), std::make_unique<LocalAdsSdk>(),
                                   SystemServices::headless(), Engine::ComponentRegistration{});

@@ -10,6 +10,7 @@
 #include "game/game_components.h"
 #include "game/game_over/game_over_controller.h"
 #include "game/modes/run_state.h"
+#include "platform/headless/simulated_calendar.h"
 #include "support/mode_flags.h"
 #include "support/test_engine.h"
 
@@ -96,7 +97,7 @@ TEST_F(GameOverScreen, ABestThatCannotBeReadIsNeverLowered) {
     std::ostringstream warnings;
     engine::SettingsStore::open(path, warnings)->setInt("Block_8_8_HiScore", 250);
     engine = std::make_unique<engine::Engine>(
-        engine::EngineConfig{TILVORA_ASSET_DIR, {1080, 1920}, 1, false},
+        engine::EngineConfig{TILVORA_ASSET_DIR, {1080, 1920}, 1, false, platform::simulatedCalendar},
         engine::SettingsStore::open(path, warnings),
         std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline),
         engine::SystemServices::headless(), game::registerGameComponents);

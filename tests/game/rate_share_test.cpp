@@ -12,6 +12,7 @@
 #include "game/game_components.h"
 #include "game/game_over/b_go_share.h"
 #include "game/modes/run_state.h"
+#include "platform/headless/simulated_calendar.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -26,6 +27,7 @@ const std::string kCommon =
 // An engine with the system services given, as a backend would make it.
 std::unique_ptr<engine::Engine> engineWith(engine::SystemServices services, bool dev = false) {
   engine::EngineConfig config{TILVORA_ASSET_DIR, {1080, 1920}, 1, dev};
+  config.calendar = platform::simulatedCalendar;
   return std::make_unique<engine::Engine>(
       config, engine::SettingsStore::openInMemory(),
       std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),

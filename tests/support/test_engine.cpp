@@ -7,6 +7,7 @@
 
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ std::unique_ptr<engine::Engine> engineOn(std::unique_ptr<engine::SettingsStore> 
                                          const std::function<void(engine::ComponentRegistry&)>& extra) {
   engine::SystemServices services = engine::SystemServices::headless();
   engine::EngineConfig config{assetRoot, {1080, 1920}, 1, false};
+  config.calendar = platform::simulatedCalendar;
   return std::make_unique<engine::Engine>(
       config, std::move(settings),
       std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline), std::move(services),

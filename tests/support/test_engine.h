@@ -13,7 +13,8 @@ namespace testing_support {
 inline constexpr double kFrame = 1.0 / 60.0;
 
 // An engine as the headless game has it: a fresh in-memory settings store, offline adverts,
-// recorded links and shares, the game's components (plus `extra`), assets from `assetRoot`.
+// recorded links and shares, the simulated calendar, the game's components (plus `extra`),
+// assets from `assetRoot`.
 std::unique_ptr<engine::Engine> makeEngine(const std::string& assetRoot = TILVORA_ASSET_DIR,
                                            const std::function<void(engine::ComponentRegistry&)>& extra = {});
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/storage/local_storage_settings_backend.h"
 #include "engine/storage/settings_store.h"
-#include "platform/web/local_storage_settings_backend.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void expect(bool ok, const std::string& what) {
 }
 
 using engine::StoredValue;
-using platform::LocalStorageSettingsBackend;
+using engine::LocalStorageSettingsBackend;
 
 StoredValue readValue(const LocalStorageSettingsBackend& backend, const std::string& key) {
   std::string reason;

@@ -1,4 +1,5 @@
-// The settings kept in the browser's localStorage: each key under "tilvora:" + key, its value a
+// The settings kept in the browser's localStorage (the web build's backend; the desktop's is the
+// SQLite file's, beside it): each key under "tilvora:" + key, its value a
 // short tagged text ("i:123" for an integer, "s:text" for text) so the two kinds stay apart.
 // localStorage is synchronous, so a write is committed the moment it returns; when the browser
 // refuses (storage full or switched off) the write answers false with the browser's reason and
@@ -7,18 +8,16 @@
 
 #include "engine/storage/settings_backend.h"
 
-namespace platform {
+namespace engine {
 
-class LocalStorageSettingsBackend : public engine::SettingsBackend {
+class LocalStorageSettingsBackend : public SettingsBackend {
  public:
   // Whether this page has a localStorage it may use (Node.js has none; a browser may refuse it).
   static bool available();
 
-  std::optional<engine::StoredSetting> read(const std::string& key,
-                                            std::string& reason) const override;
-  bool readAll(std::vector<engine::StoredRow>& rows, std::string& reason) const override;
-  bool write(const std::map<std::string, engine::StoredValue>& values,
-             std::string& reason) override;
+  std::optional<StoredSetting> read(const std::string& key, std::string& reason) const override;
+  bool readAll(std::vector<StoredRow>& rows, std::string& reason) const override;
+  bool write(const std::map<std::string, StoredValue>& values, std::string& reason) override;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,7 +1,7 @@
 // The settings in localStorage, and SettingsStore::open for the web build: the browser's game
 // keeps its settings there; the headless game under Node.js has no localStorage and keeps them
 // in memory for the run.
-#include "platform/web/local_storage_settings_backend.h"
+#include "engine/storage/local_storage_settings_backend.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -128,19 +128,18 @@ bool writeRaw(const std::string& storedKey, const std::optional<std::string>& te
 
 }  // namespace
 
-namespace platform {
+namespace engine {
 
 bool LocalStorageSettingsBackend::available() { return tilvora_storage_available() != 0; }
 
-std::optional<engine::StoredSetting> LocalStorageSettingsBackend::read(const std::string& key,
-                                                                       std::string& reason) const {
+std::optional<StoredSetting> LocalStorageSettingsBackend::read(const std::string& key,
+                                                               std::string& reason) const {
   std::optional<std::string> text;
   if (!readRaw(kPrefix + key, text, reason)) return std::nullopt;
-  return text ? decode(*text) : engine::StoredSetting{};
+  return text ? decode(*text) : StoredSetting{};
 }
 
-bool LocalStorageSettingsBackend::readAll(std::vector<engine::StoredRow>& rows,
-                                          std::string& reason) const {
+bool LocalStorageSettingsBackend::readAll(std::vector<StoredRow>& rows, std::string& reason) const {
   JsText keys{tilvora_storage_keys(kPrefix)};
   if (keys.text[0] == 'e') {
     reason = keys.text + 1;
@@ -160,7 +159,7 @@ bool LocalStorageSettingsBackend::readAll(std::vector<engine::StoredRow>& rows,
   return complete;
 }
 
-bool LocalStorageSettingsBackend::write(const std::map<std::string, engine::StoredValue>& values,
+bool LocalStorageSettingsBackend::write(const std::map<std::string, StoredValue>& values,
                                         std::string& reason) {
   // What each key held before, so a refused batch can be put back as it was.
   std::vector<std::pair<std::string, std::optional<std::string>>> before;
@@ -178,17 +177,13 @@ bool LocalStorageSettingsBackend::write(const std::map<std::string, engine::Stor
   return true;
 }
 
-}  // namespace platform
-
-namespace engine {
-
 // The browser's settings are in localStorage whatever `path` says; under Node.js there is none,
 // so the run keeps them in memory and says so once.
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path,
                                                    std::ostream& warnings) {
-  if (platform::LocalStorageSettingsBackend::available())
-    return std::make_unique<SettingsStore>(
-        std::make_unique<platform::LocalStorageSettingsBackend>(), "localStorage", warnings);
+  if (LocalStorageSettingsBackend::available())
+    return std::make_unique<SettingsStore>(std::make_unique<LocalStorageSettingsBackend>(), "localStorage",
+                                           warnings);
   const std::string asked = path == "localStorage" ? "" : " (" + path + ")";
   warnSettingsLine(warnings,
                    "no localStorage here: the settings" + asked + " are kept in memory for this run");

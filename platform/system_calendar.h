@@ -1,0 +1,18 @@
+// The calendar of a machine a player plays on (the desktop window, the browser tab): the local
+// time of the system's clock.
+#pragma once
+
+#include <ctime>
+
+#include "engine/platform/calendar.h"
+
+namespace platform {
+
+inline engine::CalendarTime systemCalendar(double /*realtimeSinceStartup*/) {
+  engine::CalendarTime now;
+  const std::time_t seconds = std::time(nullptr);
+  localtime_r(&seconds, &now.date);
+  return now;
+}
+
+}  // namespace platform
