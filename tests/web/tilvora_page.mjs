@@ -177,8 +177,9 @@ export class GamePage {
   }
 
   // A finger held on the object named `name` until `done(state)` holds (polled a frame apart)
-  // or `timeoutMs` pass, then lifted: the last state before lifting, and the sounds played while
-  // the finger was down.
+  // or `timeoutMs` pass, then lifted: the last state before lifting, and the sounds of what the
+  // finger did (a move sounds a frame after it is made, so those of the frames just after the
+  // lift are counted too).
   async holdUntil(name, done, timeoutMs) {
     const end = Date.now() + timeoutMs;
     await this.touch('touchStart', await this.objectPoint(name));
@@ -192,6 +193,7 @@ export class GamePage {
     }
     await this.touch('touchEnd', null);
     await this.frames(3);
+    sounds.push(...(await this.dump()).sounds);
     return { state, sounds };
   }
 
