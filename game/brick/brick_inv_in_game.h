@@ -127,7 +127,10 @@ class BrickInvInGame : public engine::Component {
   void Update_Level_Speed();
 
   // --- rows and the line feed --------------------------------------------------------------------
-  // Starts the after-landing sequence (the landing piece calls it).
+  // A landed piece's minos become settled cells of the board, then the after-landing sequence
+  // starts (the landing piece asks, a frame after it stopped).
+  void Settle(const engine::GameObject& piece);
+  // Starts the after-landing sequence.
   void CheckPoleAfterLanded();
   void DeleteRow();
   bool IsFullRowAt(int y);

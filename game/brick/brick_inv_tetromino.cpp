@@ -2,8 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
-#include "game/board/brick_inv_mino.h"
-#include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
@@ -186,15 +184,7 @@ void BrickInvTetromino::PlayMoveSound() const {
 engine::Task BrickInvTetromino::DestroyTetromino_Coroutine() {
   co_await engine::NextFrame{};
   if (!brickInvInGame) co_return;
-  BrickInvInGame& game = *brickInvInGame;
-  for (engine::GameObject* mino : gameObject().children()) {
-    const auto* own = mino->getComponent<BrickInvMino>();
-    engine::GameObject& cell = MakeSettledCell(engine(), game.tetromino_Pole_gr.get(), mino->position(),
-                                               game.minoSpritePool, own ? own->minoIndex : 0);
-    engine::Vec2 at = BrickInvInGame::Round(mino->position().xy());
-    if (game.CheckIsInsideGrid(at)) game.GridAdd(at.x, at.y, cell);
-  }
-  game.CheckPoleAfterLanded();
+  brickInvInGame->Settle(gameObject());
   engine().destroy(&gameObject());
 }
 

@@ -1,4 +1,4 @@
-// What happens to the board after a landing: full rows clear and the rows beneath close the gap
+// What happens to the board after a landing: the piece's cells settle, full rows clear and the rows beneath close the gap
 // (plain), and after every fifth landing without a clear a new line of six cells comes in at
 // the top and pushes the pile one row down toward the entry row. "Up" is toward row 17.
 #include <string>
@@ -18,6 +18,17 @@ constexpr double kAfterLandingSeconds = 0.5;
 constexpr int kLandingsPerLineFeed = 5;
 constexpr int kLineFeedCells = 6;
 }  // namespace
+
+void BrickInvInGame::Settle(const engine::GameObject& piece) {
+  for (engine::GameObject* mino : piece.children()) {
+    const auto* own = mino->getComponent<BrickInvMino>();
+    engine::GameObject& cell = MakeSettledCell(engine(), tetromino_Pole_gr.get(), mino->position(), minoSpritePool,
+                                               own ? own->minoIndex : 0);
+    engine::Vec2 at = Round(mino->position().xy());
+    if (CheckIsInsideGrid(at)) GridAdd(at.x, at.y, cell);
+  }
+  CheckPoleAfterLanded();
+}
 
 void BrickInvInGame::CheckPoleAfterLanded() { startSequence(AfterLanding()); }
 
