@@ -1,9 +1,15 @@
-# The web build's programs: the game for the browser, and the headless game under Node.js (the
-# automation protocol, so the same scripts can be asked of the web build as of the desktop's).
+# The web build's programs, app/web/: the game for the browser, and the headless game under
+# Node.js (the automation protocol, so the same scripts can be asked of the web build as of the
+# desktop's). The page's game answers the protocol too (the browser test's commands), so both
+# need the headless mode.
+if(NOT TILVORA_HEADLESS)
+  message(FATAL_ERROR "The web build's programs answer the automation protocol: configure it "
+          "with TILVORA_HEADLESS on")
+endif()
 
 # The headless game for Node.js: the host's files are its files (scripts, settings, assets).
-add_executable(tilvora_node app/node_main.cpp)
-target_link_libraries(tilvora_node PRIVATE tilvora_app)
+add_executable(tilvora_node app/web/node_main.cpp)
+target_link_libraries(tilvora_node PRIVATE tilvora_app_headless)
 target_compile_options(tilvora_node PRIVATE ${TILVORA_WARNINGS})
 target_link_options(tilvora_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
                     -sENVIRONMENT=node)
@@ -16,19 +22,21 @@ target_link_options(tilvora_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -
 file(GLOB_RECURSE TILVORA_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 
 # The settings in localStorage (SettingsStore::open of the web build: memory under Node.js).
-add_library(tilvora_web_settings STATIC ${LOCAL_STORAGE_SETTINGS_SOURCES})
-target_link_libraries(tilvora_web_settings PUBLIC tilvora_engine)
-target_compile_options(tilvora_web_settings PRIVATE ${TILVORA_WARNINGS})
-target_link_libraries(tilvora_app PUBLIC tilvora_web_settings)
+folder_sources(LOCAL_STORAGE_SETTINGS_SOURCES engine/storage/local_storage)
+add_library(tilvora_local_storage_settings STATIC ${LOCAL_STORAGE_SETTINGS_SOURCES})
+target_link_libraries(tilvora_local_storage_settings PUBLIC tilvora_engine)
+target_compile_options(tilvora_local_storage_settings PRIVATE ${TILVORA_WARNINGS})
+target_link_libraries(tilvora_app PUBLIC tilvora_local_storage_settings)
 # The settings' script reaches the C library's allocator.
 target_link_options(tilvora_node PRIVATE "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
 
-add_library(tilvora_platform_web STATIC platform/web/web_platform.cpp)
+folder_sources(WEB_PLATFORM_SOURCES platform/web)
+add_library(tilvora_platform_web STATIC ${WEB_PLATFORM_SOURCES})
 target_link_libraries(tilvora_platform_web PUBLIC tilvora_engine)
 target_compile_options(tilvora_platform_web PRIVATE ${TILVORA_WARNINGS})
 
-add_executable(tilvora_web app/web_main.cpp)
-target_link_libraries(tilvora_web PRIVATE tilvora_app tilvora_platform_web)
+add_executable(tilvora_web app/web/browser_main.cpp)
+target_link_libraries(tilvora_web PRIVATE tilvora_app_headless tilvora_platform_web)
 target_compile_options(tilvora_web PRIVATE ${TILVORA_WARNINGS})
 add_dependencies(tilvora_web tilvora_assets)
 add_dependencies(tilvora_node tilvora_assets)
@@ -48,14 +56,14 @@ add_custom_command(TARGET tilvora_web POST_BUILD
 
 # The web build's own tests, under Node.js (ctest --test-dir build-web).
 enable_testing()
-add_executable(tilvora_web_settings_test tests/web/local_storage_settings_test.cpp)
-target_link_libraries(tilvora_web_settings_test PRIVATE tilvora_web_settings)
+add_executable(tilvora_local_storage_settings_test tests/web/local_storage_settings_test.cpp)
+target_link_libraries(tilvora_local_storage_settings_test PRIVATE tilvora_local_storage_settings)
 # EM_ASM names its arguments $0, $1, ...
-target_compile_options(tilvora_web_settings_test PRIVATE ${TILVORA_WARNINGS} -Wno-dollar-in-identifier-extension)
-target_link_options(tilvora_web_settings_test PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1
+target_compile_options(tilvora_local_storage_settings_test PRIVATE ${TILVORA_WARNINGS} -Wno-dollar-in-identifier-extension)
+target_link_options(tilvora_local_storage_settings_test PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   --pre-js ${CMAKE_SOURCE_DIR}/tests/web/fake_local_storage.js)
-set_target_properties(tilvora_web_settings_test PROPERTIES
+set_target_properties(tilvora_local_storage_settings_test PROPERTIES
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/fake_local_storage.js)
 add_test(NAME web.local_storage_settings
-  COMMAND node --no-experimental-fetch $<TARGET_FILE:tilvora_web_settings_test>)
+  COMMAND node --no-experimental-fetch $<TARGET_FILE:tilvora_local_storage_settings_test>)

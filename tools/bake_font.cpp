@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/render/baked_font_file.h"
-#include "engine/render/font_baker.h"
+#include "engine/render/font_baker/font_baker.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

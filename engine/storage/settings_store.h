@@ -37,8 +37,8 @@ namespace engine {
 class SettingsStore {
  public:
   // The store in the file at `path`, created when missing. `warnings` must outlive the store.
-  // Defined by the build's file backend (sqlite_settings_backend.cpp on the desktop and
-  // headless).
+  // Defined by the build's file backend: storage/sqlite/ on the desktop and headless,
+  // storage/local_storage/ in the web build.
   static std::unique_ptr<SettingsStore> open(const std::string& path, std::ostream& warnings);
   // A fresh store that lives in memory only (tests, the automation protocol's default).
   static std::unique_ptr<SettingsStore> openInMemory(std::ostream& warnings = std::cerr);

@@ -19,7 +19,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/render/baked_font_file.h"
 #include "engine/render/font.h"
-#include "engine/render/font_baker.h"
+#include "engine/render/font_baker/font_baker.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/game_engine.h"
-#include "app/headless_protocol.h"
+#include "app/headless/headless_protocol.h"
 
 namespace soak {
 

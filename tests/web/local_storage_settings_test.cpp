@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/storage/local_storage_settings_backend.h"
+#include "engine/storage/local_storage/local_storage_settings_backend.h"
 #include "engine/storage/settings_store.h"
 
 namespace {

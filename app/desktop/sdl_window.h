@@ -1,7 +1,9 @@
 // The desktop's window, for headless runs that draw (screenshots, benchmark frames).
 #pragma once
 
-#include "app/runners.h"
+#include <memory>
+
+#include "engine/platform/platform.h"
 
 namespace app {
 

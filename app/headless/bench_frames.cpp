@@ -1,4 +1,4 @@
-#include "app/bench_frames.h"
+#include "app/headless/bench_frames.h"
 
 #include <chrono>
 #include <ctime>

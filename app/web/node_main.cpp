@@ -1,9 +1,9 @@
 // Tilvora under Node.js: the headless game of the web build, for the automation protocol only
-// (the browser's own game starts in web_main.cpp).
+// (the browser's own game starts in browser_main.cpp).
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/runners.h"
+#include "app/headless/headless_runner.h"
 
 int main(int argc, char** argv) {
   auto parsed = app::optionsOrExitStatus(argc, argv);

@@ -1,4 +1,4 @@
-#include "app/headless_protocol.h"
+#include "app/headless/headless_protocol.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,7 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/game_engine.h"
-#include "app/headless_protocol.h"
+#include "app/headless/headless_protocol.h"
 #include "app/tick.h"
 #include "platform/web/web_platform.h"
 

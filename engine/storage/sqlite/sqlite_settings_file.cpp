@@ -1,4 +1,4 @@
-#include "engine/storage/sqlite_settings_file.h"
+#include "engine/storage/sqlite/sqlite_settings_file.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/sqlite/sqlite_statement.h"
 
 namespace engine {
 

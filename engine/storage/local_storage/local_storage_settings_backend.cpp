@@ -1,7 +1,7 @@
 // The settings in localStorage, and SettingsStore::open for the web build: the browser's game
 // keeps its settings there; the headless game under Node.js has no localStorage and keeps them
 // in memory for the run.
-#include "engine/storage/local_storage_settings_backend.h"
+#include "engine/storage/local_storage/local_storage_settings_backend.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>

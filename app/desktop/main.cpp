@@ -2,8 +2,11 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/runners.h"
-#include "app/sdl_window.h"
+#include "app/desktop/desktop_runner.h"
+#if TILVORA_HEADLESS
+#include "app/desktop/sdl_window.h"
+#include "app/headless/headless_runner.h"
+#endif
 
 int main(int argc, char** argv) {
   auto parsed = app::optionsOrExitStatus(argc, argv);

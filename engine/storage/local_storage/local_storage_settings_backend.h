@@ -1,6 +1,7 @@
 // The settings kept in the browser's localStorage (the web build's backend; the desktop's is the
-// SQLite file's, beside it): each key under "tilvora:" + key, its value a
-// short tagged text ("i:123" for an integer, "s:text" for text) so the two kinds stay apart.
+// SQLite file's, in storage/sqlite/ beside this folder): each key under "tilvora:" + key, its
+// value a short tagged text ("i:123" for an integer, "s:text" for text) so the two kinds stay
+// apart.
 // localStorage is synchronous, so a write is committed the moment it returns; when the browser
 // refuses (storage full or switched off) the write answers false with the browser's reason and
 // puts back what it had already changed, so a batch is stored whole or not at all.

@@ -1,14 +1,14 @@
 // The settings kept in a SQLite file (desktop and headless), and SettingsStore::open on it. The
-// web build has no SQLite: it leaves the sqlite_* files out and opens its store on the
-// localStorage backend beside them (local_storage_settings_backend.cpp).
+// web build has no SQLite: it leaves this folder out and opens its store on the localStorage
+// backend beside it (engine/storage/local_storage/).
 #include <sqlite3.h>
 
 #include <utility>
 
 #include "engine/storage/settings_store.h"
 #include "engine/storage/settings_warning.h"
-#include "engine/storage/sqlite_settings_file.h"
-#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/sqlite/sqlite_settings_file.h"
+#include "engine/storage/sqlite/sqlite_statement.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/window_opener.h"
+#include "app/headless/window_opener.h"
 #include "engine/engine.h"
 #include "engine/input/input_queue.h"
 #include "engine/platform/platform.h"

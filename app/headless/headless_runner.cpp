@@ -1,11 +1,12 @@
+#include "app/headless/headless_runner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "app/bench_frames.h"
 #include "app/game_engine.h"
-#include "app/headless_protocol.h"
-#include "app/runners.h"
+#include "app/headless/bench_frames.h"
+#include "app/headless/headless_protocol.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/sdl_window.h"
+#include "app/desktop/sdl_window.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/render/font_baker.h"
+#include "engine/render/font_baker/font_baker.h"
 
 #include <algorithm>
 #include <cmath>

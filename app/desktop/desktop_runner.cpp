@@ -1,8 +1,9 @@
+#include "app/desktop/desktop_runner.h"
+
 #include <chrono>
 #include <iostream>
 
 #include "app/game_engine.h"
-#include "app/runners.h"
 #include "app/tick.h"
 #include "platform/sdl/sdl_platform.h"
 
