@@ -109,6 +109,7 @@ TITLE_CELLS = [  # (column, row, colour) of the cluster, in cells from its botto
     (6.5, 0, 4), (7.5, 0, 4), (6.5, 1, 4), (7.5, 1, 4),
 ]
 TITLE_CELLS_BOTTOM = 2.05  # the cluster's lowest row, above the name's capitals
+CONTINUE_Y, CONTINUE_BUTTON = -1.85, [12.7, 1.35]  # over the subtitle, from title to captions
 
 # (plain name, Match3 name, label, icon colour) from the top row down: the rows that rise most
 # on tall phones come first.
@@ -162,6 +163,10 @@ def title():
         obj("Classic_caption", "Title_gr", [-MODE_COLUMN_X, caption_y, 0], components=[text("Classic", 0.9, SOFT)]),
         obj("Match3_caption", "Title_gr", [MODE_COLUMN_X, caption_y, 0], components=[text("Match3", 0.9, SOFT)]),
     ]
+    # In the subtitle's place while a kept game can be continued; it names the game and its
+    # score itself, and hides the subtitle (or itself, with nothing to continue) as it starts.
+    objs += push_button("b_continue_gr", "Title_gr", [0, CONTINUE_Y, 0], CONTINUE_BUTTON, "Continue",
+                        {"type": "B_Continue", "subtitle": "Title_gr/Subtitle"}, label_size=0.6, label_color=GOLD)
     return objs
 
 

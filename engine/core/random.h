@@ -19,6 +19,10 @@ class Random {
   explicit Random(uint64_t seed = 1);
 
   void setSeed(uint64_t seed) { state_ = seed; }
+  // The generator's whole state: set back, the draws that follow are the ones that followed it
+  // (the queue is not part of it).
+  uint64_t state() const { return state_; }
+  void setState(uint64_t state) { state_ = state; }
   // A uniform integer from min to max, both included (max < min is read as the swapped range).
   int range(int min, int max);
   void queue(int value);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/ads/ad_controller.h"
+#include "game/kept/kept_games.h"
 #include "game/modes/run_state.h"
 
 namespace game::automation {
@@ -37,6 +38,14 @@ bool setFlag(engine::Engine& engine, const std::string& name, bool value) {
 engine::DumpValue flags(engine::Engine& engine) {
   engine::DumpValue out = engine::DumpValue::record();
   for (const NamedFlag& f : kFlags) out.set(f.name, runState(engine).*f.flag);
+  return out;
+}
+
+engine::DumpValue saved(engine::Engine& engine) {
+  engine::DumpValue out = engine::DumpValue::record();
+  for (const KeptGameMode& mode : KeptGameModes())
+    if (std::optional<KeptGameSummary> kept = PeekKeptGame(engine, mode.mode))
+      out.set(mode.mode, engine::DumpValue::record().set("difficulty", kept->difficulty).set("score", kept->score));
   return out;
 }
 

@@ -21,6 +21,9 @@ engine::DumpValue flags(engine::Engine& engine);
 engine::DumpValue board(engine::Engine& engine);
 engine::DumpValue block(engine::Engine& engine);
 engine::DumpValue brick(engine::Engine& engine);
+// The kept games: {mode: {"difficulty", "score"}} for each slot holding a game that can be
+// continued (read only: a damaged one is left to the main menu to drop).
+engine::DumpValue saved(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
 engine::DumpValue takeAdControllerCalls(engine::Engine& engine);
 

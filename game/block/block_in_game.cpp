@@ -52,7 +52,7 @@ void BlockInGame::start() {
   BlockInGame_bool = true;
   CheckSoundOnStart();
   startSequence(LoadBannerBlock());
-  SpawnNextTetromino();
+  if (!ContinueKeptGame()) SpawnNextTetromino();
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
   startSequence(InstatiatePrefabsInStart());
 }
@@ -106,12 +106,14 @@ engine::Task BlockInGame::ShowBannerBlock() {
 
 void BlockInGame::onApplicationPause(bool paused) {
   Global_Pause = paused;
+  if (paused) KeepGame();
   if (paused && engine().time().timeSinceSceneLoad() > kBannerCalmSeconds && BlockInGame_bool &&
       adController)
     adController->HideBannerV();
 }
 
 void BlockInGame::onApplicationFocus(bool focused) {
+  if (!focused) KeepGame();
   if (engine().time().timeSinceSceneLoad() <= kBannerCalmSeconds || !BlockInGame_bool) return;
   if (focused) {
     if (movesCount > 5 && adController && adController->bannerVBool) startSequence(ShowBannerBlock());

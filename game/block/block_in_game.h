@@ -14,6 +14,7 @@
 // snapshot taken for each check (board_snapshot.h); the moves check counts with piece_places.h.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ namespace game {
 class AdController;
 class GameMode;
 class SoundController;
+struct KeptBlockGame;
 
 class BlockInGame : public engine::Component {
  public:
@@ -80,6 +82,7 @@ class BlockInGame : public engine::Component {
   bool IsFullRowAtBool = false;     // a scan found a full row since the last moves check
   bool IsFullStolbAtBool = false;   // a scan found a full column ("Stolb") since the last moves check
   bool IsFindWhatToDelete = false;  // a colour-group removal is under way
+  int sweepsUnderWay = 0;           // the row and column sweeps that have not yet ended
   bool BlockInGame_bool = true;     // the game is running; false from game over on
   bool NewHiScoreSignBool = true;   // the new-best sign may still be shown in this game
   bool Global_Pause = false;        // the system has paused the app
@@ -170,6 +173,17 @@ class BlockInGame : public engine::Component {
   engine::Task LoadGameOverFade();
   engine::Task LoadGameOverScene();
 
+  // --- a kept game ------------------------------------------------------------------------------
+  // Whether the game stands still: running, with no line or group clearing under way.
+  bool StandsStill() const;
+  // Keeps the game in its mode's slot, when it stands still (otherwise the slot holds it as it
+  // last stood still).
+  void KeepGame();
+  // At the start: continues the kept game the main menu chose (the run state's continueMode),
+  // when it is this mode's; false when there is none, or when its record cannot be continued
+  // here (then it is dropped, with a message naming its slot), and a new game is dealt.
+  bool ContinueKeptGame();
+
   // --- the tray -------------------------------------------------------------------------------
   // Deals three new pieces once the tray count has reached 0.
   void ReSpawnNextTetromino();
@@ -181,6 +195,18 @@ class BlockInGame : public engine::Component {
   void GetRandomMinoForTetromino(engine::GameObject& tetromino);
 
  private:
+  // A tray slot: the member that holds its piece, its place and the turns drawn for it.
+  struct TraySlot {
+    engine::ObjectRef& piece;
+    engine::Vec2 position;
+    int turns;
+  };
+  std::array<TraySlot, 3> TraySlots();
+  engine::ObjectRef MakeTrayPiece(const std::string& key, const TraySlot& slot);
+  // Renames, places, scales and readies the pieces just made in the tray's slots.
+  void ArrangeTray();
+  void ContinueOnBoard(const KeptBlockGame& kept);
+
   void ChooseAndSetGlobalGameMode();
   void AssignStartGameAttributes();
   void CheckSoundOnStart();

@@ -72,6 +72,7 @@ engine::Task BlockInGame::DeleteMinoAtStolbDelay(int x) {
 }
 
 engine::Task BlockInGame::sweepLine(std::vector<engine::Vec2> cells) {
+  ++sweepsUnderWay;
   DelCount = 0;
   const size_t repeats = cells.size();
   for (engine::Vec2 cell : cells) {
@@ -86,6 +87,7 @@ engine::Task BlockInGame::sweepLine(std::vector<engine::Vec2> cells) {
       DelCount += 1;
     }
   }
+  --sweepsUnderWay;
   if (DelCount > 0 && globalX > 0) {
     startSequence(Check_For_Error_Minos_Coroutine());
     startSequence(CheckSpawnInstances_Coroutine());

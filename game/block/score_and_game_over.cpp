@@ -8,6 +8,7 @@
 #include "game/block/board_snapshot.h"
 #include "game/block/piece_places.h"
 #include "game/hud/score_feedback.h"
+#include "game/kept/kept_games.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -67,10 +68,12 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
 
 void BlockInGame::CheckIsGameOver() {
   if (movesCount == 0 && BlockInGame_bool) {
+    DropKeptGame(engine(), CurrentKeptGameMode(engine()));
     CoverAndStoreScore(engine(), zaglushka_For_UI, score);
     startSequence(GameOver_Coroutine());
   } else if (movesCount > 0) {
     if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
+    KeepGame();
   }
 }
 

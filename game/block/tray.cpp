@@ -1,4 +1,5 @@
 // The tray of three pieces under the board: dealing, counting, and the sweep of stray cells.
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
@@ -26,42 +27,48 @@ void BlockInGame::randomRotation() {
   N3 = engine().random().range(0, 3);
 }
 
+std::array<BlockInGame::TraySlot, 3> BlockInGame::TraySlots() {
+  return {{{SpawnTetromino_01, SpawnTetrominoPosition_01, N1},
+           {SpawnTetromino_02, SpawnTetrominoPosition_02, N2},
+           {SpawnTetromino_03, SpawnTetrominoPosition_03, N3}}};
+}
+
+engine::ObjectRef BlockInGame::MakeTrayPiece(const std::string& key, const TraySlot& slot) {
+  return engine::ObjectRef(&engine().instantiate(key, tetromino_Spawn_gr.get(),
+                                                 engine::Vec3{slot.position.x, slot.position.y, 0},
+                                                 float(slot.turns * 90)));
+}
+
 void BlockInGame::SpawnNextTetromino() {
   randomRotation();
-  struct Slot {
-    engine::ObjectRef& piece;
-    engine::Vec2 position;
-    int turns;
-  };
-  Slot slots[] = {{SpawnTetromino_01, SpawnTetrominoPosition_01, N1},
-                  {SpawnTetromino_02, SpawnTetrominoPosition_02, N2},
-                  {SpawnTetromino_03, SpawnTetrominoPosition_03, N3}};
-  for (Slot& slot : slots) {
+  std::array<TraySlot, 3> slots = TraySlots();
+  for (TraySlot& slot : slots) {
     std::string key = GetRandomTetromino();
     // No table for these flags: the slot stays empty rather than the game stopping.
-    slot.piece = key.empty() ? engine::ObjectRef()
-                             : engine::ObjectRef(&engine().instantiate(
-                                   key, tetromino_Spawn_gr.get(),
-                                   engine::Vec3{slot.position.x, slot.position.y, 0},
-                                   float(slot.turns * 90)));
+    slot.piece = key.empty() ? engine::ObjectRef() : MakeTrayPiece(key, slot);
   }
-  for (Slot& slot : slots)
+  for (TraySlot& slot : slots)
     if (slot.piece) GetRandomMinoForTetromino(*slot.piece);
+  ArrangeTray();
+  globalX = 3;
+  startSequence(MemoryCleanUp());
+  bool clearing = runState(engine()).Global_Match3_Bool ? IsFindWhatToDelete : (IsFullRowAtBool || IsFullStolbAtBool);
+  if (!clearing) startSequence(CheckSpawnInstances_Coroutine());
+}
+
+void BlockInGame::ArrangeTray() {
   RenameSpawnInstances();
-  for (Slot& slot : slots)
+  std::array<TraySlot, 3> slots = TraySlots();
+  for (TraySlot& slot : slots)
     if (slot.piece) RePositionSpawnInstance(*slot.piece);
   ReScaleSpawnInstances();
   RotationEachMinoInTetrominoSpawnGr();
   // Each slot is as wide as the distance between two slots' centres less the gap kept between
   // neighbouring slots, so that no press falls in two.
   const float slotSide = SpawnTetrominoPosition_02.x - SpawnTetrominoPosition_01.x - kTraySlotGap;
-  for (Slot& slot : slots)
+  for (TraySlot& slot : slots)
     if (slot.piece) CoverTraySlot(*slot.piece, slot.position, slotSide);
   EnableComponentsInTetrominoSpawnGr();
-  globalX = 3;
-  startSequence(MemoryCleanUp());
-  bool clearing = runState(engine()).Global_Match3_Bool ? IsFindWhatToDelete : (IsFullRowAtBool || IsFullStolbAtBool);
-  if (!clearing) startSequence(CheckSpawnInstances_Coroutine());
 }
 
 void BlockInGame::RenameSpawnInstances() {

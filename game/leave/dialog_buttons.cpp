@@ -1,6 +1,7 @@
 #include "game/leave/dialog_buttons.h"
 
 #include "engine/engine.h"
+#include "game/kept/kept_games.h"
 #include "game/leave/game_pause.h"
 #include "game/modes/scene_names.h"
 
@@ -19,6 +20,7 @@ void B_Close_Dialog::onButtonClick() {
 }
 
 void B_Leave_Game::onButtonClick() {
+  KeepGameInPlay(engine());
   // A held (paused) brick game stopped time; the main menu runs on it.
   engine().time().timeScale = 1;
   engine().loadScene(scenes::kMainMenu);

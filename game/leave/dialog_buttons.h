@@ -29,7 +29,8 @@ class B_Close_Dialog : public PushButton {
   void onButtonClick() override;
 };
 
-// "Leave": back to the main menu. The game was not finished, so nothing of it is stored.
+// "Leave": back to the main menu. The game was not finished: it is kept as it stands, to be
+// continued from the main menu.
 class B_Leave_Game : public PushButton {
  protected:
   void onButtonClick() override;

@@ -1,5 +1,6 @@
 #include "engine/assets/field_codecs.h"
 #include "game/menus/b_close_mode_menu.h"
+#include "game/menus/b_continue.h"
 #include "game/menus/b_mode_classic_easy_hard.h"
 #include "game/menus/b_mode_menu.h"
 #include "game/menus/b_play.h"
@@ -23,6 +24,10 @@ void registerMainMenuComponents(engine::ComponentRegistry& registry) {
     f.field("symbolsOff", &B_Symbols::symbolsOff);
   });
   registry.add<B_Play>("B_Play", [](engine::FieldList<B_Play>& f) { addPushButtonFields<B_Play>(f); });
+  registry.add<B_Continue>("B_Continue", [](engine::FieldList<B_Continue>& f) {
+    addPushButtonFields<B_Continue>(f);
+    f.field("subtitle", &B_Continue::subtitle);
+  });
   registry.add<B_Mode_Menu>("B_Mode_Menu", [](engine::FieldList<B_Mode_Menu>& f) {
     addPushButtonFields<B_Mode_Menu>(f);
     f.field("ModeMenu", &B_Mode_Menu::ModeMenu);

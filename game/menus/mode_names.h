@@ -5,12 +5,16 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/kept/kept_games.h"
 
 namespace game {
 
 // The current game by the mode flags, e.g. "10 x 10 · Match3 · Hard" or "Ascendo · Classic"
 // (the plain variant is not named; a part whose flag is unset is left out).
 std::string CurrentModeName(engine::Engine& engine);
+
+// A kept game's game type and variant, short enough for one line of a button: "10 x 10 Match3".
+std::string KeptGameName(const KeptGameSummary& kept);
 
 // Sets the text label of its object to CurrentModeName(engine) when it starts (after the scene has
 // set the game type and its fallbacks).

@@ -33,6 +33,9 @@ struct RunState final : engine::Engine::RunData {
   // Retry clicks over the whole run of the app, on either button: every game over screen makes
   // its buttons anew, and the rating request comes at fixed counts of retries.
   int retryPushCount = 0;
+  // The mode whose kept game the next game scene continues (the main menu's Continue button);
+  // "" for a new game. The scene takes it as it starts.
+  std::string continueMode;
   // The advertising controller's operations since the automation protocol last asked, oldest
   // first (kept only where the engine records for automation).
   std::vector<std::string> adControllerCalls;

@@ -11,6 +11,12 @@
 //   AgreeDate                        string   agree button               nothing (a record)
 //   SymbolsOn                        integer  "Symbols" switch, 1 on,    "Symbols" switch at
 //                                             0 off                      main menu start-up
+//   Kept_<mode>, for each mode       string   the game, at each point    the main menu's
+//     Block_8_8, Block_8_8_Match3, ...        it stands still; "" once   Continue button, the
+//     BrickInv_12_18_Match3 (a kept           it has ended               game it continues
+//     game's record, see game/kept)
+//   KeptLast                         string   the game, as it is kept    the main menu's
+//                                             (the mode last kept)       Continue button
 // A key never written reads 0 (or ""). The game never deletes a key.
 #pragma once
 
@@ -29,6 +35,8 @@ inline constexpr const char* kRateCount = "RateCount";
 inline constexpr const char* kAgreeCount = "AgreeCount";
 inline constexpr const char* kAgreeDate = "AgreeDate";
 inline constexpr const char* kSymbolsOn = "SymbolsOn";
+inline constexpr const char* kKeptGamePrefix = "Kept_";
+inline constexpr const char* kKeptLast = "KeptLast";
 
 // A best-score key is the game's scene name followed by one of these.
 inline constexpr const char* kPlainBestSuffix = "_HiScore";

@@ -58,6 +58,15 @@ std::string dealFrom(const DealTable* table, engine::Random& random) {
 
 }  // namespace
 
+bool IsDealtPiece(std::string_view name, bool block) {
+  const int first = block ? kBlockPlainFirst : kBrickFirst;
+  const int end = block ? kBrickFirst : static_cast<int>(kTables.size());
+  for (int t = first; t < end; ++t)
+    for (std::string_view piece : kTables[t].pieces)
+      if (piece == name) return true;
+  return false;
+}
+
 const DealTable* SelectedBlockTable(engine::Engine& engine) {
   const RunState& run = runState(engine);
   if (!run.Global_Match3_Bool) {

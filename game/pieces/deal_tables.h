@@ -26,6 +26,9 @@ const DealTable* SelectedBlockTable(engine::Engine& engine);
 // The brick game's table for the current difficulty flags, or nullptr when none is set.
 const DealTable* SelectedBrickTable(engine::Engine& engine);
 
+// Whether a block table (`block`) or a brick table deals a piece of this name.
+bool IsDealtPiece(std::string_view name, bool block);
+
 // The key of the block game's next piece (one draw from 1 to N of the engine's random source),
 // or "" without a draw when the flags select no table.
 std::string ChooseBlockPieceKey(engine::Engine& engine);

@@ -34,6 +34,16 @@ TEST(Random, TheSameSeedGivesTheSameDraws) {
   EXPECT_NE(da, dc);
 }
 
+// A kept game goes on with the draws it would have had: a state set back into another source
+// gives the same draws from there on.
+TEST(Random, AStateSetBackGivesTheDrawsThatFollowedIt) {
+  Random played(9);
+  for (int i = 0; i < 5; ++i) played.range(1, 6);
+  Random continued(1);
+  continued.setState(played.state());
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(continued.range(0, 1000), played.range(0, 1000)) << "draw " << i;
+}
+
 TEST(Random, QueuedValuesComeFirstAndOutOfRangeOnesAreReported) {
   Random random(1);
   random.queue(3);

@@ -17,10 +17,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/block/block_tetromino.h"
+#include "game/kept/kept_games.h"
 #include "game/leave/dialog.h"
 #include "game/modes/game_mode.h"
-#include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
+#include "game/modes/settings_keys.h"
 #include "support/block_fixture.h"
 #include "support/main_menu_fixture.h"
 #include "support/screen_boxes.h"
@@ -110,6 +111,16 @@ std::unique_ptr<engine::Engine> leaveQuestion(Vec2 screen, const char* scene) {
   return engine;
 }
 
+// A kept 12 x 12 Match3 game of six digits: the widest Continue button the menu offers.
+void withTheWidestKeptGame(engine::Engine& engine) {
+  game::KeptBlockGame kept;
+  kept.difficulty = "Classic";
+  kept.score = 123456;
+  kept.cells.assign(12, std::vector<int>(12, 0));
+  kept.tray = {{{"Bl_Tet_I_1", 0, {1}}, {"Bl_Tet_I_1", 0, {2}}, {"Bl_Tet_I_1", 0, {3}}}};
+  game::KeepGame(engine, "Block_12_12_Match3", game::WriteKeptBlockGame(kept));
+}
+
 // Six-digit scores, the widest the screens are made for.
 void afterABrickGameWithANewBest(engine::Engine& engine) {
   game::runState(engine).Global_BrickInv_Game_Bool = true;
@@ -126,6 +137,7 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
       {"main menu under the terms panel", [](Vec2 s) { return mainMenu(s, 0, nullptr); }},
       {"main menu with the mode menu open", [](Vec2 s) { return mainMenu(s, 1, "b_mode_menu_gr"); }},
       {"main menu asking before it quits", [](Vec2 s) { return leaveQuestion(s, "MainMenu"); }},
+      {"main menu offering a kept game", [](Vec2 s) { return scene(s, "MainMenu", withTheWidestKeptGame); }},
       {"leave question over the 8 x 8 board", [](Vec2 s) { return leaveQuestion(s, "Block_8_8"); }},
       {"leave question over the brick board", [](Vec2 s) { return leaveQuestion(s, "BrickInv_12_18"); }},
       {"8 x 8 board", [](Vec2 s) { return blockBoard(s, "Block_8_8"); }},

@@ -1,0 +1,136 @@
+#include "game/kept/kept_games.h"
+
+#include <variant>
+
+#include "engine/assets/asset_library.h"
+#include "engine/engine.h"
+#include "game/block/block_in_game.h"
+#include "game/modes/game_mode.h"
+#include "game/modes/run_state.h"
+#include "game/modes/scene_names.h"
+#include "game/modes/settings_keys.h"
+#include "game/pieces/deal_tables.h"
+
+namespace game {
+
+namespace {
+
+// The cell pictures of every game scene's pool: the empty one, then the eight colours.
+constexpr int kCellPictures = 9;
+
+std::string slotKey(const std::string& mode) { return keys::kKeptGamePrefix + mode; }
+
+// The mode's kept game; nullopt with `problem` said when its record cannot be continued.
+std::optional<KeptGameSummary> summaryOf(engine::Engine& engine, const std::string& mode, std::string& problem) {
+  const KeptGameMode* known = KeptGameModeNamed(mode);
+  const std::string record = known ? KeptGameRecord(engine, mode) : "";
+  if (record.empty()) return std::nullopt;
+  if (known->boardSize == 0) {
+    problem = "Ascendo games are not kept yet";
+    return std::nullopt;
+  }
+  auto read = ReadKeptBlockGame(record, BlockRulesOn(engine, known->boardSize));
+  if (const auto* game = std::get_if<KeptBlockGame>(&read)) return KeptGameSummary{mode, game->difficulty, game->score};
+  problem = std::get<std::string>(read);
+  return std::nullopt;
+}
+
+void chooseDifficulty(RunState& run, const std::string& difficulty) {
+  run.Global_Classic_Bool = difficulty == "Classic";
+  run.Global_Easy_Bool = difficulty == "Easy";
+  run.Global_Hard_Bool = difficulty == "Hard";
+}
+
+void chooseGameType(RunState& run, const std::string& scene) {
+  run.Global_BrickInv_Game_Bool = scene == scenes::kBrickInv_12_18;
+  run.Global_Block_8_8_Game_Bool = scene == scenes::kBlock_8_8;
+  run.Global_Block_10_10_Game_Bool = scene == scenes::kBlock_10_10;
+  run.Global_Block_12_12_Game_Bool = scene == scenes::kBlock_12_12;
+}
+
+}  // namespace
+
+const std::vector<KeptGameMode>& KeptGameModes() {
+  static const std::vector<KeptGameMode> kModes = {
+      {"BrickInv_12_18", scenes::kBrickInv_12_18, false, 0}, {"BrickInv_12_18_Match3", scenes::kBrickInv_12_18, true, 0},
+      {"Block_8_8", scenes::kBlock_8_8, false, 8},           {"Block_8_8_Match3", scenes::kBlock_8_8, true, 8},
+      {"Block_10_10", scenes::kBlock_10_10, false, 10},      {"Block_10_10_Match3", scenes::kBlock_10_10, true, 10},
+      {"Block_12_12", scenes::kBlock_12_12, false, 12},      {"Block_12_12_Match3", scenes::kBlock_12_12, true, 12}};
+  return kModes;
+}
+
+const KeptGameMode* KeptGameModeNamed(std::string_view mode) {
+  for (const KeptGameMode& known : KeptGameModes())
+    if (mode == known.mode) return &known;
+  return nullptr;
+}
+
+std::string CurrentKeptGameMode(engine::Engine& engine) {
+  std::string key = BestScoreKey(engine);
+  const std::string suffix = keys::kPlainBestSuffix;
+  if (key.size() <= suffix.size()) return "";
+  key.resize(key.size() - suffix.size());
+  return key;
+}
+
+void KeepGame(engine::Engine& engine, const std::string& mode, const std::string& record) {
+  engine.settings().setString(slotKey(mode), record);
+  if (engine.settings().getString(keys::kKeptLast) != mode) engine.settings().setString(keys::kKeptLast, mode);
+}
+
+void DropKeptGame(engine::Engine& engine, const std::string& mode) {
+  if (!KeptGameRecord(engine, mode).empty()) engine.settings().setString(slotKey(mode), "");
+}
+
+std::string KeptGameRecord(engine::Engine& engine, const std::string& mode) {
+  return engine.settings().getString(slotKey(mode));
+}
+
+std::string LastKeptGameMode(engine::Engine& engine) {
+  const std::string mode = engine.settings().getString(keys::kKeptLast);
+  if (!KeptGameModeNamed(mode)) return "";
+  return KeptGameRecord(engine, mode).empty() ? "" : mode;
+}
+
+KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize) {
+  engine::AssetLibrary& assets = engine.assets();
+  return {boardSize, kCellPictures, [&assets](const std::string& piece) {
+            if (!IsDealtPiece(piece, true)) return 0;
+            int minos = 0;
+            for (const engine::ObjectDesc& object : assets.templateByKey(std::string(kPieceKeyPrefix) + piece).tree->objects)
+              minos += object.parent == 0;
+            return minos;
+          }};
+}
+
+std::optional<KeptGameSummary> ReadKeptGame(engine::Engine& engine, const std::string& mode) {
+  std::string problem;
+  std::optional<KeptGameSummary> kept = summaryOf(engine, mode, problem);
+  if (!problem.empty()) {
+    engine.log("The kept game in slot " + mode + " cannot be continued (" + problem + "): it is dropped.");
+    DropKeptGame(engine, mode);
+  }
+  return kept;
+}
+
+std::optional<KeptGameSummary> PeekKeptGame(engine::Engine& engine, const std::string& mode) {
+  std::string problem;
+  return summaryOf(engine, mode, problem);
+}
+
+void KeepGameInPlay(engine::Engine& engine) {
+  if (auto* block = engine.world().findObjectOfType<BlockInGame>()) block->KeepGame();
+}
+
+void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {
+  const KeptGameMode* known = KeptGameModeNamed(kept.mode);
+  if (!known) return;
+  RunState& run = runState(engine);
+  chooseGameType(run, known->scene);
+  run.Global_Match3_Bool = known->match3;
+  chooseDifficulty(run, kept.difficulty);
+  run.continueMode = kept.mode;
+  engine.loadScene(known->scene);
+}
+
+}  // namespace game
