@@ -133,6 +133,28 @@ async function phoneSteps(browser, url) {
   summary.push(`f: kept in localStorage: ${stored.join(', ')}`);
   await screenshot(game, 'reloaded');
 
+  // f2. A game in progress survives a reload: a 10 x 10 game with one piece placed, reloaded,
+  // is continued from the main menu's Continue button as it was, then left for the menu again.
+  await game.command(kSquareDeals);
+  await game.tap('b_play_block_10_10_gr');
+  state = await game.until((s) => s.scene === 'Block_10_10' && s.block && s.block.tray.length === 3, kPatienceMs);
+  state = await dragFirstTrayPiece(game, kSquareMiddles[0]);
+  state = await game.until((s) => s.saved.Block_10_10 && s.saved.Block_10_10.score === s.block.score && s.block.movesCount > 0, kPatienceMs);
+  check(state.saved.Block_10_10 !== undefined, `f2: the game in progress was not kept: ${JSON.stringify(state.saved)}`);
+  const inProgress = state;
+  await game.load();
+  check((await game.query('b_continue_gr')).active, 'f2: the main menu offers no Continue after the reload');
+  await screenshot(game, 'continue-offered');
+  await game.tap('b_continue_gr');
+  state = await game.until((s) => s.scene === 'Block_10_10' && s.block && s.block.movesCount > 0, kPatienceMs);
+  const asItWas = (s) => JSON.stringify({ board: s.board, score: s.block.score, tray: s.block.tray });
+  check(asItWas(state) === asItWas(inProgress),
+        `f2: the continued game is not as it was: ${asItWas(inProgress)} -> ${asItWas(state)}`);
+  await game.tap('b_home_gr');
+  await game.tap('b_leave_gr');
+  state = await game.until((s) => s.scene === 'MainMenu', kPatienceMs);
+  check(state.scene === 'MainMenu', `f2: leaving the continued game opened ${state.scene}`);
+
   // g. Ascendo: its four on-screen buttons move and turn the rising piece. A finger held on a
   // side or up button moves the piece again and again, as far as the time it stays down, which
   // in real time is the machine's speed: so each button is held until the piece has moved, and
