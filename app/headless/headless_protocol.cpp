@@ -368,6 +368,7 @@ void HeadlessSession::dump() {
       {"board", game::automation::board(engine_).toJson()},
       {"block", game::automation::block(engine_).toJson()},
       {"brick", game::automation::brick(engine_).toJson()},
+      {"stats", game::automation::statistics(engine_).toJson()},
   };
   answerLine(out_, state);
 }

@@ -21,6 +21,10 @@ engine::DumpValue flags(engine::Engine& engine);
 engine::DumpValue board(engine::Engine& engine);
 engine::DumpValue block(engine::Engine& engine);
 engine::DumpValue brick(engine::Engine& engine);
+// {mode key: {"played", "best", "total", "average", "cleared", "seconds", "recent": [scores,
+// oldest first]}} for every mode finished at least once, keyed as its best-score key less
+// "_HiScore" ("Block_8_8", "BrickInv_12_18_Match3", ...).
+engine::DumpValue statistics(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
 engine::DumpValue takeAdControllerCalls(engine::Engine& engine);
 

@@ -2,7 +2,7 @@
 //
 //   key                              type     written by                 read by
 //   <game>_HiScore, <game>_Match3_HiScore    game over screen only      game scenes, game over,
-//     for BrickInv_12_18, Block_8_8,                                     share text
+//     for BrickInv_12_18, Block_8_8,                                     share text, statistics
 //     Block_10_10, Block_12_12 (integer; best score of that game and variant, all difficulties)
 //   ScoreTmp                         integer  0 when a game starts,      game over screen
 //                                             final score when it ends
@@ -11,6 +11,9 @@
 //   AgreeDate                        string   agree button               nothing (a record)
 //   SymbolsOn                        integer  "Symbols" switch, 1 on,    "Symbols" switch at
 //                                             0 off                      main menu start-up
+//   <game>_Stats, <game>_Match3_Stats        the end of every game      the automation dump
+//     for the same four games (text; the statistics of that game and
+//     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
 // A key never written reads 0 (or ""). The game never deletes a key.
 #pragma once
 
@@ -33,5 +36,7 @@ inline constexpr const char* kSymbolsOn = "SymbolsOn";
 // A best-score key is the game's scene name followed by one of these.
 inline constexpr const char* kPlainBestSuffix = "_HiScore";
 inline constexpr const char* kMatch3BestSuffix = "_Match3_HiScore";
+// A statistics key is a best-score key with this in place of "_HiScore".
+inline constexpr const char* kStatisticsSuffix = "_Stats";
 
 }  // namespace game::keys

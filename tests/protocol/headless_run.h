@@ -1,8 +1,11 @@
-// The headless game run as an outside program runs it: its answer lines and its exit status.
+// The headless game run as an outside program runs it: its answer lines (or, for a script given
+// as text, its answers read as JSON) and its exit status.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace protocol_test {
 
@@ -13,5 +16,13 @@ struct HeadlessRun {
 
 // Runs `tilvora --headless ARGS`, its errors thrown away.
 HeadlessRun runHeadless(const std::string& args);
+
+struct ScriptRun {
+  int status = -1;
+  std::vector<nlohmann::json> answers;
+};
+
+// Runs the game headless on a script given as text; extra arguments follow --headless.
+ScriptRun runScript(const std::string& script, const std::string& extraArgs = "");
 
 }  // namespace protocol_test
