@@ -33,6 +33,10 @@ struct RunState final : engine::Engine::RunData {
   // Retry clicks over the whole run of the app, on either button: every game over screen makes
   // its buttons anew, and the rating request comes at fixed counts of retries.
   int retryPushCount = 0;
+  // The statistics screen: the mode it shows when the flags name no game (the one finished or
+  // looked at last; "" before either), and the screen its way back returns to.
+  std::string statisticsMode;
+  std::string statisticsBackScene;
   // The advertising controller's operations since the automation protocol last asked, oldest
   // first (kept only where the engine records for automation).
   std::vector<std::string> adControllerCalls;

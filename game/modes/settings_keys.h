@@ -11,8 +11,8 @@
 //   AgreeDate                        string   agree button               nothing (a record)
 //   SymbolsOn                        integer  "Symbols" switch, 1 on,    "Symbols" switch at
 //                                             0 off                      main menu start-up
-//   <game>_Stats, <game>_Match3_Stats        the end of every game      the automation dump
-//     for the same four games (text; the statistics of that game and
+//   <game>_Stats, <game>_Match3_Stats        the end of every game      statistics screen,
+//     for the same four games (text; the statistics of that game and     the automation dump
 //     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
 // A key never written reads 0 (or ""). The game never deletes a key.
 #pragma once

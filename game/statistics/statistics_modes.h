@@ -1,5 +1,6 @@
 // The eight modes that keep statistics, each a game type with its variant (the difficulties
-// share them, as they share the best score), and the mode of the game the flags name.
+// share them, as they share the best score), in the order the statistics screen steps through
+// them, and the mode of the game the flags name.
 #pragma once
 
 #include <span>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/modes/run_state.h"
 #include "game/modes/settings_keys.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void RecordFinishedGame(engine::Engine& engine, int score, const GameTally& tall
   statistics.addGame(score, tally);
   statistics.best = std::max(statistics.best, settings.getInt(std::string(mode->key) + keys::kPlainBestSuffix));
   settings.setString(StatisticsKey(*mode), StatisticsRecord(statistics));
+  runState(engine).statisticsMode = mode->key;
 }
 
 }  // namespace game

@@ -20,8 +20,9 @@ std::string StatisticsKey(const StatisticsMode& mode);
 // The mode's statistics as stored (none before its first game, sane whatever the store holds).
 ModeStatistics ReadStatistics(const engine::SettingsStore& settings, const StatisticsMode& mode);
 // Counts the game just ended in the mode the flags name: its final score and tally. The best is
-// the mode's best score as the menus show it, never below a game counted. Nothing is counted
-// when the flags name no game type.
+// the mode's best score as the menus show it, never below a game counted. The mode becomes the
+// one the statistics screen shows when the flags name none (from the main menu, whose start
+// clears them). Nothing is counted when the flags name no game type.
 void RecordFinishedGame(engine::Engine& engine, int score, const GameTally& tally);
 
 }  // namespace game

@@ -134,6 +134,7 @@ TEST(StatisticsRecord, TheNextGameCountsOnFromWhateverTheStoreHeld) {
     game::RecordFinishedGame(*engine, 40, GameTally{.cleared = 3, .seconds = 12.2});
     const game::StatisticsMode& mode = *game::StatisticsModeOf("Block_8_8");
     EXPECT_EQ(game::ReadStatistics(engine->settings(), mode), c.after);
+    EXPECT_EQ(game::runState(*engine).statisticsMode, "Block_8_8");
     // Every other mode is untouched.
     for (const game::StatisticsMode& other : game::StatisticsModes()) {
       if (&other == &mode) continue;

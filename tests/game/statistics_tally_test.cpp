@@ -131,6 +131,7 @@ TEST(GameTally, EveryGameCountsItsClearsAndTimeAndItsEndWritesTheRecordBeforeThe
     expected.seconds = static_cast<int>(std::lround(game.tally.seconds));
     expected.recent = {c.score};
     EXPECT_EQ(game::ReadStatistics(game.engine.settings(), mode), expected);
+    EXPECT_EQ(game::runState(game.engine).statisticsMode, c.mode);
 
     // An ended game counts no more time.
     const double atTheEnd = game.tally.seconds;
