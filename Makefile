@@ -78,9 +78,9 @@ bench: build
 	else BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" RELEASE_BUILD="$(RELEASE_BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; fi; \
 	exit $$status
 
-# Remakes the generated pictures, sounds, piece templates, the block, brick, menu and game over
-# scenes under assets/, and last the font, cut to the characters those scenes and the code show
-# (under Debian's own Python, whose fontTools does the cutting).
+# Remakes the generated pictures, sounds, piece templates, the block, brick, menu, game over and
+# statistics scenes under assets/, and last the font, cut to the characters those scenes and the
+# code show (under Debian's own Python, whose fontTools does the cutting).
 DEBIAN_PYTHON ?= /usr/bin/python3
 assets: build
 	./$(BUILD)/tools/make_sounds assets/sounds
@@ -90,6 +90,7 @@ assets: build
 	python3 tools/make_brick_scene.py
 	python3 tools/make_menu_scenes.py
 	python3 tools/make_game_over_scenes.py
+	python3 tools/make_statistics_scene.py
 	$(DEBIAN_PYTHON) tools/make_font.py
 
 # The browser build with Debian's emscripten, in WEB_BUILD: index.html, tilvora.js, tilvora.wasm

@@ -11,6 +11,7 @@
 #include "game/leave/leave_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/hud/timed_self_destroy.h"
+#include "game/statistics/statistics_components.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerGameOverComponents(registry);
   registerLayoutComponents(registry);
   registerLeaveComponents(registry);
+  registerStatisticsComponents(registry);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ CODE_TEXTS = [
     "Copied to the clipboard",  # the desktop's notice after a share
     "Ascendo 8 x 10 12 Match3 Classic Easy Hard \u00b7",  # the mode names of the games and game over
     "\u2605 \u2014",  # a mode's best on the main menu, or none yet
+    "Lines Rows Groups cleared", "Last game games", "h min s", "best",  # the statistics screen's figures
     "Advert \u00b7 placeholder banner", "a placeholder full-screen advert", "\u00d7",  # the advert stand-ins
 ]
 

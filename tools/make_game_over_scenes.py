@@ -21,7 +21,8 @@ Every push button is an object with a hit area and its button component, and two
 "<name>_idle" (a panel tinted "#2f4270" on its shadow, one picture, with its label) and
 "<name>_push" (a darker panel, slightly smaller and lowered onto the shadow's place, hidden at
 load).
-Under the score panel the screen names the game just played and its difficulty. The back key
+Under the score panel the screen names the game just played and its difficulty; the button in
+the panel's top left corner opens the statistics (of the game just played). The back key
 (Escape) presses the main menu button here, and the rate menu's close button there.
 The output depends on nothing but this file and scene_files.py.
 """
@@ -71,6 +72,9 @@ SMALL_X = round(ROW_WIDTH / 2 - SMALL_BUTTON / 2, 3)
 RETRY_ROW = {"y": -3.8, "height": 3.2}
 MENU_ROW = {"y": -7.8, "height": 2.9}
 BEST_Y = 1.4  # the best and the trophy share their place
+# The statistics button in the score panel's top left, level with the caption, inside the
+# panel's rounded corner and above six digits of score.
+STATISTICS = {"x": -4.25, "y": 8.7, "size": 1.8}
 
 
 def game_over_scene():
@@ -90,6 +94,8 @@ def game_over_scene():
         obj("kubok_badge", "kubok_new_best", [0, 0, 0.1], components=[panel(GOLD, [9.6, 2.9])]),
         obj("kubok_text", "kubok_new_best", [0, 0, 0], components=[text("★ New best! ★", 1.25, BACKGROUND)]),
     ]
+    objs += icon_button("b_statistics_gr", None, [STATISTICS["x"], STATISTICS["y"], 0], STATISTICS["size"],
+                        "sprites/chart.png", {"type": "B_Statistics"})
     retry, menu = RETRY_ROW, MENU_ROW
     # Both retry buttons share one place; the controller shows the one of the game just played.
     for name, shown in (("brick_button_retry", False), ("block_button_retry", True)):

@@ -17,7 +17,8 @@ every screen. Depth: the main menu at z 0, an open mode menu at z -8, the marker
 front of it, the terms menu at -9.7 in front of everything, its full-screen cover taking every
 press while it is shown.
 
-Each mode button names the mode's best score under its label ("—" before the first). The back
+Each mode button names the mode's best score under its label ("—" before the first). The
+statistics button at the top left, the sound button's mirror image, opens the statistics. The back
 key (Escape) presses the screen's way back: the mode menu's close button while it is open, else
 a hidden button that asks before the app quits (the terms panel stays while it asks).
 
@@ -132,6 +133,7 @@ FOOTER_X, FOOTER_BUTTON = 3.25, [5.2, 1.3]
 SWITCH_X, SWITCH_TRACK, SWITCH_KNOB = 1.55, [1.3, 0.7], 0.62
 SOUND_AT = [5.15, at(11.5), 0]
 SOUND_HIT, SOUND_FACE, SOUND_ICON = 2.5, 2.3, 1.7
+STATISTICS_AT = [-SOUND_AT[0], SOUND_AT[1], 0]  # the sound button's mirror image
 
 TERMS_TEXT = "\n".join([
     "Tilvora is free to play and",
@@ -279,6 +281,7 @@ def main_menu():
                         "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD)
     objs += footer()
     objs += sound_button()
+    objs += icon_button("b_statistics_gr", None, STATISTICS_AT, SOUND_FACE, "sprites/chart.png", {"type": "B_Statistics"})
     # A gold star beside the chosen difficulty while the mode menu is open; parked below the
     # screen otherwise.
     objs += [

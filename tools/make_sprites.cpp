@@ -1,7 +1,8 @@
 // Makes the game's pictures: the eight cell colours, the empty board slot, the particle dot,
 // a rounded panel, a large panel's corner, a button at rest on its shadow, the two faces of the
 // sound switch, the symbols of the brick game's controls (arrow, turn, pause, resume), the games'
-// home symbol and the eight colour symbols that the colour-blind aid lays over the cells.
+// home symbol, the statistics' bar chart and the eight colour symbols that the colour-blind aid
+// lays over the cells.
 // Usage: make_sprites OUTDIR. Deterministic: the same files every run.
 //
 // One palette for the whole game; cells are 100 x 100 pixels (one world unit) with a rounded
@@ -314,6 +315,18 @@ Canvas house() {
   return symbol([](float px, float py) { return polygonDistance(px, py, kOutline) - 3; });
 }
 
+// Statistics: three softly rounded bars rising from left to right on one baseline, a bar chart.
+Canvas barChart() {
+  return symbol([](float px, float py) {
+    auto bar = [&](float centre, float top) {  // pixel rows grow downward; every bar ends at 110
+      const float halfWidth = 13, halfHeight = (110 - top) / 2, radius = 5;
+      float qx = std::fabs(px - centre) - (halfWidth - radius), qy = std::fabs(py - (top + halfHeight)) - (halfHeight - radius);
+      return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+    return std::min({bar(30, 66), bar(64, 42), bar(98, 18)});
+  });
+}
+
 // The colour symbols, one per colour index 1..8, so that cells can be told apart without
 // their colours: simple filled shapes with no two alike at a glance. Each is drawn a little
 // off-white with a dark rim, so that it reads on the lightest and the darkest cell alike.
@@ -391,6 +404,7 @@ int main(int argc, char** argv) {
   ok &= pauseBars().save(out + "/pause.png");
   ok &= playTriangle().save(out + "/resume.png");
   ok &= house().save(out + "/home.png");
+  ok &= barChart().save(out + "/chart.png");
   for (int i = 1; i <= 8; ++i) ok &= colourSymbol(i).save(out + "/symbol_" + std::to_string(i) + ".png");
   if (!ok) {
     std::fprintf(stderr, "make_sprites: cannot write into %s\n", out.c_str());

@@ -110,6 +110,32 @@ def raised(color, size, z=0):
     return component, [0, round(-drop / 2, 3), z]
 
 
+ICON_BUTTON_PUSHED = "#26375e"
+
+
+def icon_button(name, parent, position, size, icon, component, mirrored=False, extra=()):
+    """A square push button that shows a symbol (a white picture, tinted), as the sound and home
+    buttons look: at rest in INK on a face of the buttons' colour, pushed in SOFT on a darker
+    face, a little smaller and lower. `component` is the button's component without its picture
+    fields; `mirrored` turns the symbol to face left; `extra` are further components of the
+    button object."""
+    path = child(parent, name)
+    button = dict(component, buttonIdle=f"{path}/idle", buttonPush=f"{path}/pushed")
+    symbol = round(size * 0.7, 3)
+    objs = [obj(name, parent, position, components=[{"type": "HitArea", "size": [size, size]}, button, *extra])]
+    for picture, shown, offset, scale, face, ink in (
+            ("idle", True, [0, 0, 0], None, BUTTON, INK),
+            ("pushed", False, [0, -0.08, 0], [0.95, 0.95, 1], ICON_BUTTON_PUSHED, SOFT)):
+        picture_path = f"{path}/{picture}"
+        objs += [
+            obj(picture, path, offset, scale, shown),
+            obj("face", picture_path, [0, 0, 0], components=[panel(face, [size, size])]),
+            obj("icon", picture_path, [0, 0, -0.02], [-1, 1, 1] if mirrored else None,
+                components=[{"type": "SpriteRenderer", "sprite": icon, "color": ink, "size": [symbol, symbol]}]),
+        ]
+    return objs
+
+
 def write(relative, document):
     """Writes a scene or template file under the assets folder."""
     path = os.path.join(ROOT, relative)

@@ -10,8 +10,9 @@
 #
 # Each size is one headless run of the game (no window needed: SDL's offscreen driver draws
 # the frames; SDL_VIDEODRIVER=x11 with a DISPLAY, Xvfb's say, works as well), driven through the automation protocol: the terms panel on a fresh store, the
-# main menu, its mode menu, the three block boards, the brick board, the game over screen after
-# a block game and after a brick game with a new best, and the rate menu.
+# statistics before any game, the main menu, its mode menu, the three block boards, the brick
+# board, the game over screen after a block game and after a brick game with a new best, the
+# statistics of that game (eight games stored), and the rate menu.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -43,6 +44,9 @@ script_for() {
 # A fresh store shows the terms panel over the main menu.
 step 60
 screenshot $dir/MainMenu_terms.png
+load Statistics
+step 10
+screenshot $dir/Statistics_none.png
 setting AgreeCount 1
 setting Block_10_10_Match3_HiScore 4210
 load MainMenu
@@ -73,6 +77,9 @@ EOF
   printf 'screenshot %s/GameOver.png\n' "$dir"
   game_type Global_BrickInv_Game_Bool
   printf 'setting ScoreTmp 12400\nload GameOver\nstep 60\nscreenshot %s/GameOver_new_best.png\n' "$dir"
+  # The statistics of the brick game just ended, opened from its game over screen: eight games.
+  printf 'setting-string BrickInv_12_18_Stats 1;8;12400;33765;41;1397;2400,2800,3900,4650,12400,1800,1600,4215\n'
+  printf 'click b_statistics_gr\nstep 30\nscreenshot %s/Statistics.png\n' "$dir"
   printf 'load RateMenu\nstep 60\nscreenshot %s/RateMenu.png\nquit\n' "$dir"
 }
 

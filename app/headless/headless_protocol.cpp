@@ -369,6 +369,7 @@ void HeadlessSession::dump() {
       {"block", game::automation::block(engine_).toJson()},
       {"brick", game::automation::brick(engine_).toJson()},
       {"saved", game::automation::saved(engine_).toJson()},
+      {"stats", game::automation::statistics(engine_).toJson()},
   };
   answerLine(out_, state);
 }

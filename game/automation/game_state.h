@@ -24,6 +24,10 @@ engine::DumpValue brick(engine::Engine& engine);
 // The kept games: {mode: {"difficulty", "score"}} for each slot holding a game that can be
 // continued (read only: a damaged one is left to the main menu to drop).
 engine::DumpValue saved(engine::Engine& engine);
+// {mode key: {"played", "best", "total", "average", "cleared", "seconds", "recent": [scores,
+// oldest first]}} for every mode finished at least once, keyed as its best-score key less
+// "_HiScore" ("Block_8_8", "BrickInv_12_18_Match3", ...).
+engine::DumpValue statistics(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
 engine::DumpValue takeAdControllerCalls(engine::Engine& engine);
 

@@ -1,4 +1,5 @@
-// The block game's board, its set-up, and what it does on the system's pause and focus.
+// The block game's board, its set-up, the time played, and what it does on the system's pause
+// and focus.
 #include "game/block/block_in_game.h"
 
 #include <string>
@@ -55,6 +56,10 @@ void BlockInGame::start() {
   if (!ContinueKeptGame()) SpawnNextTetromino();
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
   startSequence(InstatiatePrefabsInStart());
+}
+
+void BlockInGame::update() {
+  if (BlockInGame_bool && !Global_Pause) tally.seconds += engine().time().deltaTime;
 }
 
 void BlockInGame::ChooseAndSetGlobalGameMode() {

@@ -25,6 +25,7 @@
 #include "engine/render/text_label.h"
 #include "game/board/board.h"
 #include "game/layout/screen_band.h"
+#include "game/statistics/game_tally.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ class BlockInGame : public engine::Component {
   const int scoreOneLine = 100, scoreTwoLine = 400, scoreThreeLine = 700, scoreFourLine = 1000,
             scoreFiveLine = 1500, scoreSixLine = 2500;  // points for one to six lines of a placement
   int numberOfRowsThisTurn = 0;  // rows plus columns completed by the current placement
+  GameTally tally;               // lines or groups cleared and time played, for the statistics
 
   // --- the tray ------------------------------------------------------------------------------
   engine::ObjectRef SpawnTetromino_01, SpawnTetromino_02, SpawnTetromino_03;  // the latest deal
@@ -104,6 +106,8 @@ class BlockInGame : public engine::Component {
   // --- lifecycle -------------------------------------------------------------------------------
   void awake() override;
   void start() override;
+  // Counts the time played while the game runs and the app is not paused.
+  void update() override;
   void onApplicationPause(bool paused) override;
   void onApplicationFocus(bool focused) override;
 
@@ -156,9 +160,13 @@ class BlockInGame : public engine::Component {
   // Finds every side-connected group of three or more cells of one colour, on a snapshot of
   // the board, and starts their removal; or scores a placement that formed none.
   void FindWhatToDelete();
-  // The cells of every such group, in the order the removal takes them (top row first, each
-  // group grown from its first cell down, up, right, left); the landing preview shows the same.
-  std::vector<engine::ObjectRef> CellsInColourGroups() const;
+  struct ColourGroups {
+    // The cells of every group, in the order the removal takes them (top row first, each group
+    // grown from its first cell down, up, right, left); the landing preview shows the same.
+    std::vector<engine::ObjectRef> cells;
+    int count = 0;  // the groups
+  };
+  ColourGroups CellsInColourGroups() const;
   engine::Task DeleteAllMinosInGroup_Coroutine(std::vector<engine::ObjectRef> deleteGroup);
   void DeleteMino(engine::GameObject& mino);
 

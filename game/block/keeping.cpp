@@ -58,6 +58,7 @@ void BlockInGame::KeepGame() {
   }
   kept.newBestSignDue = NewHiScoreSignBool;
   kept.spriteIndex = spriteIndex;
+  kept.tally = tally;
   kept.random = engine().random().state();
   game::KeepGame(engine(), mode, WriteKeptBlockGame(kept));
 }
@@ -101,6 +102,7 @@ void BlockInGame::ContinueOnBoard(const KeptBlockGame& kept) {
   ArrangeTray();
   NewHiScoreSignBool = kept.newBestSignDue;
   spriteIndex = kept.spriteIndex;
+  tally = kept.tally;
   engine().random().setState(kept.random);
   startSequence(CheckSpawnInstances_Coroutine());
 }

@@ -54,7 +54,8 @@ std::vector<BoardCell> fullLineCells(const BlockInGame& game) {
 // Groups of three or more of the board as it stands, as the Match3 release finds them.
 std::vector<BoardCell> colourGroupCells(const BlockInGame& game) {
   std::vector<BoardCell> cells;
-  for (const engine::ObjectRef& r : game.CellsInColourGroups()) cells.push_back(cellOf(*r));
+  const BlockInGame::ColourGroups groups = game.CellsInColourGroups();
+  for (const engine::ObjectRef& r : groups.cells) cells.push_back(cellOf(*r));
   return cells;
 }
 

@@ -38,10 +38,10 @@ void FindAndAddNeighbors(const BoardSnapshot& board, int cell, std::vector<int>&
 
 }  // namespace
 
-std::vector<engine::ObjectRef> BlockInGame::CellsInColourGroups() const {
+BlockInGame::ColourGroups BlockInGame::CellsInColourGroups() const {
   const BoardSnapshot board = BoardSnapshot::Coloured(grid);
   Marks inRemoval(board.cells.size()), inGroup(board.cells.size());
-  std::vector<engine::ObjectRef> removal;
+  ColourGroups removal;
   std::vector<int> group;
   for (int y = gridHeight() - 1; y >= 0; --y)
     for (int x = 0; x < gridWidth(); ++x) {
@@ -49,11 +49,12 @@ std::vector<engine::ObjectRef> BlockInGame::CellsInColourGroups() const {
       if (!board.cells[static_cast<size_t>(cell)].object || inRemoval[static_cast<size_t>(cell)]) continue;
       // A cell of a group of one or two is searched again from each of its partners.
       FindAndAddNeighbors(board, cell, group, inGroup);
+      if (group.size() > 2) removal.count += 1;
       for (int member : group) {
         inGroup[static_cast<size_t>(member)] = false;
         if (group.size() > 2) {
           inRemoval[static_cast<size_t>(member)] = true;
-          removal.push_back(board.cells[static_cast<size_t>(member)].object->ref());
+          removal.cells.push_back(board.cells[static_cast<size_t>(member)].object->ref());
         }
       }
       group.clear();
@@ -62,10 +63,11 @@ std::vector<engine::ObjectRef> BlockInGame::CellsInColourGroups() const {
 }
 
 void BlockInGame::FindWhatToDelete() {
-  std::vector<engine::ObjectRef> removal = CellsInColourGroups();
-  if (!removal.empty()) {
+  ColourGroups removal = CellsInColourGroups();
+  if (!removal.cells.empty()) {
     IsFindWhatToDelete = true;
-    startSequence(DeleteAllMinosInGroup_Coroutine(std::move(removal)));
+    tally.cleared += removal.count;
+    startSequence(DeleteAllMinosInGroup_Coroutine(std::move(removal.cells)));
     return;
   }
   score = engine::saturatingAdd(score, scoreForMinoLand);

@@ -29,6 +29,7 @@ void BlockInGame::Place(engine::GameObject& piece) {
   } else {
     DeleteRow();
     DeleteStolb();
+    tally.cleared += numberOfRowsThisTurn;
     bool lines = IsFullRowAtBool || IsFullStolbAtBool;
     if (!lines && soundController) soundController->Play_Block_Move();
     // Otherwise the clearing, or the new deal, starts the moves check when it is over.

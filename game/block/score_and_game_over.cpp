@@ -69,7 +69,7 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
 void BlockInGame::CheckIsGameOver() {
   if (movesCount == 0 && BlockInGame_bool) {
     DropKeptGame(engine(), CurrentKeptGameMode(engine()));
-    CoverAndStoreScore(engine(), zaglushka_For_UI, score);
+    CoverAndStoreScore(engine(), zaglushka_For_UI, score, tally);
     startSequence(GameOver_Coroutine());
   } else if (movesCount > 0) {
     if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);

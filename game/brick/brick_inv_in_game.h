@@ -23,6 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
 #include "game/board/board.h"
+#include "game/statistics/game_tally.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ class BrickInvInGame : public engine::Component {
   int scoreOneLine = 100, scoreTwoLine = 400, scoreThreeLine = 700,
       scoreFourLine = 1000;      // points for one to four rows cleared by one landing
   int numberOfRowsThisTurn = 0;  // full rows found after the current landing
+  GameTally tally;               // rows or groups cleared and time played, for the statistics
 
   // --- pieces ---------------------------------------------------------------------------------
   engine::ObjectRef previewTetromino;       // the next piece, shown in the preview
@@ -99,6 +101,8 @@ class BrickInvInGame : public engine::Component {
   // --- lifecycle -------------------------------------------------------------------------------
   void awake() override;
   void start() override;
+  // Counts the time played while the game runs (a paused game's time stands still).
+  void update() override;
   void onApplicationPause(bool paused) override;
   void onApplicationFocus(bool focused) override;
 

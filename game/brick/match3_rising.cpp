@@ -43,15 +43,19 @@ bool BrickInvInGame::AnyFallingMinos() const {
 
 bool BrickInvInGame::FindWhatToDelete() {
   std::vector<engine::ObjectRef> deleteList;
+  int groups = 0;
   for (int y = gridHeight() - 1; y >= 0; --y)
     for (int x = 0; x < gridWidth(); ++x) {
       engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
       if (!cell || contains(deleteList, *cell)) continue;
       std::vector<engine::ObjectRef> group;
       FindAndAddNeighbors(*cell, group);
-      if (group.size() >= kSmallestGroup) deleteList.insert(deleteList.end(), group.begin(), group.end());
+      if (group.size() < kSmallestGroup) continue;
+      deleteList.insert(deleteList.end(), group.begin(), group.end());
+      groups += 1;
     }
   if (deleteList.empty()) return false;
+  tally.cleared += groups;
   DeleteAllMinosInGroup(deleteList);
   return true;
 }

@@ -1,5 +1,6 @@
-// Pause (the player's button, the system's pause, the loss of focus), the feedback when points
-// are scored, and the end of the game with its hand-over to the game over screen.
+// Pause (the player's button, the system's pause, the loss of focus), the time played, the
+// feedback when points are scored, and the end of the game with its hand-over to the game over
+// screen.
 #include "engine/engine.h"
 #include "game/game_over/game_over_hand_over.h"
 #include "game/brick/brick_inv_in_game.h"
@@ -19,6 +20,10 @@ void BrickInvInGame::ResumeGame() {
   if (b_pause) b_pause->setActive(true);
   if (b_resume) b_resume->setActive(false);
   isPaused = false;
+}
+
+void BrickInvInGame::update() {
+  if (brickInvInGame_bool) tally.seconds += engine().time().deltaTime;
 }
 
 void BrickInvInGame::onApplicationPause(bool paused) {
@@ -46,7 +51,7 @@ void BrickInvInGame::GameOver() {
   // A game can end while paused (its next piece came in as the player paused): it runs on, for
   // the cover hides the resume button and the hand-over's waits count game time.
   if (isPaused) ResumeGame();
-  CoverAndStoreScore(engine(), zaglushka_For_UI, score);
+  CoverAndStoreScore(engine(), zaglushka_For_UI, score, tally);
   startSequence(GameOver_Coroutine());
 }
 

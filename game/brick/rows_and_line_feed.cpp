@@ -57,6 +57,7 @@ void BrickInvInGame::DeleteRow() {
     }
   }
   if (numberOfRowsThisTurn >= 1) {
+    tally.cleared += numberOfRowsThisTurn;
     UpdateScore();
     Update_Level_Speed();
     tetrominoLandCount = 0;

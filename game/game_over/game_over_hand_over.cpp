@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
 #include "game/modes/settings_keys.h"
+#include "game/statistics/statistics_store.h"
 
 namespace game {
 
@@ -21,9 +22,11 @@ void SilenceCover(engine::World& world) {
 
 }  // namespace
 
-void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score) {
+void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score,
+                        const GameTally& tally) {
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
   engine.settings().setInt(keys::kScoreTmp, score);
+  RecordFinishedGame(engine, score, tally);
 }
 
 engine::Task RequestAdvertThenLeave(engine::Component& owner, engine::Ref<AdController> adController,

@@ -1,8 +1,9 @@
 // The way from the end of a game to the game over screen, the same in both games: the cover
-// over the scene's buttons and the score under "ScoreTmp" at once; 0.25 s later the
-// full-screen advert is requested; 3.5 s after that the fade, which alone speaks from then on
-// (the cover's message gives way to its "Game over"); 9.75 s after the request the
-// advert, or the game over screen at once when none has loaded (10 s after the end in all).
+// over the scene's buttons, the score under "ScoreTmp" and the game in its mode's statistics
+// at once; 0.25 s later the full-screen advert is requested; 3.5 s after that the fade, which
+// alone speaks from then on (the cover's message gives way to its "Game over"); 9.75 s after
+// the request the advert, or the game over screen at once when none has loaded (10 s after the
+// end in all).
 #pragma once
 
 #include <functional>
@@ -10,14 +11,16 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/sequence.h"
+#include "game/statistics/game_tally.h"
 
 namespace game {
 
 class AdController;
 
-// Shows the cover (it takes the presses over the buttons from now on) and stores the score
-// for the game over screen.
-void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score);
+// Shows the cover (it takes the presses over the buttons from now on), stores the score for
+// the game over screen and counts the game, with its tally, in its mode's statistics.
+void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score,
+                        const GameTally& tally);
 
 // Waits 0.25 s, runs `beforeRequest` (the block game drops its banner there), requests the
 // full-screen advert, then starts `fade` and `scene` as sequences of `owner`, which owns this

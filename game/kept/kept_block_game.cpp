@@ -75,6 +75,11 @@ KeptBlockGame read(const json& record, const KeptBlockRules& rules) {
   if (!sign.is_boolean()) throw Unreadable{"the new-best sign's state is not true or false"};
   game.newBestSignDue = sign.get<bool>();
   game.spriteIndex = integer(field(record, "spriteIndex"), "the last colour", 0, rules.colourCount - 1);
+  game.tally.cleared = integer(field(record, "cleared"), "the lines cleared", 0, INT32_MAX);
+  const json& seconds = field(record, "seconds");
+  if (!seconds.is_number() || !(seconds.get<double>() >= 0) || seconds.get<double>() > 1e9)
+    throw Unreadable{"the seconds played are not a time"};
+  game.tally.seconds = seconds.get<double>();
   // As text: the state takes all 64 bits, more than a number of a JSON reader may hold.
   const json& random = field(record, "random");
   const std::string digits = random.is_string() ? random.get<std::string>() : "";
@@ -103,6 +108,8 @@ std::string WriteKeptBlockGame(const KeptBlockGame& game) {
               {"tray", tray},
               {"newBestSignDue", game.newBestSignDue},
               {"spriteIndex", game.spriteIndex},
+              {"cleared", game.tally.cleared},
+              {"seconds", game.tally.seconds},
               {"random", std::to_string(game.random)}}
       .dump();
 }

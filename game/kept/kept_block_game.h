@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/statistics/game_tally.h"
+
 namespace game {
 
 struct KeptTrayPiece {
@@ -26,6 +28,7 @@ struct KeptBlockGame {
   std::array<KeptTrayPiece, 3> tray;   // the deal's three slots
   bool newBestSignDue = true;          // the new-best sign may still be shown in this game
   int spriteIndex = 0;                 // the colour index drawn last
+  GameTally tally;                     // what the game has counted for its statistics
   uint64_t random = 0;                 // the random source's state
   friend bool operator==(const KeptBlockGame&, const KeptBlockGame&) = default;
 };

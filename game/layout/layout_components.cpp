@@ -3,6 +3,7 @@
 #include "engine/assets/field_codecs.h"
 #include "game/layout/resolution_controller_in_game_over.h"
 #include "game/layout/resolution_controller_in_start.h"
+#include "game/layout/resolution_controller_in_statistics.h"
 
 namespace game {
 
@@ -34,6 +35,15 @@ void registerLayoutComponents(engine::ComponentRegistry& registry) {
         f.required("b_mainMenu", &C::b_mainMenu);
         f.required("b_share", &C::b_share);
         f.required("kubokNewBest", &C::kubokNewBest);
+      });
+  registry.add<ResolutionControllerInStatistics>(
+      "ResolutionControllerInStatistics", [](engine::FieldList<ResolutionControllerInStatistics>& f) {
+        using C = ResolutionControllerInStatistics;
+        f.required("mainCamera", &C::mainCamera);
+        f.required("heading", &C::heading);
+        f.required("modeSwitch", &C::modeSwitch);
+        f.required("figures", &C::figures);
+        f.required("chart", &C::chart);
       });
 }
 

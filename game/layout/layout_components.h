@@ -1,4 +1,5 @@
-// Registration of the menus' layout components: the main menu's and the game over screen's.
+// Registration of the menus' layout components: the main menu's, the game over screen's and the
+// statistics screen's.
 #pragma once
 
 namespace engine {

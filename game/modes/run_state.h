@@ -36,6 +36,10 @@ struct RunState final : engine::Engine::RunData {
   // The mode whose kept game the next game scene continues (the main menu's Continue button);
   // "" for a new game. The scene takes it as it starts.
   std::string continueMode;
+  // The statistics screen: the mode it shows when the flags name no game (the one finished or
+  // looked at last; "" before either), and the screen its way back returns to.
+  std::string statisticsMode;
+  std::string statisticsBackScene;
   // The advertising controller's operations since the automation protocol last asked, oldest
   // first (kept only where the engine records for automation).
   std::vector<std::string> adControllerCalls;

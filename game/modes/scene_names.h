@@ -10,5 +10,6 @@ inline constexpr const char* kBlock_12_12 = "Block_12_12";
 inline constexpr const char* kBrickInv_12_18 = "BrickInv_12_18";
 inline constexpr const char* kGameOver = "GameOver";
 inline constexpr const char* kRateMenu = "RateMenu";
+inline constexpr const char* kStatistics = "Statistics";
 
 }  // namespace game::scenes

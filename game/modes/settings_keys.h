@@ -2,7 +2,7 @@
 //
 //   key                              type     written by                 read by
 //   <game>_HiScore, <game>_Match3_HiScore    game over screen only      game scenes, game over,
-//     for BrickInv_12_18, Block_8_8,                                     share text
+//     for BrickInv_12_18, Block_8_8,                                     share text, statistics
 //     Block_10_10, Block_12_12 (integer; best score of that game and variant, all difficulties)
 //   ScoreTmp                         integer  0 when a game starts,      game over screen
 //                                             final score when it ends
@@ -17,6 +17,9 @@
 //     game's record, see game/kept)
 //   KeptLast                         string   the game, as it is kept    the main menu's
 //                                             (the mode last kept)       Continue button
+//   <game>_Stats, <game>_Match3_Stats        the end of every game      statistics screen,
+//     for the same four games (text; the statistics of that game and     the automation dump
+//     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
 // A key never written reads 0 (or ""). The game never deletes a key.
 #pragma once
 
@@ -41,5 +44,7 @@ inline constexpr const char* kKeptLast = "KeptLast";
 // A best-score key is the game's scene name followed by one of these.
 inline constexpr const char* kPlainBestSuffix = "_HiScore";
 inline constexpr const char* kMatch3BestSuffix = "_Match3_HiScore";
+// A statistics key is a best-score key with this in place of "_HiScore".
+inline constexpr const char* kStatisticsSuffix = "_Stats";
 
 }  // namespace game::keys

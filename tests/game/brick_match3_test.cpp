@@ -32,14 +32,6 @@ void startMatch3(BrickGame& play, ModeFlags flags = {.match3 = true, .classic = 
   play.game->fallSpeed = 1000;
 }
 
-// The landing's hand-over without a piece: the piece in play leaves the board, then the
-// after-landing sequence runs as a landing starts it.
-void landWithoutAPiece(BrickGame& play) {
-  play.engine->destroy(play.piece());
-  play.frames(1);
-  play.game->CheckPoleAfterLanded();
-}
-
 TEST(BrickMatch3, OnePassScoresEveryCellByTheSizeOfTheWholePass) {
   struct Case {
     const char* name;
@@ -154,7 +146,7 @@ TEST(BrickMatch3, PassesRepeatWithTheirWaitsUntilOneClearsNothingAndOnlyThenTheP
   for (int x = 4; x < 7; ++x) play.settle({x, 17}, 3);
   play.settle({3, 16}, 3);
   GameObject* waiting = play.preview();
-  landWithoutAPiece(play);
+  play.landWithoutAPiece();
 
   // Frames of 1/64 s after the landing's hand-over: 0.5 s, then the rise (the top row waits
   // 0.25 s), 0.15 s, the first pass; 0.1 s, the rise of (3, 16) (6 frames, then 0.25 s), one

@@ -32,6 +32,7 @@ KeptBlockGame aGame() {
   game.tray = {{{"Bl_Tet_L", 3, {1, 2, 3, 4}}, {}, {"Bl_Tet_I_2", 1, {5, 5}}}};
   game.newBestSignDue = false;
   game.spriteIndex = 5;
+  game.tally = {7, 312.25};
   game.random = 18446744073709551615u;  // every bit of the state
   return game;
 }
@@ -66,6 +67,8 @@ TEST(KeptBlockGame, ADamagedRecordIsRefusedSayingWhatIsWrong) {
       {"no random state", [](json& r) { r.erase("random"); }, "no \"random\""},
       {"a random state in letters", [](json& r) { r["random"] = "x1"; }, "random"},
       {"a random state past 64 bits", [](json& r) { r["random"] = "18446744073709551616"; }, "too large"},
+      {"a time played before its start", [](json& r) { r["seconds"] = -1.5; }, "seconds"},
+      {"lines cleared in words", [](json& r) { r["cleared"] = "some"; }, "the lines cleared"},
       {"not a record at all", [](json& r) { r = json::array({1, 2}); }, "no \"format\""},
   };
   for (const Case& c : cases) {
@@ -103,7 +106,12 @@ TEST(ContinueButton, OffersAKeptGameInTheSubtitlesPlaceAndOpensItAsItWas) {
   menu.frames(3);
   EXPECT_EQ(menu.engine->sceneName(), "Block_8_8");
   EXPECT_TRUE(game::runState(*menu.engine).Global_Hard_Bool);
-  EXPECT_EQ(menu.engine->settings().getString("Kept_Block_8_8"), game::WriteKeptBlockGame(kept));
+  // Kept again at its first stand-still, as it was but for the moments played since.
+  json again = json::parse(menu.engine->settings().getString("Kept_Block_8_8"));
+  json before = json::parse(game::WriteKeptBlockGame(kept));
+  EXPECT_GT(again["seconds"].get<double>(), before["seconds"].get<double>());
+  again.erase("seconds"), before.erase("seconds");
+  EXPECT_EQ(again, before);
 }
 
 TEST(ContinueButton, ADamagedKeptGameIsDroppedWithOneMessageAndTheMenuIsAsWithNone) {

@@ -1,5 +1,5 @@
-// The main menu and the game over screen fit themselves once to the screen's shape, when they
-// are made: on tall and very tall screens a larger camera and a fixed move of each listed
+// The main menu, the game over screen and the statistics fit themselves once to the screen's
+// shape, when they are made: on tall and very tall screens a larger camera and a fixed move of each listed
 // object, on every other shape nothing at all.
 #include <gtest/gtest.h>
 
@@ -64,12 +64,20 @@ const std::vector<Move> kGameOverMoves = {
     {"kubok_new_best", 0.75f, 0.75f, kLocal, kLocal},
 };
 
+const std::vector<Move> kStatisticsMoves = {
+    {"Heading_gr", 1.3f, 1.8f, kWorld, kWorld},
+    {"ModeSwitch_gr", 0.3f, 0.5f, kWorld, kWorld},
+    {"Figures_gr", -0.8f, -1.0f, kWorld, kWorld},
+    {"Chart_gr", -1.7f, -2.2f, kWorld, kWorld},
+};
+
 const Scene kScenes[] = {
     {"main menu", "MainMenu", [](engine::Engine&) {}, kMainMenuMoves},
     {"game over after a block game", "GameOver",
      [](engine::Engine& engine) { game::runState(engine).Global_Block_8_8_Game_Bool = true; }, kGameOverMoves},
     {"game over after a brick game", "GameOver",
      [](engine::Engine& engine) { game::runState(engine).Global_BrickInv_Game_Bool = true; }, kGameOverMoves},
+    {"statistics", "Statistics", [](engine::Engine&) {}, kStatisticsMoves},
 };
 
 enum class Band { Unchanged, Tall, VeryTall };

@@ -1,7 +1,8 @@
 // Every scene, and every panel that opens over one, fits every phone shape from 21:9 to 3:4:
 // nothing shown is cut by the screen's edge (a cover reaching past every edge, or something
 // parked wholly off the screen, aside), and every button keeps half a world unit clear of the
-// edges (on the block boards, whose cells are a world unit, half a cell).
+// edges (on the block boards, whose cells are a world unit, half a cell); and on the
+// statistics nothing stands on anything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,11 +127,24 @@ void afterABrickGameWithANewBest(engine::Engine& engine) {
   game::runState(engine).Global_BrickInv_Game_Bool = true;
   engine.settings().setInt(game::keys::kScoreTmp, 123456);
 }
+// The widest figures, fifty scores and the longest mode's name.
+void widestStatistics(engine::Engine& engine) {
+  game::runState(engine).Global_BrickInv_Game_Bool = true;
+  game::runState(engine).Global_Match3_Bool = true;
+  const std::string widest = "2147483647";
+  std::string record = "1;" + widest + ";" + widest + ";" + widest + ";" + widest + ";" + widest + ";";
+  for (int i = 0; i < 50; ++i) record += (i ? "," : "") + widest;
+  engine.settings().setString("BrickInv_12_18_Match3_Stats", record);
+}
 void afterABlockGameShortOfTheBest(engine::Engine& engine) {
   game::runState(engine).Global_Block_8_8_Game_Bool = true;
   engine.settings().setInt(game::keys::kScoreTmp, 123456);
   engine.settings().setInt(game::keys::kBlock_8_8_HiScore, 999999);
 }
+
+// 21:9 to 3:4, with both sides of every band's edge.
+const Vec2 kScreens[] = {{1080, 2520}, {1080, 2400}, {1080, 2340}, {999, 2000},  {1080, 2160}, {1099, 2000},
+                         {1100, 2000}, {1080, 1920}, {1299, 2000}, {1300, 2000}, {768, 1024}};
 
 TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
   const View views[] = {
@@ -147,16 +161,43 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
       {"game over, a new best", [](Vec2 s) { return scene(s, "GameOver", afterABrickGameWithANewBest); }},
       {"game over, short of the best", [](Vec2 s) { return scene(s, "GameOver", afterABlockGameShortOfTheBest); }},
       {"rate menu", [](Vec2 s) { return scene(s, "RateMenu"); }},
+      {"statistics before any game", [](Vec2 s) { return scene(s, "Statistics"); }},
+      {"statistics at their widest", [](Vec2 s) { return scene(s, "Statistics", widestStatistics); }},
   };
-  // 21:9 to 3:4, with both sides of every band's edge.
-  const Vec2 screens[] = {{1080, 2520}, {1080, 2400}, {1080, 2340}, {999, 2000},  {1080, 2160}, {1099, 2000},
-                          {1100, 2000}, {1080, 1920}, {1299, 2000}, {1300, 2000}, {768, 1024}};
   for (const View& view : views) {
-    for (Vec2 screen : screens) {
+    for (Vec2 screen : kScreens) {
       SCOPED_TRACE(std::string(view.name) + " on " + std::to_string(int(screen.x)) + " x " +
                    std::to_string(int(screen.y)));
       expectFits(*view.show(screen));
     }
+  }
+}
+
+// The statistics' widest figures stand clear of one another, of their captions and of the
+// buttons (labels as wide as they are drawn, as high as their lines).
+TEST(ScreenFit, NothingOnTheStatisticsStandsOnAnythingElse) {
+  for (Vec2 screen : kScreens) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    const auto engine = scene(screen, "Statistics", widestStatistics);
+    struct Placed {
+      std::string what;
+      Box box;
+    };
+    std::vector<Placed> placed;
+    const engine::Font& font = engine->assets().font();
+    for (const engine::Component* component : engine->world().componentsInCreationOrder()) {
+      const engine::GameObject& object = component->gameObject();
+      if (!object.activeInHierarchy()) continue;
+      if (const auto* label = dynamic_cast<const engine::TextLabel*>(component))
+        placed.push_back({pathOf(object), labelBox(*label, font)});
+      else if (const auto* area = dynamic_cast<const engine::HitArea*>(component))
+        placed.push_back({pathOf(object), worldBox(object, area->offset, area->size)});
+    }
+    ASSERT_GE(placed.size(), 20u);  // the heading, the mode, twelve figures, the chart, three buttons
+    for (size_t i = 0; i < placed.size(); ++i)
+      for (size_t j = i + 1; j < placed.size(); ++j)
+        EXPECT_TRUE(placed[i].box.apartFrom(placed[j].box))
+            << placed[i].what << " (" << placed[i].box << ") and " << placed[j].what << " (" << placed[j].box << ")";
   }
 }
 

@@ -16,24 +16,8 @@
 namespace {
 
 using nlohmann::json;
-
-struct ScriptRun {
-  int status = -1;
-  std::vector<json> answers;
-};
-
-// Runs the game headless on a script given as text; extra arguments follow --headless.
-ScriptRun runScript(const std::string& script, const std::string& extraArgs = "") {
-  static int counter = 0;
-  auto file = std::filesystem::temp_directory_path() /
-              ("tilvora-protocol-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".txt");
-  std::ofstream(file) << script;
-  protocol_test::HeadlessRun headless = protocol_test::runHeadless("--script " + file.string() + " " + extraArgs);
-  ScriptRun run{headless.status, {}};
-  for (const std::string& line : headless.lines) run.answers.push_back(json::parse(line));
-  std::filesystem::remove(file);
-  return run;
-}
+using protocol_test::runScript;
+using protocol_test::ScriptRun;
 
 TEST(HeadlessProtocol, StartsInTheMainMenuAndCountsFramesAndTime) {
   ScriptRun run = runScript("dump\nstep 3\ndump\nwait 0.5\ndump\n");
@@ -42,8 +26,9 @@ TEST(HeadlessProtocol, StartsInTheMainMenuAndCountsFramesAndTime) {
   const json& first = run.answers[0];
   EXPECT_EQ(first["scene"], "MainMenu");
   EXPECT_EQ(first["frame"], 0);
-  for (const char* field : {"flags", "settings", "labels", "sounds", "log", "links", "shares", "ads"})
+  for (const char* field : {"flags", "settings", "labels", "sounds", "log", "links", "shares", "ads", "stats"})
     EXPECT_TRUE(first.contains(field)) << field;
+  EXPECT_EQ(first["stats"], json::object());  // no game played yet
   for (const char* field : {"board", "block", "brick"}) EXPECT_TRUE(first[field].is_null()) << field;
   for (auto& [name, value] : first["flags"].items()) EXPECT_FALSE(value.get<bool>()) << name;
   EXPECT_EQ(first["flags"].size(), 9u);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +68,18 @@ HeadlessRun runHeadlessThenKill(const std::vector<std::string>& args, const std:
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);)
     if (!line.empty()) run.lines.push_back(line);
+  return run;
+}
+
+ScriptRun runScript(const std::string& script, const std::string& extraArgs) {
+  static int counter = 0;
+  auto file = std::filesystem::temp_directory_path() /
+              ("tilvora-protocol-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".txt");
+  std::ofstream(file) << script;
+  HeadlessRun headless = runHeadless("--script " + file.string() + " " + extraArgs);
+  ScriptRun run{headless.status, {}};
+  for (const std::string& line : headless.lines) run.answers.push_back(nlohmann::json::parse(line));
+  std::filesystem::remove(file);
   return run;
 }
 

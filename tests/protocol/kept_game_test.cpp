@@ -40,17 +40,13 @@ json gameOf(const std::string& answer) {
   return game;
 }
 
-std::vector<std::string> runScript(const std::string& script, const std::vector<std::string>& args) {
-  static int counter = 0;
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("tilvora-kept-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".txt");
-  std::ofstream(file) << script;
-  std::string line = "--script " + file.string();
-  for (const std::string& arg : args) line += " " + arg;
-  protocol_test::HeadlessRun run = protocol_test::runHeadless(line);
-  std::filesystem::remove(file);
+// The answers of a script run to its end with these arguments.
+std::vector<std::string> answersOf(const std::string& script, const std::string& args) {
+  protocol_test::ScriptRun run = protocol_test::runScript(script, args);
   EXPECT_EQ(run.status, 0);
-  return run.lines;
+  std::vector<std::string> answers;
+  for (const json& answer : run.answers) answers.push_back(answer.dump());
+  return answers;
 }
 
 TEST(KeptGames, AKilledBlockGameIsContinuedAsItWasAndGoesOnAsIfItHadNeverStopped) {
@@ -64,8 +60,7 @@ TEST(KeptGames, AKilledBlockGameIsContinuedAsItWasAndGoesOnAsIfItHadNeverStopped
   std::filesystem::create_directories(folder);
   const std::string killed = (folder / "killed.db").string(), whole = (folder / "whole.db").string();
 
-  const std::vector<std::string> uninterrupted =
-      runScript(before + settle + after + settle, {"--seed", "7", "--settings", whole});
+  const std::vector<std::string> uninterrupted = answersOf(before + settle + after + settle, "--seed 7 --settings " + whole);
   ASSERT_EQ(uninterrupted.size(), 2u);
 
   protocol_test::HeadlessRun first = protocol_test::runHeadlessThenKill({"--seed", "7", "--settings", killed}, before + settle, 1);
@@ -75,8 +70,8 @@ TEST(KeptGames, AKilledBlockGameIsContinuedAsItWasAndGoesOnAsIfItHadNeverStopped
 
   // Another seed: the continued game's draws come from what was kept, not from the launch.
   const std::vector<std::string> continued =
-      runScript("step 3\nquery b_continue_gr\nclick b_continue_gr\n" + settle + after + settle,
-                {"--seed", "8", "--settings", killed});
+      answersOf("step 3\nquery b_continue_gr\nclick b_continue_gr\n" + settle + after + settle,
+                "--seed 8 --settings " + killed);
   ASSERT_EQ(continued.size(), 3u);
   EXPECT_TRUE(json::parse(continued[0])["active"].get<bool>());
   EXPECT_EQ(gameOf(continued[1]), gameOf(first.lines[0]));

@@ -18,14 +18,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // Through every scene: the terms, a block piece placed, every board, the brick game until
-// pieces have landed, the game over screen, the rate menu, back to the main menu.
+// pieces have landed, the game over screen, the rate menu, the statistics, back to the main menu.
 const char* const kTour =
     "step 2\nclick b_agree_gr\nstep 2\nclick b_mode_menu_gr\nstep 10\n"
     "load Block_8_8\ndraws 0 0 0 6 6 6 2 3 4\nstep 2\n"
     "pointer down 0.9 -2.98\nstep\npointer move 0 -3.5\nstep\npointer up 0 -3.5\nstep 30\n"
     "load Block_10_10\nstep 30\nload Block_12_12\nstep 30\n"
     "load BrickInv_12_18\nkey down up\nwait 3\nkey up up\n"
-    "load GameOver\nstep 30\nload RateMenu\nstep 30\nload MainMenu\nstep 30\n";
+    "load GameOver\nstep 30\nload RateMenu\nstep 30\nload Statistics\nstep 30\nload MainMenu\nstep 30\n";
 // Only a drawn frame needs the font; SDL's offscreen driver draws one without a display.
 const char* const kDrawnFrame = "screenshot ";
 

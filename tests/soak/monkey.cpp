@@ -42,7 +42,10 @@ app::Options headlessOptions(uint64_t seed) {
 
 const std::vector<std::string> kSettingKeys = {
     game::keys::kBlock_8_8_HiScore, game::keys::kBrickInv_12_18_Match3_HiScore, game::keys::kScoreTmp,
-    game::keys::kRateCount,         game::keys::kAgreeCount,                    "soak_key"};
+    game::keys::kRateCount,         game::keys::kAgreeCount,                    "Block_8_8_Stats",
+    "soak_key"};
+// The text settings: the agreement's date and two modes' statistics.
+const std::vector<std::string> kTextKeys = {game::keys::kAgreeDate, "Block_8_8_Stats", "BrickInv_12_18_Match3_Stats"};
 const std::vector<long long> kSettingValues = {0, 1, -1, 100, 2147483647, -2147483648LL, 2147483646};
 
 }  // namespace
@@ -170,10 +173,12 @@ void Monkey::flag() {
 
 void Monkey::setting() {
   if (below(4) == 0) {
-    // Text of every kind the store may meet: empty, long, and bytes that are not UTF-8.
-    const std::string texts[] = {"", "Thu Jan  1 00:00:00 2026", std::string(5000, 'x'), "\xff\xfe\xc0\x80 bad",
-                                 "\xe2\x82"};
-    run(std::string("setting-string ") + game::keys::kAgreeDate + " " + texts[below(5)]);
+    // Text of every kind the store may meet: empty, long, bytes that are not UTF-8, and records
+    // of the statistics, whole, damaged and of another version.
+    const std::vector<std::string> texts = {"", "Thu Jan  1 00:00:00 2026", std::string(5000, 'x'), "\xff\xfe\xc0\x80 bad",
+                                            "\xe2\x82", "1;3;120;300;4;50;80,100,120", "1;-1;99999999999;x;;;1,,2",
+                                            "2;1;1;1;1;1;1"};
+    run("setting-string " + kTextKeys[below(int(kTextKeys.size()))] + " " + texts[below(int(texts.size()))]);
     return;
   }
   run("setting " + kSettingKeys[below(int(kSettingKeys.size()))] + " " +

@@ -108,6 +108,12 @@ void BrickGame::settleRow(int y, const std::vector<int>& gaps) {
     if (std::find(gaps.begin(), gaps.end(), x) == gaps.end()) settle({x, y});
 }
 
+void BrickGame::landWithoutAPiece() {
+  engine->destroy(piece());
+  frames(1);
+  game->CheckPoleAfterLanded();
+}
+
 bool BrickGame::filled(Cell cell) const {
   return static_cast<bool>(entryOf(game->grid, cell));
 }

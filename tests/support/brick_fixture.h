@@ -59,6 +59,9 @@ class BrickGame {
   engine::GameObject& settle(Cell cell, int colour = 1);
   // Settles every cell of row y but those in `gaps`.
   void settleRow(int y, const std::vector<int>& gaps = {});
+  // The landing's hand-over without a piece: the piece in play leaves the board, then the
+  // after-landing sequence runs as a landing starts it.
+  void landWithoutAPiece();
   bool filled(Cell cell) const;
   // Every occupied board cell, row by row from row 0, left to right.
   std::vector<Cell> filledCells() const;
