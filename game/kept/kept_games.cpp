@@ -6,6 +6,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
+#include "game/brick/brick_inv_in_game.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
@@ -34,10 +35,8 @@ std::optional<KeptGameSummary> summaryOf(engine::Engine& engine, const std::stri
   const KeptGameMode* known = KeptGameModeNamed(mode);
   const std::string record = known ? KeptGameRecord(engine, mode) : "";
   if (record.empty()) return std::nullopt;
-  if (known->boardSize == 0) {
-    problem = "Ascendo games are not kept yet";
-    return std::nullopt;
-  }
+  if (known->boardSize == 0)
+    return summaryOf(mode, ReadKeptBrickGame(record, BrickRulesOn(engine, kCellPictures)), problem);
   return summaryOf(mode, ReadKeptBlockGame(record, BlockRulesOn(engine, known->boardSize, kCellPictures)), problem);
 }
 
@@ -121,6 +120,13 @@ KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize, int colourCou
           [&assets](const std::string& piece) { return minosOf(assets, piece, true).size(); }};
 }
 
+KeptBrickRules BrickRulesOn(engine::Engine& engine, int colourCount) {
+  engine::AssetLibrary& assets = engine.assets();
+  return {BrickInvInGame::kGridWidth, BrickInvInGame::kGridHeight, colourCount, BrickInvInGame::kTopSpeedLevel,
+          BrickInvInGame::kLandingsPerLineFeed,
+          [&assets](const std::string& piece) { return minosOf(assets, piece, false); }};
+}
+
 std::optional<KeptGameSummary> ReadKeptGame(engine::Engine& engine, const std::string& mode) {
   std::string problem;
   std::optional<KeptGameSummary> kept = summaryOf(engine, mode, problem);
@@ -138,6 +144,7 @@ std::optional<KeptGameSummary> PeekKeptGame(engine::Engine& engine, const std::s
 
 void KeepGameInPlay(engine::Engine& engine) {
   if (auto* block = engine.world().findObjectOfType<BlockInGame>()) block->KeepGame();
+  if (auto* brick = engine.world().findObjectOfType<BrickInvInGame>()) brick->KeepGame();
 }
 
 void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {

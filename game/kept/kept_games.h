@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/kept/kept_block_game.h"
+#include "game/kept/kept_brick_game.h"
 
 namespace engine {
 class Engine;
@@ -52,6 +53,8 @@ std::string KeptDifficulty(const RunState& run);
 // What a block record must agree with to be continued here on a board of that size, with
 // `colourCount` cell pictures.
 KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize, int colourCount);
+// What a brick record must agree with to be continued here, with `colourCount` cell pictures.
+KeptBrickRules BrickRulesOn(engine::Engine& engine, int colourCount);
 
 // What the main menu and the automation dump say of a kept game.
 struct KeptGameSummary {

@@ -37,6 +37,15 @@ int integer(const json& value, const std::string& what, int low, int high) {
   return static_cast<int>(n);
 }
 
+float seconds(const json& value, const std::string& what, float low, float high) {
+  if (!value.is_number()) throw Unreadable{what + " is not a number"};
+  const auto s = value.get<double>();
+  if (!(s >= low && s <= high))
+    throw Unreadable{what + " " + value.dump() + " is outside " + json(low).dump() + " to " + json(high).dump() +
+                     " seconds"};
+  return static_cast<float>(s);
+}
+
 bool truth(const json& value, const std::string& what) {
   if (!value.is_boolean()) throw Unreadable{what + " is not true or false"};
   return value.get<bool>();

@@ -24,6 +24,7 @@ struct Unreadable {
 
 const json& field(const json& record, const char* name);
 int integer(const json& value, const std::string& what, int low, int high);
+float seconds(const json& value, const std::string& what, float low, float high);
 bool truth(const json& value, const std::string& what);
 // A list of exactly `size` entries.
 const json& list(const json& value, const std::string& what, size_t size);
