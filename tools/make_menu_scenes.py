@@ -364,7 +364,7 @@ def question(root, heading, line, answer, answer_component, holds_game):
 
 write("scenes/MainMenu.json", main_menu())
 write("prefab/ModeMenu.json", mode_menu())
-write("prefab/LeaveDialog.json", question("LeaveDialog", "Leave this game?", "Its score will not be kept.", "Leave",
+write("prefab/LeaveDialog.json", question("LeaveDialog", "Leave this game?", "You can continue it from the menu.", "Leave",
                                           {"type": "B_Leave_Game"}, True))
 write("prefab/QuitDialog.json", question("QuitDialog", "Quit Tilvora?", "Your best scores stay on this device.", "Quit",
                                          {"type": "B_Quit_App"}, False))

@@ -6,11 +6,6 @@
 
 namespace game::automation {
 
-int colourOf(const engine::GameObject& cell) {
-  const auto* mino = cell.getComponent<BrickInvMino>();
-  return mino ? mino->minoIndex : 0;
-}
-
 engine::DumpValue boardJson(const Board& grid) {
   const int width = grid.width(), height = grid.height();
   engine::DumpValue rows = engine::DumpValue::list();
@@ -18,7 +13,7 @@ engine::DumpValue boardJson(const Board& grid) {
     engine::DumpValue row = engine::DumpValue::list();
     for (int x = 0; x < width; ++x) {
       const engine::GameObject* cell = grid[static_cast<size_t>(x)][static_cast<size_t>(y)].get();
-      row.add(cell ? colourOf(*cell) : 0);
+      row.add(cell ? CellColour(*cell) : 0);
     }
     rows.add(std::move(row));
   }
@@ -29,7 +24,7 @@ engine::DumpValue minosJson(const engine::GameObject& piece) {
   engine::DumpValue minos = engine::DumpValue::list();
   for (engine::GameObject* mino : piece.children()) {
     engine::Vec3 at = mino->position();
-    minos.add(engine::DumpValue::list().add(at.x).add(at.y).add(colourOf(*mino)));
+    minos.add(engine::DumpValue::list().add(at.x).add(at.y).add(CellColour(*mino)));
   }
   return minos;
 }

@@ -7,8 +7,6 @@
 
 namespace game::automation {
 
-// The colour index of a cell, 0 for one without a colour.
-int colourOf(const engine::GameObject& cell);
 // {"width", "height", "cells": [[colour or 0, x = 0 ..] for row y = 0 ..]} of grid[x][y].
 engine::DumpValue boardJson(const Board& grid);
 // [[x, y, colour], ...] of the piece's minos in child order, at their world positions.

@@ -1,8 +1,7 @@
 // The block game kept and continued: the game as a value at each point where it stands still,
 // and set back on a fresh board from that value.
+#include <optional>
 #include <string>
-#include <utility>
-#include <variant>
 
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
@@ -12,27 +11,10 @@
 #include "game/kept/kept_block_game.h"
 #include "game/kept/kept_games.h"
 #include "game/modes/run_state.h"
-#include "game/pieces/cell_symbols.h"
 #include "game/pieces/deal_tables.h"  // kPieceKeyPrefix
+#include "game/pieces/mino_colouring.h"
 
 namespace game {
-
-namespace {
-
-int colourOf(const engine::GameObject* cell) {
-  const auto* mino = cell ? cell->getComponent<BrickInvMino>() : nullptr;
-  return mino ? mino->minoIndex : 0;
-}
-
-// The first of Classic, Easy and Hard that is set, as the deal tables read them.
-std::string difficultyOf(const RunState& run) {
-  if (run.Global_Classic_Bool) return "Classic";
-  if (run.Global_Easy_Bool) return "Easy";
-  if (run.Global_Hard_Bool) return "Hard";
-  return "Classic";
-}
-
-}  // namespace
 
 bool BlockInGame::StandsStill() const { return BlockInGame_bool && sweepsUnderWay == 0 && !IsFindWhatToDelete; }
 
@@ -41,11 +23,12 @@ void BlockInGame::KeepGame() {
   const std::string mode = CurrentKeptGameMode(engine());
   if (mode.empty()) return;
   KeptBlockGame kept;
-  kept.difficulty = difficultyOf(runState(engine()));
+  kept.difficulty = KeptDifficulty(runState(engine()));
   kept.score = score;
   kept.cells.assign(size_t(gridWidth()), std::vector<int>(size_t(gridHeight()), 0));
   for (int x = 0; x < gridWidth(); ++x)
-    for (int y = 0; y < gridHeight(); ++y) kept.cells[size_t(x)][size_t(y)] = colourOf(grid.at(x, y));
+    for (int y = 0; y < gridHeight(); ++y)
+      if (const engine::GameObject* cell = grid.at(x, y)) kept.cells[size_t(x)][size_t(y)] = CellColour(*cell);
   std::array<TraySlot, 3> slots = TraySlots();
   for (size_t i = 0; i < slots.size(); ++i) {
     const engine::GameObject* piece = slots[i].piece.get();
@@ -54,7 +37,7 @@ void BlockInGame::KeepGame() {
     KeptTrayPiece& kept_piece = kept.tray[i];
     kept_piece.name = piece->name();
     kept_piece.turns = slots[i].turns;
-    for (const engine::GameObject* mino : piece->children()) kept_piece.colours.push_back(colourOf(mino));
+    for (const engine::GameObject* mino : piece->children()) kept_piece.colours.push_back(CellColour(*mino));
   }
   kept.newBestSignDue = NewHiScoreSignBool;
   kept.spriteIndex = spriteIndex;
@@ -64,18 +47,10 @@ void BlockInGame::KeepGame() {
 }
 
 bool BlockInGame::ContinueKeptGame() {
-  const std::string mode = std::exchange(runState(engine()).continueMode, "");
-  if (mode.empty() || mode != CurrentKeptGameMode(engine())) return false;
-  KeptBlockRules rules = BlockRulesOn(engine(), gridWidth());
-  rules.colourCount = static_cast<int>(minoSpritePool.size());
-  auto read = ReadKeptBlockGame(KeptGameRecord(engine(), mode), rules);
-  if (const std::string* problem = std::get_if<std::string>(&read)) {
-    engine().log("The kept game in slot " + mode + " cannot be continued (" + *problem + "): a new one starts.");
-    DropKeptGame(engine(), mode);
-    return false;
-  }
-  ContinueOnBoard(std::get<KeptBlockGame>(read));
-  return true;
+  const std::optional<KeptBlockGame> kept = TakeKeptGameToContinue(
+      engine(), ReadKeptBlockGame, BlockRulesOn(engine(), gridWidth(), static_cast<int>(minoSpritePool.size())));
+  if (kept) ContinueOnBoard(*kept);
+  return kept.has_value();
 }
 
 void BlockInGame::ContinueOnBoard(const KeptBlockGame& kept) {
@@ -95,8 +70,7 @@ void BlockInGame::ContinueOnBoard(const KeptBlockGame& kept) {
     const KeptTrayPiece& piece = kept.tray[i];
     if (piece.name.empty()) continue;
     slots[i].piece = MakeTrayPiece(std::string(kPieceKeyPrefix) + piece.name, slots[i]);
-    for (size_t m = 0; m < slots[i].piece->childCount(); ++m)
-      PaintCell(*slots[i].piece->child(m), minoSpritePool, piece.colours[m]);
+    PaintPieceMinos(*slots[i].piece, minoSpritePool, piece.colours);
     ++globalX;
   }
   ArrangeTray();

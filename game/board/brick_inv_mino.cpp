@@ -11,6 +11,11 @@ constexpr int kRiseSteps = 5;  // positions at progress 0, 0.2, ..., 1.0: one fr
 constexpr double kSettleSeconds = 0.25;
 }  // namespace
 
+int CellColour(const engine::GameObject& cell) {
+  const auto* mino = cell.getComponent<BrickInvMino>();
+  return mino ? mino->minoIndex : 0;
+}
+
 void BrickInvMino::start() { brickInvInGame = world().findObjectOfType<BrickInvInGame>(); }
 
 void BrickInvMino::DropToFloor() { startSequence(DropToFloor_Coroutine()); }

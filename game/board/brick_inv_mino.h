@@ -31,4 +31,7 @@ class BrickInvMino final : public engine::Component {
   engine::Task DropToFloor_Coroutine();
 };
 
+// The colour index of a cell or mino, 0 for one without a colour.
+int CellColour(const engine::GameObject& cell);
+
 }  // namespace game

@@ -19,11 +19,9 @@ namespace {
 
 // Seconds between two timer steps by speed level 1..10. Match3 slows less at the top levels:
 // its rising cells take their own time after every landing.
-constexpr float kPlainFallSpeed[10] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.23f, 0.17f, 0.13f};
-constexpr float kMatch3FallSpeed[10] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f};
-constexpr int kTopSpeedLevel = 10;
-
-constexpr int kGridWidth = 12, kGridHeight = 18;  // the board's columns and rows
+constexpr int kLevels = BrickInvInGame::kTopSpeedLevel;
+constexpr float kPlainFallSpeed[kLevels] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.23f, 0.17f, 0.13f};
+constexpr float kMatch3FallSpeed[kLevels] = {1.0f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f};
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void BrickInvInGame::start() {
   AssignStartGameAttributes();
   brickInvInGame_bool = true;
   CheckSoundOnStart();
-  startSequence(SpawnNextTetromino());
+  if (!ContinueKeptGame()) startSequence(SpawnNextTetromino());
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);
   startSequence(InstatiatePrefabsInStart());
 }

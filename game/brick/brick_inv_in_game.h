@@ -10,8 +10,8 @@
 // The operations are spread over files by concern: board, set-up and speed (brick_inv_in_game.cpp),
 // rows and the line feed (rows_and_line_feed.cpp), the Match3 rise and colour groups
 // (match3_rising.cpp), pause, score and game over
-// (pause_and_game_over.cpp), the preview and the spawn (spawn.cpp), the screen layout
-// (game/layout/brick_layout.cpp).
+// (pause_and_game_over.cpp), the preview and the spawn (spawn.cpp), the game kept and continued
+// (keeping.cpp), the screen layout (game/layout/brick_layout.cpp).
 #pragma once
 
 #include <string>
@@ -30,9 +30,14 @@ namespace game {
 class AdController;
 class GameMode;
 class SoundController;
+struct KeptBrickGame;
 
 class BrickInvInGame : public engine::Component {
  public:
+  static constexpr int kGridWidth = 12, kGridHeight = 18;  // the board's columns and rows
+  static constexpr int kTopSpeedLevel = 10;                // speed levels run from 1 to this
+  static constexpr int kLandingsPerLineFeed = 5;           // landings without a clear that bring a line
+
   // --- collaborators, found when the object is created ------------------------------------
   engine::Ref<AdController> adController;        // the full-screen advert at game over
   engine::Ref<GameMode> gameMode;                // the mode flags' component
@@ -172,6 +177,18 @@ class BrickInvInGame : public engine::Component {
   engine::Task LoadGameOverFade();
   engine::Task LoadGameOverScene();
 
+  // --- a kept game ------------------------------------------------------------------------------
+  // Whether the game stands still: running, its piece in play rising (its landing is not being
+  // handled, no rise or clearing pass is under way, the next piece is in the "Next" box).
+  bool StandsStill() const;
+  // Keeps the game in its mode's slot, when it stands still (otherwise the slot holds it as it
+  // last stood still).
+  void KeepGame();
+  // At the start: continues the kept game the main menu chose (the run state's continueMode),
+  // paused, when it is this mode's; false when there is none, or when its record cannot be
+  // continued (then it is dropped, with a message naming its slot), and a new game starts.
+  bool ContinueKeptGame();
+
   // --- piece supply ---------------------------------------------------------------------------------
   // The key of the next piece from the difficulty's table, or "" when no difficulty is set.
   std::string GetRandomTetromino();
@@ -190,8 +207,13 @@ class BrickInvInGame : public engine::Component {
   void ScaleUPPreviewTetromino();
   void MemoryCleanUp();
   engine::Task InstatiatePrefabsInStart();
+  // A piece from the template `key` at the world point `at` under `group`, named as its template.
+  engine::GameObject& MakeTetromino(const std::string& key, engine::GameObject* group, engine::Vec2 at);
   // Makes the next preview piece from the table, named, coloured, centred and scaled.
   void MakePreviewTetromino();
+  // Centres and scales the new preview piece in the "Next" box.
+  void ArrangePreviewTetromino();
+  void ContinueOnBoard(const KeptBrickGame& kept);
   // Moves the cell at (x, y) by `rows` (its object and its place in the board).
   void MoveCell(int x, int y, int rows);
 };

@@ -22,10 +22,13 @@ void BrickInvTetromino::start() {
     allowRotation = true;
     limitRotation = false;
   }
-  fall = static_cast<float>(engine().time().time);
+  fall = static_cast<float>(engine().time().time) - riseTimerRunAtStart;
+  if (!brickInvInGame) return;
   // A piece that does not fit where it entered ends the game; it never moves, since the game
-  // is no longer running.
-  if (!CheckIsValidPosition() && brickInvInGame) brickInvInGame->GameOver();
+  // is no longer running. One that fits has come in after the last landing was handled: the
+  // game stands still, to be kept.
+  if (!CheckIsValidPosition()) brickInvInGame->GameOver();
+  else brickInvInGame->KeepGame();
 }
 
 void BrickInvTetromino::update() {

@@ -24,6 +24,8 @@ class BrickInvTetromino : public engine::Component {
   engine::Ref<BrickInvInGame> brickInvInGame;    // the controller, found at start
   engine::Ref<SoundController> soundController;  // the sound effects, found at start
   float fall = 0;                                // game time of the last up step (a move up or the landing)
+  float riseTimerRunAtStart = 0;                 // seconds the rise timer has run as the piece starts: 0 for
+                                                 // a new piece, what was kept for a continued one
   bool landed = false;                           // settled: it takes no more input
   bool allowRotation = true;                     // the piece may turn at all
   bool limitRotation = false;                    // the piece only turns between two positions

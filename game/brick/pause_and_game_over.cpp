@@ -5,6 +5,7 @@
 #include "game/game_over/game_over_hand_over.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/hud/score_feedback.h"
+#include "game/kept/kept_games.h"
 
 namespace game {
 
@@ -23,17 +24,20 @@ void BrickInvInGame::ResumeGame() {
 }
 
 void BrickInvInGame::update() {
-  if (brickInvInGame_bool) tally.seconds += engine().time().deltaTime;
+  if (brickInvInGame_bool && !isPaused) tally.seconds += engine().time().deltaTime;
 }
 
 void BrickInvInGame::onApplicationPause(bool paused) {
   Global_Pause = paused;
   // Coming back resumes nothing: the player sees the resume button and presses it.
   if (paused && brickInvInGame_bool && !isPaused) PauseGame();
+  // The system may end a paused app without a word.
+  if (paused) KeepGame();
 }
 
 void BrickInvInGame::onApplicationFocus(bool focused) {
   if (!focused && brickInvInGame_bool && !Global_Pause && !isPaused) PauseGame();
+  if (!focused) KeepGame();
 }
 
 engine::Task BrickInvInGame::ScoreScale() { return PulseScoreLabel(scoreHud); }
@@ -47,6 +51,8 @@ void BrickInvInGame::ShowNewHiScoreSign() {
 engine::Task BrickInvInGame::StartNewHiScoreSign() { return ShowNewBestSign(pozdr_NewBestScore, soundController); }
 
 void BrickInvInGame::GameOver() {
+  // Nothing is left to continue, whatever becomes of the hand-over.
+  DropKeptGame(engine(), CurrentKeptGameMode(engine()));
   brickInvInGame_bool = false;
   // A game can end while paused (its next piece came in as the player paused): it runs on, for
   // the cover hides the resume button and the hand-over's waits count game time.

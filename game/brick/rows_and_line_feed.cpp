@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 constexpr double kAfterLandingSeconds = 0.5;
-constexpr int kLandingsPerLineFeed = 5;
 constexpr int kLineFeedCells = 6;
 }  // namespace
 

@@ -40,10 +40,8 @@ engine::Task BrickInvInGame::SpawnNextTetromino() {
       const std::string key = GetRandomTetromino();
       // Without a table no piece comes; the difficulty fallback at creation keeps one set.
       if (!key.empty()) {
-        engine::GameObject& piece = engine().instantiate(
-            key, tetromino_Falling_gr.get(), engine::Vec3{spawnTetrominoPosition.x, spawnTetrominoPosition.y, 0}, 0.0f);
+        engine::GameObject& piece = MakeTetromino(key, tetromino_Falling_gr.get(), spawnTetrominoPosition);
         nextTetromino = piece;
-        piece.setName(WithoutClone(piece.name()));
         GetRandomMinoForTetromino(piece);
         RePositionSpawnTetromino(piece);
         putIntoPlay(piece);
@@ -54,19 +52,26 @@ engine::Task BrickInvInGame::SpawnNextTetromino() {
   MemoryCleanUp();
 }
 
+engine::GameObject& BrickInvInGame::MakeTetromino(const std::string& key, engine::GameObject* group, engine::Vec2 at) {
+  engine::GameObject& piece = engine().instantiate(key, group, engine::Vec3{at.x, at.y, 0}, 0.0f);
+  piece.setName(WithoutClone(piece.name()));
+  return piece;
+}
+
 void BrickInvInGame::MakePreviewTetromino() {
   const std::string key = GetRandomTetromino();
   if (key.empty()) {
     previewTetromino = {};
     return;
   }
-  engine::GameObject& piece = engine().instantiate(
-      key, tetromino_Preview_gr.get(), engine::Vec3{previewTetrominoPosition.x, previewTetrominoPosition.y, 0}, 0.0f);
-  previewTetromino = piece;
-  piece.setName(WithoutClone(piece.name()));
-  GetRandomMinoForTetromino(piece);
-  piece.setLocalPosition({0, 0, 0});
-  RePositionPreviewTetromino(piece);
+  previewTetromino = MakeTetromino(key, tetromino_Preview_gr.get(), previewTetrominoPosition);
+  GetRandomMinoForTetromino(*previewTetromino);
+  ArrangePreviewTetromino();
+}
+
+void BrickInvInGame::ArrangePreviewTetromino() {
+  previewTetromino->setLocalPosition({0, 0, 0});
+  RePositionPreviewTetromino(*previewTetromino);
   ScaleDownPreviewTetromino();
 }
 

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "game/statistics/game_tally.h"
+#include "game/kept/kept_game_basics.h"
 
 namespace game {
 
@@ -21,15 +20,9 @@ struct KeptTrayPiece {
   friend bool operator==(const KeptTrayPiece&, const KeptTrayPiece&) = default;
 };
 
-struct KeptBlockGame {
-  std::string difficulty;              // "Classic", "Easy" or "Hard"
-  int score = 0;
+struct KeptBlockGame : KeptGameBasics {
   std::vector<std::vector<int>> cells;  // cells[x][y]: the colour index there, 0 where empty
   std::array<KeptTrayPiece, 3> tray;   // the deal's three slots
-  bool newBestSignDue = true;          // the new-best sign may still be shown in this game
-  int spriteIndex = 0;                 // the colour index drawn last
-  GameTally tally;                     // what the game has counted for its statistics
-  uint64_t random = 0;                 // the random source's state
   friend bool operator==(const KeptBlockGame&, const KeptBlockGame&) = default;
 };
 
@@ -38,7 +31,7 @@ struct KeptBlockRules {
   int boardSize = 0;    // the board's columns and rows
   int colourCount = 0;  // colour indices 1 .. colourCount - 1 are cells' colours
   // The number of minos of a piece the block game deals; 0 for any other name.
-  std::function<int(const std::string& piece)> minosOf;
+  std::function<size_t(const std::string& piece)> minosOf;
 };
 
 std::string WriteKeptBlockGame(const KeptBlockGame& game);

@@ -1,10 +1,12 @@
 #include "game/kept/kept_games.h"
 
+#include <utility>
 #include <variant>
 
 #include "engine/assets/asset_library.h"
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
+#include "game/brick/brick_inv_in_game.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
@@ -20,19 +22,32 @@ constexpr int kCellPictures = 9;
 
 std::string slotKey(const std::string& mode) { return keys::kKeptGamePrefix + mode; }
 
+template <class Game>
+std::optional<KeptGameSummary> summaryOf(const std::string& mode, const std::variant<Game, std::string>& read,
+                                         std::string& problem) {
+  if (const Game* game = std::get_if<Game>(&read)) return KeptGameSummary{mode, game->difficulty, game->score};
+  problem = std::get<std::string>(read);
+  return std::nullopt;
+}
+
 // The mode's kept game; nullopt with `problem` said when its record cannot be continued.
 std::optional<KeptGameSummary> summaryOf(engine::Engine& engine, const std::string& mode, std::string& problem) {
   const KeptGameMode* known = KeptGameModeNamed(mode);
   const std::string record = known ? KeptGameRecord(engine, mode) : "";
   if (record.empty()) return std::nullopt;
-  if (known->boardSize == 0) {
-    problem = "Ascendo games are not kept yet";
-    return std::nullopt;
-  }
-  auto read = ReadKeptBlockGame(record, BlockRulesOn(engine, known->boardSize));
-  if (const auto* game = std::get_if<KeptBlockGame>(&read)) return KeptGameSummary{mode, game->difficulty, game->score};
-  problem = std::get<std::string>(read);
-  return std::nullopt;
+  if (known->boardSize == 0)
+    return summaryOf(mode, ReadKeptBrickGame(record, BrickRulesOn(engine, kCellPictures)), problem);
+  return summaryOf(mode, ReadKeptBlockGame(record, BlockRulesOn(engine, known->boardSize, kCellPictures)), problem);
+}
+
+// The local positions of the piece's minos (its template's top object's children), for a piece
+// that a block table (`block`) or a brick table deals; none for any other name.
+std::vector<engine::Vec2> minosOf(engine::AssetLibrary& assets, const std::string& piece, bool block) {
+  std::vector<engine::Vec2> minos;
+  if (!IsDealtPiece(piece, block)) return minos;
+  for (const engine::ObjectDesc& object : assets.templateByKey(std::string(kPieceKeyPrefix) + piece).tree->objects)
+    if (object.parent == 0) minos.push_back(object.position.xy());
+  return minos;
 }
 
 void chooseDifficulty(RunState& run, const std::string& difficulty) {
@@ -92,15 +107,24 @@ std::string LastKeptGameMode(engine::Engine& engine) {
   return KeptGameRecord(engine, mode).empty() ? "" : mode;
 }
 
-KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize) {
+std::string KeptDifficulty(const RunState& run) {
+  if (run.Global_Classic_Bool) return "Classic";
+  if (run.Global_Easy_Bool) return "Easy";
+  if (run.Global_Hard_Bool) return "Hard";
+  return "Classic";
+}
+
+KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize, int colourCount) {
   engine::AssetLibrary& assets = engine.assets();
-  return {boardSize, kCellPictures, [&assets](const std::string& piece) {
-            if (!IsDealtPiece(piece, true)) return 0;
-            int minos = 0;
-            for (const engine::ObjectDesc& object : assets.templateByKey(std::string(kPieceKeyPrefix) + piece).tree->objects)
-              minos += object.parent == 0;
-            return minos;
-          }};
+  return {boardSize, colourCount,
+          [&assets](const std::string& piece) { return minosOf(assets, piece, true).size(); }};
+}
+
+KeptBrickRules BrickRulesOn(engine::Engine& engine, int colourCount) {
+  engine::AssetLibrary& assets = engine.assets();
+  return {BrickInvInGame::kGridWidth, BrickInvInGame::kGridHeight, colourCount, BrickInvInGame::kTopSpeedLevel,
+          BrickInvInGame::kLandingsPerLineFeed,
+          [&assets](const std::string& piece) { return minosOf(assets, piece, false); }};
 }
 
 std::optional<KeptGameSummary> ReadKeptGame(engine::Engine& engine, const std::string& mode) {
@@ -120,6 +144,7 @@ std::optional<KeptGameSummary> PeekKeptGame(engine::Engine& engine, const std::s
 
 void KeepGameInPlay(engine::Engine& engine) {
   if (auto* block = engine.world().findObjectOfType<BlockInGame>()) block->KeepGame();
+  if (auto* brick = engine.world().findObjectOfType<BrickInvInGame>()) brick->KeepGame();
 }
 
 void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {
@@ -131,6 +156,16 @@ void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {
   chooseDifficulty(run, kept.difficulty);
   run.continueMode = kept.mode;
   engine.loadScene(known->scene);
+}
+
+std::string TakeModeToContinue(engine::Engine& engine) {
+  std::string mode = std::exchange(runState(engine).continueMode, "");
+  return mode == CurrentKeptGameMode(engine) ? mode : "";
+}
+
+void DropUncontinuableGame(engine::Engine& engine, const std::string& mode, const std::string& problem) {
+  engine.log("The kept game in slot " + mode + " cannot be continued (" + problem + "): a new one starts.");
+  DropKeptGame(engine, mode);
 }
 
 }  // namespace game

@@ -9,15 +9,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/kept/kept_block_game.h"
+#include "game/kept/kept_brick_game.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace game {
+
+struct RunState;
 
 struct KeptGameMode {
   const char* mode;  // e.g. "Block_10_10_Match3"
@@ -41,8 +46,15 @@ std::string KeptGameRecord(engine::Engine& engine, const std::string& mode);
 // The mode kept last, while its slot holds a game; "" otherwise.
 std::string LastKeptGameMode(engine::Engine& engine);
 
-// What a block record must agree with to be continued here on a board of that size.
-KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize);
+// The difficulty a game keeps: the first of Classic, Easy and Hard that is set, as the deal
+// tables read them.
+std::string KeptDifficulty(const RunState& run);
+
+// What a block record must agree with to be continued here on a board of that size, with
+// `colourCount` cell pictures.
+KeptBlockRules BlockRulesOn(engine::Engine& engine, int boardSize, int colourCount);
+// What a brick record must agree with to be continued here, with `colourCount` cell pictures.
+KeptBrickRules BrickRulesOn(engine::Engine& engine, int colourCount);
 
 // What the main menu and the automation dump say of a kept game.
 struct KeptGameSummary {
@@ -61,5 +73,24 @@ void KeepGameInPlay(engine::Engine& engine);
 // Chooses the kept game's type, variant and difficulty, asks its scene to continue it, and
 // loads that scene.
 void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept);
+
+// As a game scene starts: the mode whose kept game the main menu asked it to continue, taken
+// (asked once), when it is this scene's mode; "" otherwise.
+std::string TakeModeToContinue(engine::Engine& engine);
+// Drops the mode's kept game that its scene cannot continue, with one message naming the slot.
+void DropUncontinuableGame(engine::Engine& engine, const std::string& mode, const std::string& problem);
+// The kept game the scene is to continue, read by `read` under `rules`; nullopt when there is
+// none, or when it cannot be continued (it is dropped, and a new game starts).
+template <class Game, class Rules>
+std::optional<Game> TakeKeptGameToContinue(engine::Engine& engine,
+                                           std::variant<Game, std::string> (*read)(const std::string&, const Rules&),
+                                           const Rules& rules) {
+  const std::string mode = TakeModeToContinue(engine);
+  if (mode.empty()) return std::nullopt;
+  std::variant<Game, std::string> kept = read(KeptGameRecord(engine, mode), rules);
+  if (Game* game = std::get_if<Game>(&kept)) return std::move(*game);
+  DropUncontinuableGame(engine, mode, std::get<std::string>(kept));
+  return std::nullopt;
+}
 
 }  // namespace game

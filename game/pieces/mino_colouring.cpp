@@ -37,4 +37,10 @@ int ColourPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sp
   return index;
 }
 
+void PaintPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sprite>& minoSpritePool,
+                     const std::vector<int>& colours) {
+  for (size_t m = 0; m < tetromino.childCount() && m < colours.size(); ++m)
+    PaintCell(*tetromino.child(m), minoSpritePool, colours[m]);
+}
+
 }  // namespace game

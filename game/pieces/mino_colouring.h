@@ -21,6 +21,10 @@ namespace game {
 int ColourPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sprite>& minoSpritePool,
                      int minoSpritePool_DecreaseCount, engine::Random& random);
 
+// Colours the minos as a kept game lists them: colours[i] for the i-th child, no draw.
+void PaintPieceMinos(engine::GameObject& tetromino, const std::vector<engine::Sprite>& minoSpritePool,
+                     const std::vector<int>& colours);
+
 // The problem, or "", of a game controller's entry in a scene file: minoSpritePool must hold
 // index 0 (never dealt) and at least one colour after the largest Match3 shortening (4), and
 // ParticleColors a colour for every picture. Checked at load, so no colour draw can miss.

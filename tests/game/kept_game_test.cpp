@@ -11,6 +11,7 @@
 #include "game/kept/kept_block_game.h"
 #include "game/kept/kept_games.h"
 #include "game/modes/run_state.h"
+#include "support/kept_records.h"
 #include "support/main_menu_fixture.h"
 
 namespace {
@@ -38,19 +39,11 @@ KeptBlockGame aGame() {
 }
 
 TEST(KeptBlockGame, ItsRecordReadsBackAsTheSameGame) {
-  const auto read = game::ReadKeptBlockGame(game::WriteKeptBlockGame(aGame()), kRules);
-  ASSERT_TRUE(std::holds_alternative<KeptBlockGame>(read)) << std::get<std::string>(read);
-  EXPECT_EQ(std::get<KeptBlockGame>(read), aGame());
+  testing_support::expectReadBackAlike(aGame(), game::WriteKeptBlockGame, game::ReadKeptBlockGame, kRules);
 }
 
 TEST(KeptBlockGame, ADamagedRecordIsRefusedSayingWhatIsWrong) {
-  const json good = json::parse(game::WriteKeptBlockGame(aGame()));
-  struct Case {
-    const char* name;
-    std::function<void(json&)> damage;
-    const char* said;  // found in the answer
-  };
-  const Case cases[] = {
+  testing_support::expectEachRefused(aGame(), game::WriteKeptBlockGame, game::ReadKeptBlockGame, kRules, {
       {"another format version", [](json& r) { r["format"] = 2; }, "format 2"},
       {"a brick game's record", [](json& r) { r["game"] = "brick"; }, "not a block game"},
       {"an unknown difficulty", [](json& r) { r["difficulty"] = "Insane"; }, "difficulty"},
@@ -70,19 +63,7 @@ TEST(KeptBlockGame, ADamagedRecordIsRefusedSayingWhatIsWrong) {
       {"a time played before its start", [](json& r) { r["seconds"] = -1.5; }, "seconds"},
       {"lines cleared in words", [](json& r) { r["cleared"] = "some"; }, "the lines cleared"},
       {"not a record at all", [](json& r) { r = json::array({1, 2}); }, "no \"format\""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    json record = good;
-    c.damage(record);
-    const auto read = game::ReadKeptBlockGame(record.dump(), kRules);
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_NE(std::get<std::string>(read).find(c.said), std::string::npos) << std::get<std::string>(read);
-  }
-  for (const char* text : {"", "{", "{\"format\": 1,", "[[[[[[[[[["}) {
-    const auto read = game::ReadKeptBlockGame(text, kRules);
-    EXPECT_TRUE(std::holds_alternative<std::string>(read)) << text;
-  }
+  }, {"", "{", "{\"format\": 1,", "[[[[[[[[[["});
 }
 
 // A menu that starts with `record` kept in the 8 x 8 slot, the slot kept last.
