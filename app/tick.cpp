@@ -15,6 +15,11 @@ bool tick(engine::Platform& platform, engine::Engine& engine, double frameLength
   return !engine.quitRequested();
 }
 
+void pauseBeforeClosing(engine::Engine& engine) {
+  engine.notifyPause(true);
+  engine.frame(0);
+}
+
 bool tickMeasured(engine::Platform& platform, engine::Engine& engine, double measuredLength) {
   return tick(platform, engine, std::min(measuredLength, kLongestFrame));
 }

@@ -24,4 +24,8 @@ bool tick(engine::Platform& platform, engine::Engine& engine, double frameLength
 inline constexpr double kLongestFrame = 0.1;
 bool tickMeasured(engine::Platform& platform, engine::Engine& engine, double measuredLength);
 
+// The app is paused as it closes, as a phone pauses an app before ending it: the game hears it
+// in one last frame of no length (a game in progress keeps itself then).
+void pauseBeforeClosing(engine::Engine& engine);
+
 }  // namespace app

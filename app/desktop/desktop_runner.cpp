@@ -70,7 +70,10 @@ int runDesktop(const Options& options) {
       last = now;
       const bool goesOn =
           counted ? tick(*desktop, *engine, kFixedFrame) : tickMeasured(*desktop, *engine, measured.count());
-      if (!goesOn) break;
+      if (!goesOn) {
+        pauseBeforeClosing(*engine);
+        break;
+      }
       if (counted && frame >= options.frames) {
         if (options.screenshot.empty() || desktop->saveScreenshot(options.screenshot)) return 0;
         std::cerr << "tilvora: cannot write the screenshot " << options.screenshot << "\n";

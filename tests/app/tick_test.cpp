@@ -5,6 +5,7 @@
 
 #include "app/tick.h"
 #include "platform/headless/headless_platform.h"
+#include "support/brick_fixture.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -35,6 +36,24 @@ TEST(Tick, AMeasuredFrameIsAtMostTheLongestFrameAndAnEvenStepIsWhatItAsks) {
     EXPECT_EQ(engine->time().unscaledDeltaTime, c.stepped);
     EXPECT_DOUBLE_EQ(engine->time().realtimeSinceStartup - before, c.stepped);
   }
+}
+
+// Closing the window pauses the app first, as a phone does: a rising piece is kept where it
+// has risen to, not where it came in.
+TEST(Tick, AnAppClosingIsPausedFirstSoThatTheGameKeepsItselfAsItStands) {
+  testing_support::BrickGame play;
+  play.prepare();
+  play.load();
+  play.waitForPiece();
+  const std::string cameIn = play.engine->settings().getString("Kept_BrickInv_12_18");
+  ASSERT_NE(cameIn, "");
+  play.frames(150);  // the timer lifts it two rows
+  EXPECT_EQ(play.engine->settings().getString("Kept_BrickInv_12_18"), cameIn);
+  app::pauseBeforeClosing(*play.engine);
+  const std::string closed = play.engine->settings().getString("Kept_BrickInv_12_18");
+  EXPECT_NE(closed, cameIn);
+  EXPECT_NE(closed.find("\"y\":" + std::to_string(engine::roundToInt(play.piece()->position().y))), std::string::npos)
+      << closed;
 }
 
 }  // namespace
