@@ -43,9 +43,9 @@ engine::DumpValue flags(engine::Engine& engine) {
 
 engine::DumpValue saved(engine::Engine& engine) {
   engine::DumpValue out = engine::DumpValue::record();
-  for (const KeptGameMode& mode : KeptGameModes())
-    if (std::optional<KeptGameSummary> kept = PeekKeptGame(engine, mode.mode))
-      out.set(mode.mode, engine::DumpValue::record().set("difficulty", kept->difficulty).set("score", kept->score));
+  for (const PlayMode& mode : PlayModes())
+    if (std::optional<KeptGameSummary> kept = PeekKeptGame(engine, mode.key))
+      out.set(mode.key, engine::DumpValue::record().set("difficulty", kept->difficulty).set("score", kept->score));
   return out;
 }
 

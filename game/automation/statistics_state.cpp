@@ -7,7 +7,7 @@ namespace game::automation {
 
 engine::DumpValue statistics(engine::Engine& engine) {
   engine::DumpValue modes = engine::DumpValue::record();
-  for (const StatisticsMode& mode : StatisticsModes()) {
+  for (const PlayMode& mode : PlayModes()) {
     const ModeStatistics s = ReadStatistics(engine.settings(), mode);
     if (s.played == 0) continue;
     engine::DumpValue recent = engine::DumpValue::list();

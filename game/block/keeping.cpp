@@ -20,8 +20,8 @@ bool BlockInGame::StandsStill() const { return BlockInGame_bool && sweepsUnderWa
 
 void BlockInGame::KeepGame() {
   if (!StandsStill() || gridWidth() == 0) return;
-  const std::string mode = CurrentKeptGameMode(engine());
-  if (mode.empty()) return;
+  const PlayMode* mode = CurrentPlayMode(engine());
+  if (!mode) return;
   KeptBlockGame kept;
   kept.difficulty = KeptDifficulty(runState(engine()));
   kept.score = score;
@@ -43,7 +43,7 @@ void BlockInGame::KeepGame() {
   kept.spriteIndex = spriteIndex;
   kept.tally = tally;
   kept.random = engine().random().state();
-  game::KeepGame(engine(), mode, WriteKeptBlockGame(kept));
+  game::KeepGame(engine(), mode->key, WriteKeptBlockGame(kept));
 }
 
 bool BlockInGame::ContinueKeptGame() {

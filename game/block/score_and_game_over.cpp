@@ -68,7 +68,7 @@ engine::Task BlockInGame::CheckSpawnInstances_Coroutine() {
 
 void BlockInGame::CheckIsGameOver() {
   if (movesCount == 0 && BlockInGame_bool) {
-    DropKeptGame(engine(), CurrentKeptGameMode(engine()));
+    if (const PlayMode* mode = CurrentPlayMode(engine())) DropKeptGame(engine(), mode->key);
     CoverAndStoreScore(engine(), zaglushka_For_UI, score, tally);
     startSequence(GameOver_Coroutine());
   } else if (movesCount > 0) {

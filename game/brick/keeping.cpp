@@ -38,8 +38,8 @@ bool BrickInvInGame::StandsStill() const {
 
 void BrickInvInGame::KeepGame() {
   if (!StandsStill()) return;
-  const std::string mode = CurrentKeptGameMode(engine());
-  if (mode.empty()) return;
+  const PlayMode* mode = CurrentPlayMode(engine());
+  if (!mode) return;
   const engine::GameObject& piece = *nextTetromino;
   const auto& drive = *piece.getComponent<BrickInvTetromino>();
   KeptBrickGame kept;
@@ -71,7 +71,7 @@ void BrickInvInGame::KeepGame() {
   kept.spriteIndex = spriteIndex;
   kept.tally = tally;
   kept.random = engine().random().state();
-  game::KeepGame(engine(), mode, WriteKeptBrickGame(kept));
+  game::KeepGame(engine(), mode->key, WriteKeptBrickGame(kept));
 }
 
 bool BrickInvInGame::ContinueKeptGame() {

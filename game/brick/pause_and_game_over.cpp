@@ -52,7 +52,7 @@ engine::Task BrickInvInGame::StartNewHiScoreSign() { return ShowNewBestSign(pozd
 
 void BrickInvInGame::GameOver() {
   // Nothing is left to continue, whatever becomes of the hand-over.
-  DropKeptGame(engine(), CurrentKeptGameMode(engine()));
+  if (const PlayMode* mode = CurrentPlayMode(engine())) DropKeptGame(engine(), mode->key);
   brickInvInGame_bool = false;
   // A game can end while paused (its next piece came in as the player paused): it runs on, for
   // the cover hides the resume button and the hand-over's waits count game time.

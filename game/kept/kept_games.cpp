@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_in_game.h"
-#include "game/modes/game_mode.h"
+#include "game/modes/play_modes.h"
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
 #include "game/modes/settings_keys.h"
@@ -32,7 +32,7 @@ std::optional<KeptGameSummary> summaryOf(const std::string& mode, const std::var
 
 // The mode's kept game; nullopt with `problem` said when its record cannot be continued.
 std::optional<KeptGameSummary> summaryOf(engine::Engine& engine, const std::string& mode, std::string& problem) {
-  const KeptGameMode* known = KeptGameModeNamed(mode);
+  const PlayMode* known = PlayModeNamed(mode);
   const std::string record = known ? KeptGameRecord(engine, mode) : "";
   if (record.empty()) return std::nullopt;
   if (known->boardSize == 0)
@@ -65,29 +65,6 @@ void chooseGameType(RunState& run, const std::string& scene) {
 
 }  // namespace
 
-const std::vector<KeptGameMode>& KeptGameModes() {
-  static const std::vector<KeptGameMode> kModes = {
-      {"BrickInv_12_18", scenes::kBrickInv_12_18, false, 0}, {"BrickInv_12_18_Match3", scenes::kBrickInv_12_18, true, 0},
-      {"Block_8_8", scenes::kBlock_8_8, false, 8},           {"Block_8_8_Match3", scenes::kBlock_8_8, true, 8},
-      {"Block_10_10", scenes::kBlock_10_10, false, 10},      {"Block_10_10_Match3", scenes::kBlock_10_10, true, 10},
-      {"Block_12_12", scenes::kBlock_12_12, false, 12},      {"Block_12_12_Match3", scenes::kBlock_12_12, true, 12}};
-  return kModes;
-}
-
-const KeptGameMode* KeptGameModeNamed(std::string_view mode) {
-  for (const KeptGameMode& known : KeptGameModes())
-    if (mode == known.mode) return &known;
-  return nullptr;
-}
-
-std::string CurrentKeptGameMode(engine::Engine& engine) {
-  std::string key = BestScoreKey(engine);
-  const std::string suffix = keys::kPlainBestSuffix;
-  if (key.size() <= suffix.size()) return "";
-  key.resize(key.size() - suffix.size());
-  return key;
-}
-
 void KeepGame(engine::Engine& engine, const std::string& mode, const std::string& record) {
   engine.settings().setString(slotKey(mode), record);
   if (engine.settings().getString(keys::kKeptLast) != mode) engine.settings().setString(keys::kKeptLast, mode);
@@ -103,7 +80,7 @@ std::string KeptGameRecord(engine::Engine& engine, const std::string& mode) {
 
 std::string LastKeptGameMode(engine::Engine& engine) {
   const std::string mode = engine.settings().getString(keys::kKeptLast);
-  if (!KeptGameModeNamed(mode)) return "";
+  if (!PlayModeNamed(mode)) return "";
   return KeptGameRecord(engine, mode).empty() ? "" : mode;
 }
 
@@ -148,7 +125,7 @@ void KeepGameInPlay(engine::Engine& engine) {
 }
 
 void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {
-  const KeptGameMode* known = KeptGameModeNamed(kept.mode);
+  const PlayMode* known = PlayModeNamed(kept.mode);
   if (!known) return;
   RunState& run = runState(engine);
   chooseGameType(run, known->scene);
@@ -160,7 +137,8 @@ void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {
 
 std::string TakeModeToContinue(engine::Engine& engine) {
   std::string mode = std::exchange(runState(engine).continueMode, "");
-  return mode == CurrentKeptGameMode(engine) ? mode : "";
+  const PlayMode* current = CurrentPlayMode(engine);
+  return current && mode == current->key ? mode : "";
 }
 
 void DropUncontinuableGame(engine::Engine& engine, const std::string& mode, const std::string& problem) {

@@ -8,13 +8,12 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "game/kept/kept_block_game.h"
 #include "game/kept/kept_brick_game.h"
+#include "game/modes/play_modes.h"
 
 namespace engine {
 class Engine;
@@ -23,19 +22,6 @@ class Engine;
 namespace game {
 
 struct RunState;
-
-struct KeptGameMode {
-  const char* mode;  // e.g. "Block_10_10_Match3"
-  const char* scene;
-  bool match3;
-  int boardSize;  // the block game's board; 0 for the brick game
-};
-
-// The eight modes, in the main menu's order.
-const std::vector<KeptGameMode>& KeptGameModes();
-const KeptGameMode* KeptGameModeNamed(std::string_view mode);
-// The mode of the run state's game type and variant; "" when no game type is set.
-std::string CurrentKeptGameMode(engine::Engine& engine);
 
 // Stores `record` in the mode's slot and makes it the slot kept last.
 void KeepGame(engine::Engine& engine, const std::string& mode, const std::string& record);

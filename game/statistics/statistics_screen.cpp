@@ -25,9 +25,9 @@ std::string chartCaptionFor(size_t games) {
 
 // The mode the screen opens on (see the header).
 size_t firstMode(engine::Engine& engine) {
-  const auto modes = StatisticsModes();
-  const StatisticsMode* mode = FlaggedStatisticsMode(engine);
-  if (!mode) mode = StatisticsModeOf(runState(engine).statisticsMode);
+  const auto modes = PlayModes();
+  const PlayMode* mode = CurrentPlayMode(engine);
+  if (!mode) mode = PlayModeNamed(runState(engine).statisticsMode);
   if (mode) return size_t(mode - modes.data());
   size_t most = 0;
   int mostPlayed = 0;
@@ -40,6 +40,11 @@ size_t firstMode(engine::Engine& engine) {
 }
 
 }  // namespace
+
+const char* ClearedCaption(const PlayMode& mode) {
+  if (mode.match3) return "Groups cleared";
+  return mode.boardSize > 0 ? "Lines cleared" : "Rows cleared";
+}
 
 std::string TimePlayedText(int seconds) {
   const int hours = seconds / 3600, minutes = seconds % 3600 / 60, rest = seconds % 60;
@@ -55,14 +60,14 @@ void StatisticsScreen::start() {
 }
 
 void StatisticsScreen::Step(int modes) {
-  const int count = static_cast<int>(StatisticsModes().size());
+  const int count = static_cast<int>(PlayModes().size());
   shown_ = static_cast<size_t>(((static_cast<int>(shown_) + modes) % count + count) % count);
-  runState(engine()).statisticsMode = StatisticsModes()[shown_].key;
+  runState(engine()).statisticsMode = PlayModes()[shown_].key;
   Show();
 }
 
 void StatisticsScreen::Show() {
-  const StatisticsMode& mode = StatisticsModes()[shown_];
+  const PlayMode& mode = PlayModes()[shown_];
   const ModeStatistics s = ReadStatistics(engine().settings(), mode);
   setText(modeGame, mode.game);
   setText(modeVariant, mode.match3 ? "Match3" : "Classic");
@@ -75,7 +80,7 @@ void StatisticsScreen::Show() {
   setText(bestText, played ? std::to_string(s.best) : kNone);
   setText(averageText, played ? std::to_string(s.average()) : kNone);
   setText(totalText, std::to_string(s.total));
-  setText(clearedCaption, mode.clearedCaption);
+  setText(clearedCaption, ClearedCaption(mode));
   setText(clearedText, std::to_string(s.cleared));
   setText(timeText, TimePlayedText(s.seconds));
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/text_label.h"
+#include "game/modes/play_modes.h"
 
 namespace game {
 
@@ -35,13 +36,17 @@ class StatisticsScreen : public engine::Component {
   void start() override;
   // The next mode (+1) or the one before (-1); the choice is kept for the run.
   void Step(int modes);
-  // The mode shown, as an index of StatisticsModes().
+  // The mode shown, as an index of PlayModes().
   size_t shownMode() const { return shown_; }
 
  private:
   void Show();
   size_t shown_ = 0;
 };
+
+// What a mode's games clear, as its figures name it: "Lines cleared", "Rows cleared" (Ascendo),
+// "Groups cleared" (Match3).
+const char* ClearedCaption(const PlayMode& mode);
 
 // Time played as the screen says it: "45 s", "12 min 5 s", "3 h 20 min", "150 h".
 std::string TimePlayedText(int seconds);

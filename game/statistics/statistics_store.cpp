@@ -8,14 +8,14 @@
 
 namespace game {
 
-std::string StatisticsKey(const StatisticsMode& mode) { return std::string(mode.key) + keys::kStatisticsSuffix; }
+std::string StatisticsKey(const PlayMode& mode) { return std::string(mode.key) + keys::kStatisticsSuffix; }
 
-ModeStatistics ReadStatistics(const engine::SettingsStore& settings, const StatisticsMode& mode) {
+ModeStatistics ReadStatistics(const engine::SettingsStore& settings, const PlayMode& mode) {
   return StatisticsFromRecord(settings.getString(StatisticsKey(mode)));
 }
 
 void RecordFinishedGame(engine::Engine& engine, int score, const GameTally& tally) {
-  const StatisticsMode* mode = FlaggedStatisticsMode(engine);
+  const PlayMode* mode = CurrentPlayMode(engine);
   if (!mode) return;
   engine::SettingsStore& settings = engine.settings();
   ModeStatistics statistics = ReadStatistics(settings, *mode);

@@ -6,7 +6,7 @@
 
 #include "game/statistics/game_tally.h"
 #include "game/statistics/mode_statistics.h"
-#include "game/statistics/statistics_modes.h"
+#include "game/modes/play_modes.h"
 
 namespace engine {
 class Engine;
@@ -16,9 +16,9 @@ class SettingsStore;
 namespace game {
 
 // The settings key of a mode's record, e.g. "Block_10_10_Match3_Stats".
-std::string StatisticsKey(const StatisticsMode& mode);
+std::string StatisticsKey(const PlayMode& mode);
 // The mode's statistics as stored (none before its first game, sane whatever the store holds).
-ModeStatistics ReadStatistics(const engine::SettingsStore& settings, const StatisticsMode& mode);
+ModeStatistics ReadStatistics(const engine::SettingsStore& settings, const PlayMode& mode);
 // Counts the game just ended in the mode the flags name: its final score and tally. The best is
 // the mode's best score as the menus show it, never below a game counted. The mode becomes the
 // one the statistics screen shows when the flags name none (from the main menu, whose start

@@ -132,11 +132,11 @@ TEST(StatisticsRecord, TheNextGameCountsOnFromWhateverTheStoreHeld) {
     game::runState(*engine).Global_Block_8_8_Game_Bool = true;
     c.store(engine->settings());
     game::RecordFinishedGame(*engine, 40, GameTally{.cleared = 3, .seconds = 12.2});
-    const game::StatisticsMode& mode = *game::StatisticsModeOf("Block_8_8");
+    const game::PlayMode& mode = *game::PlayModeNamed("Block_8_8");
     EXPECT_EQ(game::ReadStatistics(engine->settings(), mode), c.after);
     EXPECT_EQ(game::runState(*engine).statisticsMode, "Block_8_8");
     // Every other mode is untouched.
-    for (const game::StatisticsMode& other : game::StatisticsModes()) {
+    for (const game::PlayMode& other : game::PlayModes()) {
       if (&other == &mode) continue;
       EXPECT_EQ(game::ReadStatistics(engine->settings(), other), ModeStatistics{}) << other.key;
     }

@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/modes/run_state.h"
-#include "game/statistics/statistics_modes.h"
+#include "game/modes/play_modes.h"
 #include "game/statistics/statistics_screen.h"
 #include "support/main_menu_fixture.h"
 #include "support/mode_flags.h"
@@ -30,7 +30,7 @@ struct Screen : MainMenuScene {
     frames(1);
   }
   game::StatisticsScreen& screen() const { return *engine->world().findObjectOfType<game::StatisticsScreen>(); }
-  std::string shownMode() const { return game::StatisticsModes()[screen().shownMode()].key; }
+  std::string shownMode() const { return game::PlayModes()[screen().shownMode()].key; }
   std::string text(const std::string& name) const { return object(name).getComponent<engine::TextLabel>()->text; }
 };
 
@@ -79,11 +79,11 @@ TEST(StatisticsScreen, OpensOnTheGameJustPlayedElseTheModeShownLastElseTheModePl
 
 TEST(StatisticsScreen, TheArrowsStepThroughEveryModeRoundAndRoundAndTheChoiceStaysForTheRun) {
   Screen s;
-  const auto modes = game::StatisticsModes();
+  const auto modes = game::PlayModes();
   for (size_t step = 1; step <= modes.size(); ++step) {
     s.click("b_stats_next_gr");
     EXPECT_EQ(s.shownMode(), modes[step % modes.size()].key);
-    EXPECT_EQ(s.text("cleared_caption"), modes[step % modes.size()].clearedCaption);
+    EXPECT_EQ(s.text("cleared_caption"), game::ClearedCaption(modes[step % modes.size()]));
   }
   s.click("b_stats_previous_gr");
   EXPECT_EQ(s.shownMode(), modes.back().key);
@@ -206,7 +206,7 @@ TEST(StatisticsScreen, TheWayBackLeadsToWhereTheScreenWasOpened) {
     }
     ASSERT_EQ(s.engine->sceneName(), "Statistics");
     const auto& screen = *s.engine->world().findObjectOfType<game::StatisticsScreen>();
-    EXPECT_EQ(game::StatisticsModes()[screen.shownMode()].key, std::string(c.shows));
+    EXPECT_EQ(game::PlayModes()[screen.shownMode()].key, std::string(c.shows));
     if (c.backKey) {
       s.engine->rawInput().keyEvent(engine::Key::Escape, true);
       s.frames(1);

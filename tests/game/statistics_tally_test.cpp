@@ -123,7 +123,7 @@ TEST(GameTally, EveryGameCountsItsClearsAndTimeAndItsEndWritesTheRecordBeforeThe
     game.end();
     ASSERT_FALSE(game.running);
     EXPECT_EQ(game.engine.sceneName(), scene) << "the game over screen comes later";
-    const game::StatisticsMode& mode = *game::StatisticsModeOf(c.mode);
+    const game::PlayMode& mode = *game::PlayModeNamed(c.mode);
     game::ModeStatistics expected;
     expected.played = 1;
     expected.best = expected.total = c.score;
