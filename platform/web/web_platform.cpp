@@ -30,19 +30,65 @@ EM_JS(void, tilvora_canvas_origin, (double* left, double* top), {
 });
 
 // Browsers let sound start only from the player's own gesture, and count a finished touch,
-// a click or a key as one (not the start of a touch): every suspended sound output is resumed
-// on those, for as long as the page runs, since the output may open after the first of them.
+// a click or a key as one (not the start of a touch). The output opens inside the first of them
+// (WebPlatform::openAudioOutput); a sound output that the system suspends later (a call, the
+// app in the background) is resumed on the next, for as long as the page runs.
 EM_JS(void, tilvora_resume_audio_on_gestures, (), {
   var resume = function() {
     if (typeof AL === 'undefined') return;
     for (var id in AL.contexts) {
       var audio = AL.contexts[id].audioCtx;
-      if (audio.state === 'suspended') audio.resume();
+      if (audio.state !== 'running' && audio.state !== 'closed') audio.resume();
     }
   };
   ['touchend', 'click', 'keydown'].forEach(function(type) {
     document.addEventListener(type, resume, true);
   });
+});
+
+// The browser's back (a phone's back gesture, the back button) is the game's back key. An entry
+// of the page's own stands on top of its history, so that a back lands on the page instead of
+// leaving it; once the game has had that back, the entry goes on top again, unless the game
+// handed the back to the browser (the main menu), which then goes back past the page.
+// Browsers honour such an entry only when the player has touched the page since it was added,
+// so a missing one is put back at each gesture too.
+EM_JS(void, tilvora_listen_for_back, (), {
+  var guarded = function() { return history.state !== null && history.state.tilvoraBack === true; };
+  var guard = function() { if (!guarded()) history.pushState({tilvoraBack: true}, ''); };
+  Module.tilvoraBack = {
+    arrived: 0,        // backs since the last frame
+    delivered: false,  // the game has one this frame
+    leaves: false,     // and handed it to the browser
+    settle: function() {
+      if (!this.delivered) return;
+      this.delivered = false;
+      if (this.leaves) history.back();
+      else guard();
+      this.leaves = false;
+    },
+  };
+  ['touchend', 'click', 'keydown'].forEach(function(type) {
+    document.addEventListener(type, guard, true);
+  });
+  window.addEventListener('popstate', function() {
+    if (!guarded()) Module.tilvoraBack.arrived++;
+  });
+});
+
+// The backs that arrived since the last frame (the one before is settled first).
+EM_JS(int, tilvora_take_backs, (), {
+  var back = Module.tilvoraBack;
+  back.settle();
+  var arrived = back.arrived;
+  back.arrived = 0;
+  back.delivered = arrived > 0;
+  return arrived;
+});
+
+// The game hands the back to the browser: only a back that came from the browser leaves the
+// page (Escape on a keyboard does not).
+EM_JS(void, tilvora_leave_by_back, (), {
+  if (Module.tilvoraBack.delivered) Module.tilvoraBack.leaves = true;
 });
 
 // A web page in a new tab; false for any other scheme or when the browser blocked it.
@@ -166,6 +212,7 @@ WebPlatform::WebPlatform() {
   emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, onContextLost);
   emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, onContextRestored);
   tilvora_resume_audio_on_gestures();
+  tilvora_listen_for_back();
 }
 
 WebPlatform::~WebPlatform() {
@@ -196,6 +243,7 @@ EM_BOOL WebPlatform::onMouse(int type, const EmscriptenMouseEvent* event, void* 
     return EM_FALSE;
   }
   if (event->button != 0) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) platform.openAudioOutput();
   // A press counts on the canvas only; its release counts wherever the mouse is by then.
   bool onCanvas = position.x >= 0 && position.y >= 0 && position.x <= platform.size_.x &&
                   position.y <= platform.size_.y;
@@ -211,6 +259,7 @@ EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* event, void* 
   Event::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Event::FingerDown
                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Event::FingerMove
                                                           : Event::FingerUp;
+  if (type == EMSCRIPTEN_EVENT_TOUCHEND) platform.openAudioOutput();
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event->touches[i];
     if (!touch.isChanged) continue;
@@ -223,6 +272,7 @@ EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* event, void* 
 
 // Only the game's keys are kept from the page (the arrows would scroll it).
 EM_BOOL WebPlatform::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) static_cast<WebPlatform*>(self)->openAudioOutput();
   std::optional<Key> key = gameKey(event->key);
   if (!key) return EM_FALSE;
   if (!event->repeat) {
@@ -256,6 +306,10 @@ bool WebPlatform::pumpEvents(Engine& engine) {
   // between two frames is in effect before any of the browser's events of that wait.
   scriptedInput_.deliverTo(engine);
   RawInput& input = engine.rawInput();
+  for (int backs = tilvora_take_backs(); backs > 0; --backs) {
+    input.keyEvent(Key::Escape, true);
+    input.keyEvent(Key::Escape, false);
+  }
   for (const Event& event : events_) {
     switch (event.kind) {
       case Event::PointerDown:
@@ -434,17 +488,28 @@ void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
 
 // ---- audio ----------------------------------------------------------------------------------
 
-bool WebPlatform::startAudio(Mixer& mixer) {
-  stopAudio();
+// Called from inside the player's gestures: the browser's sound output (its audio context) is
+// made there, so that it starts playing, even before the game has a sound to play.
+void WebPlatform::openAudioOutput() {
+  if (audioContext_ || audioUnavailable_) return;
   audioDevice_ = alcOpenDevice(nullptr);
   if (audioDevice_) audioContext_ = alcCreateContext(audioDevice_, nullptr);
   if (!audioContext_) {
     std::fprintf(stderr, "tilvora: no sound output in this browser; playing on silently\n");
     if (audioDevice_) alcCloseDevice(audioDevice_);
     audioDevice_ = nullptr;
-    return false;
+    audioUnavailable_ = true;
+    return;
   }
   alcMakeContextCurrent(audioContext_);
+}
+
+// The game's first sound: the output opened by a gesture plays the mixer (opened here when no
+// gesture came first, as with the automation protocol's taps).
+bool WebPlatform::startAudio(Mixer& mixer) {
+  if (mixer_) return mixer_ == &mixer;
+  openAudioOutput();
+  if (!audioContext_) return false;
   mixer_ = &mixer;
   floatAudio_ = alIsExtensionPresent("AL_EXT_float32");
   alGenSources(1, &audioSource_);
@@ -492,9 +557,11 @@ void WebPlatform::refillAudio() {
 
 void WebPlatform::stopAudio() {
   if (!audioContext_) return;
-  alSourceStop(audioSource_);
-  alDeleteSources(1, &audioSource_);
-  alDeleteBuffers(ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  if (mixer_) {
+    alSourceStop(audioSource_);
+    alDeleteSources(1, &audioSource_);
+    alDeleteBuffers(ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  }
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(audioContext_);
   alcCloseDevice(audioDevice_);
@@ -512,7 +579,9 @@ SystemServices WebPlatform::services() const {
     int how = tilvora_share(request.subject.c_str(), request.text.c_str());
     return how == 2 ? "Copied to the clipboard" : "";
   };
-  return SystemServices(openLink, share);
+  // A page cannot close itself: the way out of the main menu is the browser's back.
+  auto leave = [] { tilvora_leave_by_back(); };
+  return SystemServices(openLink, share, leave);
 }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 // The browser backend: the page's portrait canvas (id "canvas") drawn with WebGL 2.
 //
 // Supports: touch (the first finger down drives the pointer, others only count), the mouse's
-// left button as a single touch, the arrow keys and Escape, the tab hidden and shown as the
-// game's pause, the window's blur and focus as its focus, textured triangles with straight-alpha
-// blending and linear filtering, float stereo sound from the engine's mixer through the
-// browser's OpenAL (fed once a frame), web links in a new tab, shares through the system's
-// share sheet or else the clipboard, and a WebGL context the browser takes away and gives back
-// (nothing is drawn meanwhile; then the pipeline and textures are made again).
+// left button as a single touch, the arrow keys and Escape, the browser's back (a phone's back
+// gesture) as the back key, with the main menu's way out left to the browser, the tab hidden
+// and shown as the game's pause, the window's blur and focus as its focus, textured triangles
+// with straight-alpha blending and linear filtering, float stereo sound from the engine's mixer
+// through the browser's OpenAL (opened inside the player's first gesture, fed once a frame),
+// web links in a new tab, shares through the system's share sheet or else the clipboard, and a
+// WebGL context the browser takes away and gives back (nothing is drawn meanwhile; then the
+// pipeline and textures are made again).
 // Does not support: a screen size that changes while the game runs (the canvas's drawing size
 // is fixed when the platform starts; the page scales the canvas to the window), screenshots
 // (the browser takes its own), store-app links (answer false so the game falls back to the web
@@ -84,6 +86,7 @@ class WebPlatform final : public engine::Platform {
 
   engine::Vec2 toPixels(long cssX, long cssY) const;
   void setPaused(engine::Engine& engine, bool paused);
+  void openAudioOutput();
   unsigned upload(const engine::TextureStore& textures, uint32_t id);
   void createPipeline();
   void fillAudioBuffer(ALuint buffer);
@@ -107,6 +110,7 @@ class WebPlatform final : public engine::Platform {
   ALuint audioSource_ = 0;
   std::array<ALuint, 4> audioBuffers_{};
   bool floatAudio_ = false;
+  bool audioUnavailable_ = false;  // the browser gave no output: not asked again
   std::vector<float> mixed_;
   std::vector<int16_t> converted_;
 };
