@@ -171,7 +171,8 @@ void Engine::deliverSystemEvents() {
         else if (event.kind == SystemEvent::Focus) c->onApplicationFocus(event.value);
         else c->onScreenSizeChanged(event.size);
       } catch (...) {
-        handleFailure("a pause, focus or screen size handler", std::current_exception());
+        handleFailure(event.kind == SystemEvent::ScreenSize ? "a screen size handler" : "a pause or focus handler",
+                      std::current_exception());
       }
     }
   }
