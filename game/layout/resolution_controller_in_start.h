@@ -13,7 +13,7 @@ namespace game {
 class ResolutionControllerInStart : public engine::Component {
  public:
   engine::Ref<engine::Camera> mainCamera;  // the menu's camera (set in the scene)
-  float screenWidth = 0;                   // pixels, measured at creation
+  float screenWidth = 0;                   // pixels, as the fit last measured
   float screenHeight = 0;
   float aspectRatio = 0;                   // width / height
 
