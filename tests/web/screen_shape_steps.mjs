@@ -121,6 +121,14 @@ export async function turnSteps(browser, url, { check, screenshot, summary, drag
   check(Math.abs(menuCamera - 16.3333) < 1e-3, `t: turned upright the main menu is not laid out for a very tall phone (camera ${menuCamera})`);
   await screenshot(launched, 'launch-sideways-turned-upright');
   await sideways.close();
+
+  // A desktop browser's wide window (a mouse, no touch): the 9:16 box and no notice.
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const wide = await GamePage.open(desktop, url);
+  shape = await pageShape(wide);
+  check(sharp(shape) && !shape.notice && shape.height === 800 && shape.width === 450,
+        `t: a desktop's wide window: ${describe(shape)}, notice ${shape.notice}`);
+  await desktop.close();
 }
 
 // Notches and the home indicator: with the insets of a phone's notch (top) and home indicator
