@@ -29,6 +29,18 @@ EM_JS(void, tilvora_canvas_origin, (double* left, double* top), {
   HEAPF64[top >> 3] = rect.top;
 });
 
+// Whether the page asks the player to turn a sideways phone upright (its notice shows).
+EM_JS(int, tilvora_turned_sideways, (), {
+  var notice = document.getElementById('turn');
+  return notice && !notice.hidden ? 1 : 0;
+});
+
+// The page around the canvas (the bars beside a 9:16 box, the safe areas' strips) in the colour
+// the game clears to.
+EM_JS(void, tilvora_set_page_background, (int red, int green, int blue), {
+  document.body.style.background = 'rgb(' + red + ',' + green + ',' + blue + ')';
+});
+
 // Browsers let sound start only from the player's own gesture, and count a finished touch,
 // a click or a key as one (not the start of a touch). The output opens inside the first of them
 // (WebPlatform::openAudioOutput); a sound output that the system suspends later (a call, the
@@ -54,7 +66,7 @@ EM_JS(void, tilvora_resume_audio_on_gestures, (), {
 // so a missing one is put back at each gesture too.
 EM_JS(void, tilvora_listen_for_back, (), {
   var guarded = function() { return history.state !== null && history.state.tilvoraBack === true; };
-  var guard = function() { if (!guarded()) history.pushState({tilvoraBack: true}, ''); };
+  var guard = function() { if (!guarded()) history.pushState({tilvoraBack: true}, ""); };
   Module.tilvoraBack = {
     arrived: 0,        // backs since the last frame
     delivered: false,  // the game has one this frame
@@ -171,18 +183,23 @@ GLuint compile(GLenum kind, const char* source) {
   return shader;
 }
 
+// The canvas's size on the page in real pixels: its CSS size (whole CSS pixels, as the page
+// sets it) times the device's pixels a CSS pixel.
+Vec2 canvasPixels() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  double ratio = emscripten_get_device_pixel_ratio();
+  return {float(std::max(1L, std::lround(cssWidth * ratio))), float(std::max(1L, std::lround(cssHeight * ratio)))};
+}
+
 }  // namespace
 
 namespace platform {
 
 WebPlatform::WebPlatform() {
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  double ratio = emscripten_get_device_pixel_ratio();
-  int width = std::max(1, int(std::lround(cssWidth * ratio)));
-  int height = std::max(1, int(std::lround(cssHeight * ratio)));
-  emscripten_set_canvas_element_size(kCanvas, width, height);
-  size_ = {float(width), float(height)};
+  size_ = canvasPixels();
+  emscripten_set_canvas_element_size(kCanvas, int(size_.x), int(size_.y));
+  sideways_ = tilvora_turned_sideways() != 0;
 
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -330,24 +347,47 @@ bool WebPlatform::pumpEvents(Engine& engine) {
       case Event::FingerMove: fingers_.move(input, event.finger, event.position); break;
       case Event::FingerUp: fingers_.up(input, event.finger, event.position); break;
       case Event::KeyChange: input.keyEvent(event.key, event.on); break;
-      case Event::Visibility: setPaused(engine, event.on); break;
+      case Event::Visibility:
+        hidden_ = event.on;
+        tellPause(engine);
+        break;
       case Event::Focus:
-        // The engine lets go of everything held; the fingers down are forgotten with it.
-        if (!event.on) fingers_.forget();
-        engine.notifyFocus(event.on);
+        windowFocused_ = event.on;
+        tellFocus(engine);
         break;
     }
   }
   events_.clear();
+  sideways_ = tilvora_turned_sideways() != 0;
+  tellPause(engine);
+  tellFocus(engine);
+  followCanvasSize(engine);
   refillAudio();
   return true;
 }
 
-// A hidden tab pauses; the game hears each change once.
-void WebPlatform::setPaused(Engine& engine, bool paused) {
+void WebPlatform::tellPause(Engine& engine) {
+  const bool paused = hidden_ || sideways_;
   if (paused == paused_) return;
   paused_ = paused;
   engine.notifyPause(paused);
+}
+
+void WebPlatform::tellFocus(Engine& engine) {
+  const bool focused = windowFocused_ && !contextLost_;
+  if (focused == focused_) return;
+  focused_ = focused;
+  // The engine lets go of everything held; the fingers down are forgotten with it.
+  if (!focused) fingers_.forget();
+  engine.notifyFocus(focused);
+}
+
+void WebPlatform::followCanvasSize(Engine& engine) {
+  const Vec2 size = canvasPixels();
+  if (size == size_) return;
+  size_ = size;
+  emscripten_set_canvas_element_size(kCanvas, int(size_.x), int(size_.y));
+  engine.notifyScreenSize(size_);
 }
 
 // ---- drawing --------------------------------------------------------------------------------
@@ -459,6 +499,11 @@ unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
 
 void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
   if (contextLost_) return;
+  if (!(list.clearColor == pageBackground_)) {
+    pageBackground_ = list.clearColor;
+    auto byte = [](float channel) { return int(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    tilvora_set_page_background(byte(list.clearColor.r), byte(list.clearColor.g), byte(list.clearColor.b));
+  }
   glViewport(0, 0, GLsizei(size_.x), GLsizei(size_.y));
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -8,6 +8,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { GamePage, launchChromium, phoneContext, serve } from './tilvora_page.mjs';
+import { lostPictureSteps, safeAreaSteps, turnSteps } from './screen_shape_steps.mjs';
 
 const webBuild = path.resolve(process.argv[2] ?? 'build-web');
 const shots = path.join(webBuild, 'browser-test');
@@ -278,6 +279,10 @@ try {
   const context = await phoneSteps(browser, server.url);
   await context.close();
   await backKey(browser, server.url);
+  const shapeTools = { check, screenshot, summary, dragFirstTrayPiece, squareDeals: kSquareDeals, patienceMs: kPatienceMs };
+  await turnSteps(browser, server.url, shapeTools);
+  await safeAreaSteps(browser, server.url, shapeTools);
+  await lostPictureSteps(browser, server.url, shapeTools);
   await timing(browser, server.url);
   await missingAssets(browser, server.url);
 } catch (error) {
