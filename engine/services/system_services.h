@@ -1,13 +1,15 @@
-// What the game asks of the phone's system: opening links and sharing text.
+// What the game asks of the phone's system: opening links, sharing text and short vibrations.
 //
 // Every call is also recorded while recording is on (headless and tests), so tests and the automation protocol can see what was asked.
 // A backend says how it carries them out (the desktop opens links in the browser and copies a
 // share to the clipboard with a short notice on screen; headless only records, a share also as
-// the phone's intent calls).
+// the phone's intent calls). A vibration goes to the backend's vibrator where it has one (none:
+// nothing happens) and is recorded for tests alone: the automation protocol never answers it.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,8 @@ class SystemServices {
   using LinkOpener = std::function<bool(const std::string& link)>;
   // How the backend shares text; answers a short notice to show on screen, or "".
   using Sharer = std::function<std::string(const ShareRequest& share)>;
+  // How the backend makes the device vibrate once for that many milliseconds.
+  using Vibrator = std::function<void(int milliseconds)>;
 
   SystemServices() = default;
   SystemServices(LinkOpener opener, Sharer sharer);
@@ -38,6 +42,11 @@ class SystemServices {
   // Records the eight intent calls of a phone's share, in the order the phone makes them.
   void recordAndroidShareIntent(const ShareRequest& share);
 
+  // Gives the backend's way to vibrate; without one, vibrate() only records.
+  void setVibrator(Vibrator vibrator) { vibrator_ = std::move(vibrator); }
+  // One vibration of that many milliseconds, where the device can vibrate.
+  void vibrate(int milliseconds);
+
   // Whether links, shares and intent calls are kept for the automation protocol.
   void setRecording(bool records) { records_ = records; }
   // The notice of the last share, once, or "".
@@ -45,15 +54,19 @@ class SystemServices {
   std::vector<std::string> takeLinks();
   std::vector<ShareRequest> takeShares();
   std::vector<std::string> takeIntentCalls();
+  // The vibrations asked for since the last call, in milliseconds, oldest first.
+  std::vector<int> takeVibrations();
 
  private:
   void recordIntentCall(std::string call);
 
   LinkOpener opener_;
   Sharer sharer_;
+  Vibrator vibrator_;
   std::vector<std::string> links_;
   std::vector<ShareRequest> shares_;
   std::vector<std::string> intentCalls_;
+  std::vector<int> vibrations_;
   std::string notice_;
   bool recordsShareIntents_ = false;
   bool records_ = true;

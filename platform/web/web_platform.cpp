@@ -70,6 +70,16 @@ EM_JS(int, tilvora_share, (const char* subject, const char* text), {
   return 0;
 });
 
+// A phone's browser vibrates; one without the call (a desktop's, Safari) or that refuses it
+// (before the player's first tap) simply does not.
+EM_JS(void, tilvora_vibrate, (int milliseconds), {
+  if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function') return;
+  try {
+    navigator.vibrate(milliseconds);
+  } catch (e) {
+  }
+});
+
 std::optional<Key> gameKey(const char* key) {
   std::string name(key);
   if (name == "ArrowLeft") return Key::Left;
@@ -512,7 +522,9 @@ SystemServices WebPlatform::services() const {
     int how = tilvora_share(request.subject.c_str(), request.text.c_str());
     return how == 2 ? "Copied to the clipboard" : "";
   };
-  return SystemServices(openLink, share);
+  SystemServices services(openLink, share);
+  services.setVibrator([](int milliseconds) { tilvora_vibrate(milliseconds); });
+  return services;
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 // game's pause, the window's blur and focus as its focus, textured triangles with straight-alpha
 // blending and linear filtering, float stereo sound from the engine's mixer through the
 // browser's OpenAL (fed once a frame), web links in a new tab, shares through the system's
-// share sheet or else the clipboard, and a WebGL context the browser takes away and gives back
+// share sheet or else the clipboard, vibration where the browser has it, and a WebGL context the browser takes away and gives back
 // (nothing is drawn meanwhile; then the pipeline and textures are made again).
 // Does not support: a screen size that changes while the game runs (the canvas's drawing size
 // is fixed when the platform starts; the page scales the canvas to the window), screenshots
