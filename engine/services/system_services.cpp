@@ -15,12 +15,18 @@ std::string SystemServices::takeNotice() { return std::exchange(notice_, {}); }
 std::vector<std::string> SystemServices::takeLinks() { return std::exchange(links_, {}); }
 std::vector<ShareRequest> SystemServices::takeShares() { return std::exchange(shares_, {}); }
 std::vector<std::string> SystemServices::takeIntentCalls() { return std::exchange(intentCalls_, {}); }
+std::vector<int> SystemServices::takeVibrations() { return std::exchange(vibrations_, {}); }
 
 void SystemServices::recordIntentCall(std::string call) { intentCalls_.push_back(std::move(call)); }
 
 bool SystemServices::openLink(const std::string& link) {
   if (records_) links_.push_back(link);
   return opener_ ? opener_(link) : false;
+}
+
+void SystemServices::vibrate(int milliseconds) {
+  if (records_) vibrations_.push_back(milliseconds);
+  if (vibrator_) vibrator_(milliseconds);
 }
 
 SystemServices SystemServices::headless() {

@@ -1,14 +1,16 @@
-// What the game asks of the phone's system: opening links, sharing text, and leaving the app
-// where only the system can end it.
+// What the game asks of the phone's system: opening links, sharing text, short vibrations, and
+// leaving the app where only the system can end it.
 //
 // Every call is also recorded while recording is on (headless and tests), so tests and the automation protocol can see what was asked.
 // A backend says how it carries them out (the desktop opens links in the browser and copies a
 // share to the clipboard with a short notice on screen; headless only records, a share also as
-// the phone's intent calls).
+// the phone's intent calls). A vibration goes to the backend's vibrator where it has one (none:
+// nothing happens) and is recorded for tests alone: the automation protocol never answers it.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,7 +27,8 @@ class SystemServices {
   using LinkOpener = std::function<bool(const std::string& link)>;
   // How the backend shares text; answers a short notice to show on screen, or "".
   using Sharer = std::function<std::string(const ShareRequest& share)>;
-
+  // How the backend makes the device vibrate once for that many milliseconds.
+  using Vibrator = std::function<void(int milliseconds)>;
   // How the backend hands the player's way out to the system, where the app cannot end itself:
   // a page in a browser is left by the browser's own back, never closed by the game.
   using Leaver = std::function<void()>;
@@ -47,6 +50,11 @@ class SystemServices {
   // Records the eight intent calls of a phone's share, in the order the phone makes them.
   void recordAndroidShareIntent(const ShareRequest& share);
 
+  // Gives the backend's way to vibrate; without one, vibrate() only records.
+  void setVibrator(Vibrator vibrator) { vibrator_ = std::move(vibrator); }
+  // One vibration of that many milliseconds, where the device can vibrate.
+  void vibrate(int milliseconds);
+
   // Whether links, shares and intent calls are kept for the automation protocol.
   void setRecording(bool records) { records_ = records; }
   // The notice of the last share, once, or "".
@@ -54,6 +62,8 @@ class SystemServices {
   std::vector<std::string> takeLinks();
   std::vector<ShareRequest> takeShares();
   std::vector<std::string> takeIntentCalls();
+  // The vibrations asked for since the last call, in milliseconds, oldest first.
+  std::vector<int> takeVibrations();
 
  private:
   void recordIntentCall(std::string call);
@@ -61,9 +71,11 @@ class SystemServices {
   LinkOpener opener_;
   Sharer sharer_;
   Leaver leaver_;
+  Vibrator vibrator_;
   std::vector<std::string> links_;
   std::vector<ShareRequest> shares_;
   std::vector<std::string> intentCalls_;
+  std::vector<int> vibrations_;
   std::string notice_;
   bool recordsShareIntents_ = false;
   bool records_ = true;

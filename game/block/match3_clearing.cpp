@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/block/board_snapshot.h"
+#include "game/haptics/vibration.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -74,6 +75,7 @@ void BlockInGame::FindWhatToDelete() {
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());
   if (soundController) soundController->Play_Block_Move();
+  Vibrate(engine(), Pulse::Placement);
   ShowNewHiScoreSign();
   if (globalX > 0) startSequence(CheckSpawnInstances_Coroutine());
 }
@@ -95,6 +97,7 @@ engine::Task BlockInGame::DeleteAllMinosInGroup_Coroutine(std::vector<engine::Ob
   startSequence(ScoreScale());
   ShowNewHiScoreSign();
   if (soundController) soundController->Play_LineDelete();
+  Vibrate(engine(), Pulse::Clear);
   co_await engine::NextFrame{};
   IsFindWhatToDelete = false;
   startSequence(Check_For_Error_Minos_Coroutine());

@@ -7,6 +7,7 @@
 #include "game/block/landing.h"
 #include "game/board/brick_inv_mino.h"
 #include "game/board/settled_cell.h"
+#include "game/haptics/vibration.h"
 #include "game/hud/sign_fit.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
@@ -32,6 +33,7 @@ void BlockInGame::Place(engine::GameObject& piece) {
     tally.cleared += numberOfRowsThisTurn;
     bool lines = IsFullRowAtBool || IsFullStolbAtBool;
     if (!lines && soundController) soundController->Play_Block_Move();
+    if (!lines) Vibrate(engine(), Pulse::Placement);
     // Otherwise the clearing, or the new deal, starts the moves check when it is over.
     if (!lines && DelCount == 0 && globalX > 0) startSequence(CheckSpawnInstances_Coroutine());
     UpdateScore();

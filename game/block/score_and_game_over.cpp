@@ -7,6 +7,7 @@
 #include "game/block/block_in_game.h"
 #include "game/block/board_snapshot.h"
 #include "game/block/piece_places.h"
+#include "game/haptics/vibration.h"
 #include "game/hud/score_feedback.h"
 #include "game/kept/kept_games.h"
 #include "game/sound/sound_controller.h"
@@ -27,6 +28,7 @@ void BlockInGame::UpdateScore() {
   }
   if (numberOfRowsThisTurn > 0 && soundController)
     soundController->Play_LineDelete();
+  if (numberOfRowsThisTurn > 0) Vibrate(engine(), Pulse::Clear);
   if (scoreHud) scoreHud->text = std::to_string(score);
   startSequence(ScoreScale());
   ShowNewHiScoreSign();
@@ -70,6 +72,7 @@ void BlockInGame::CheckIsGameOver() {
   if (movesCount == 0 && BlockInGame_bool) {
     if (const PlayMode* mode = CurrentPlayMode(engine())) DropKeptGame(engine(), mode->key);
     CoverAndStoreScore(engine(), zaglushka_For_UI, score, tally);
+    Vibrate(engine(), Pulse::GameOver);
     startSequence(GameOver_Coroutine());
   } else if (movesCount > 0) {
     if (zaglushka_For_UI) zaglushka_For_UI->setActive(false);

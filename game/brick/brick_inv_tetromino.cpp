@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
 #include "game/brick/brick_inv_in_game.h"
+#include "game/haptics/vibration.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
 
@@ -141,6 +142,7 @@ void BrickInvTetromino::MoveUp() {
     piece.setLocalPosition(at);
     landed = true;
     if (soundController) soundController->Play_Brick_Land();
+    Vibrate(engine(), Pulse::Landing);
     startSequence(DestroyTetromino_Coroutine());
   }
   fall = static_cast<float>(engine().time().time);

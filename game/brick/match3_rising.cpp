@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "game/board/brick_inv_mino.h"
 #include "game/brick/brick_inv_in_game.h"
+#include "game/haptics/vibration.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
@@ -95,6 +96,7 @@ void BrickInvInGame::DeleteAllMinosInGroup(const std::vector<engine::ObjectRef>&
   ShowNewHiScoreSign();
   Update_Level_Speed();
   if (soundController) soundController->Play_LineDelete();
+  Vibrate(engine(), Pulse::Clear);
 }
 
 void BrickInvInGame::DeleteMino(engine::GameObject& mino) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "game/game_over/game_over_hand_over.h"
 #include "game/brick/brick_inv_in_game.h"
+#include "game/haptics/vibration.h"
 #include "game/hud/score_feedback.h"
 #include "game/kept/kept_games.h"
 
@@ -58,6 +59,7 @@ void BrickInvInGame::GameOver() {
   // the cover hides the resume button and the hand-over's waits count game time.
   if (isPaused) ResumeGame();
   CoverAndStoreScore(engine(), zaglushka_For_UI, score, tally);
+  Vibrate(engine(), Pulse::GameOver);
   startSequence(GameOver_Coroutine());
 }
 

@@ -7,6 +7,7 @@
 #include "game/board/brick_inv_mino.h"
 #include "game/board/settled_cell.h"
 #include "game/brick/brick_inv_in_game.h"
+#include "game/haptics/vibration.h"
 #include "game/pieces/removal_effect.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
@@ -118,6 +119,7 @@ void BrickInvInGame::UpdateScore() {
   ShowNewHiScoreSign();
   numberOfRowsThisTurn = 0;
   if (soundController) soundController->Play_LineDelete();
+  Vibrate(engine(), Pulse::Clear);
 }
 
 void BrickInvInGame::MoveAllRowsDown() {

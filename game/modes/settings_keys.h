@@ -11,6 +11,9 @@
 //   AgreeDate                        string   agree button               nothing (a record)
 //   SymbolsOn                        integer  "Symbols" switch, 1 on,    "Symbols" switch at
 //                                             0 off                      main menu start-up
+//   VibrationOn                      integer  "Vibration" switch, 1 on,  the switch, and every
+//                                             0 off; never written       vibration (game/haptics);
+//                                             until first switched       missing reads as on
 //   Kept_<mode>, for each mode       string   the game, at each point    the main menu's
 //     Block_8_8, Block_8_8_Match3, ...        it stands still; "" once   Continue button, the
 //     BrickInv_12_18_Match3 (a kept           it has ended               game it continues
@@ -20,7 +23,7 @@
 //   <game>_Stats, <game>_Match3_Stats        the end of every game      statistics screen,
 //     for the same four games (text; the statistics of that game and     the automation dump
 //     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
-// A key never written reads 0 (or ""). The game never deletes a key.
+// A key never written reads 0 (or ""), VibrationOn alone 1. The game never deletes a key.
 #pragma once
 
 namespace game::keys {
@@ -38,6 +41,7 @@ inline constexpr const char* kRateCount = "RateCount";
 inline constexpr const char* kAgreeCount = "AgreeCount";
 inline constexpr const char* kAgreeDate = "AgreeDate";
 inline constexpr const char* kSymbolsOn = "SymbolsOn";
+inline constexpr const char* kVibrationOn = "VibrationOn";
 inline constexpr const char* kKeptGamePrefix = "Kept_";
 inline constexpr const char* kKeptLast = "KeptLast";
 

@@ -68,6 +68,7 @@ SdlPlatform::SdlPlatform(const Options& options) {
     SDL_Quit();
     throw error;
   }
+  rumble_ = std::make_unique<SdlRumble>();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -76,6 +77,7 @@ SdlPlatform::~SdlPlatform() {
     if (u.texture) SDL_DestroyTexture(u.texture);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+  rumble_.reset();
   SDL_Quit();
 }
 
@@ -350,7 +352,9 @@ SystemServices SdlPlatform::services() const {
   auto copyToClipboard = [](const ShareRequest& share) -> std::string {
     return SDL_SetClipboardText(share.text.c_str()) == 0 ? "Copied to the clipboard" : "";
   };
-  return SystemServices(openLink, copyToClipboard);
+  SystemServices services(openLink, copyToClipboard);
+  services.setVibrator([rumble = rumble_.get()](int milliseconds) { rumble->pulse(milliseconds); });
+  return services;
 }
 
 engine::Calendar SdlPlatform::calendar() const { return systemCalendar; }

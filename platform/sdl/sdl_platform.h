@@ -6,8 +6,8 @@
 // pause notifications, textured triangles with
 // straight-alpha blending and linear filtering, PNG screenshots of the last presented frame,
 // float stereo audio from the engine's mixer, links opened in the browser and shares copied to
-// the clipboard.
-// Does not support: resizing the window, gamepads, text entry, more than one pointer for the
+// the clipboard, and vibration as a game controller's rumble (sdl_rumble.h).
+// Does not support: resizing the window, gamepads as controls, text entry, more than one pointer for the
 // game (extra fingers only count), and store-app links (a desktop has
 // no store app; openLink answers false so the game falls back to the web page).
 //
@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/core/math.h"
 #include "engine/input/fingers.h"
 #include "engine/platform/platform.h"
+#include "platform/sdl/sdl_rumble.h"
 
 namespace platform {
 
@@ -77,7 +79,8 @@ class SdlPlatform final : public engine::Platform {
   void stopAudioOutOfSight();
 
   // Opens web links (http, https) in the browser, any other scheme answers false; copies a
-  // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard".
+  // share's text (not its subject) to the clipboard, with the notice "Copied to the clipboard";
+  // vibrates through the rumble, which must outlive the engine given these services.
   SystemServices services() const override;
   // The system's local time.
   engine::Calendar calendar() const override;
@@ -116,6 +119,7 @@ class SdlPlatform final : public engine::Platform {
   bool presentedOnce_ = false;
   engine::Fingers fingers_;
   bool paused_ = false;
+  std::unique_ptr<SdlRumble> rumble_;
 };
 
 }  // namespace platform

@@ -128,6 +128,16 @@ EM_JS(int, tilvora_share, (const char* subject, const char* text), {
   return 0;
 });
 
+// A phone's browser vibrates; one without the call (a desktop's, Safari) or that refuses it
+// (before the player's first tap) simply does not.
+EM_JS(void, tilvora_vibrate, (int milliseconds), {
+  if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function') return;
+  try {
+    navigator.vibrate(milliseconds);
+  } catch (e) {
+  }
+});
+
 std::optional<Key> gameKey(const char* key) {
   std::string name(key);
   if (name == "ArrowLeft") return Key::Left;
@@ -626,7 +636,9 @@ SystemServices WebPlatform::services() const {
   };
   // A page cannot close itself: the way out of the main menu is the browser's back.
   auto leave = [] { tilvora_leave_by_back(); };
-  return SystemServices(openLink, share, leave);
+  SystemServices services(openLink, share, leave);
+  services.setVibrator([](int milliseconds) { tilvora_vibrate(milliseconds); });
+  return services;
 }
 
 }  // namespace platform

@@ -9,10 +9,11 @@
 // in real pixels, and the engine hears the new screen size), textured triangles with
 // straight-alpha blending and linear filtering, float stereo sound from the engine's mixer
 // through the browser's OpenAL (opened inside the player's first gesture, fed once a frame),
-// web links in a new tab, shares through the system's share sheet or else the clipboard, and a
-// WebGL context the browser takes away and gives back (the game loses its focus meanwhile and
-// the page runs none of its frames, see pictureLost(); then the pipeline and textures are made
-// again). The page's background takes the colour the game clears to.
+// web links in a new tab, shares through the system's share sheet or else the clipboard,
+// vibration where the browser has it, and a WebGL context the browser takes away and gives back
+// (the game loses its focus meanwhile and the page runs none of its frames, see pictureLost();
+// then the pipeline and textures are made again). The page's background takes the colour the
+// game clears to.
 // Does not support: screenshots (the browser takes its own), store-app links (answer false so
 // the game falls back to the web page), files for the settings (they are in localStorage).
 //

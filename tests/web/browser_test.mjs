@@ -107,12 +107,21 @@ async function phoneSteps(browser, url) {
   check(state.block.tray.every((p) => p.name === 'Bl_Tet_O_3'), 'c: the queued deal was not dealt');
   await screenshot(game, 'block-8x8');
 
-  // d. A square dragged from the tray onto the board by a finger.
+  // d. A square dragged from the tray onto the board by a finger; the phone's vibrations are
+  // watched from here on (the game looks the call up at each pulse).
+  await game.page.evaluate(() => {
+    const vibrate = navigator.vibrate ? navigator.vibrate.bind(navigator) : () => false;
+    window.tilvoraPulses = [];
+    navigator.vibrate = (pattern) => { window.tilvoraPulses.push(pattern); return vibrate(pattern); };
+  });
+  const pulses = () => game.page.evaluate(() => window.tilvoraPulses);
   state = await dragFirstTrayPiece(game, kSquareMiddles[0]);
   check(state.block.score > 0, `d: the score is ${state.block.score} after the first square`);
   const covered = [0, 1, 2].every((y) => [0, 1, 2].every((x) => state.board.cells[y][x] !== 0));
   check(covered, `d: the square does not cover cells (0..2, 0..2): ${JSON.stringify(state.board.cells.slice(0, 3))}`);
   check(state.sounds.includes('Block_move'), `d: the drop played ${JSON.stringify(state.sounds)}, no Block_move`);
+  const placed = await pulses();
+  check(JSON.stringify(placed) === '[15]', `d: the drop vibrated ${JSON.stringify(placed)}, not one 15 ms pulse`);
   summary.push(`d: score ${state.block.score} after one square`);
   await screenshot(game, 'block-dropped');
 
@@ -125,7 +134,9 @@ async function phoneSteps(browser, url) {
   // The screen stores the best as it starts, after its first frame.
   state = await game.until((s) => s.settings.Block_8_8_HiScore !== undefined, kPatienceMs);
   check(state.settings.Block_8_8_HiScore === score, `e: the best is ${state.settings.Block_8_8_HiScore}, the score was ${score}`);
-  summary.push(`e: game over at ${score}`);
+  const ended = await pulses();
+  check(ended[ended.length - 1] === 120, `e: the game over vibrated ${JSON.stringify(ended)}, no 120 ms pulse last`);
+  summary.push(`e: game over at ${score}, vibrations ${ended.join(" ")} ms`);
   await screenshot(game, 'game-over');
 
   // f. A reload keeps the agreement and the best.
