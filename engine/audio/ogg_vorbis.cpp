@@ -24,6 +24,10 @@ namespace {
 constexpr size_t kMaxFileBytes = size_t(16) << 20;
 constexpr size_t kLongestSeconds = 60;
 constexpr unsigned kHighestSampleRate = 1'000'000;
+// The decoder works in memory of its own, this much: several times what a sound effect's stream
+// needs, and a damaged stream that asks for more is refused instead of taking what it asks, nor
+// can it leave any behind when the decoder gives up on it half set up.
+constexpr size_t kDecoderMemory = size_t(1) << 20;
 
 // An Ogg page's header: "OggS", the version, the flags, then numbers up to the segment count.
 constexpr size_t kPageHeaderBytes = 27;
@@ -33,11 +37,34 @@ constexpr uint8_t kLastPageFlag = 4;
   throw AssetError(source + ": " + problem);
 }
 
+// The decoder takes the comment header's lengths on trust: a damaged one would have it take
+// gigabytes or write past what it took. Each must fit in the packet (type, "vorbis", the
+// vendor's name, the comment count, then each comment's length and text).
+void checkComments(const std::vector<uint8_t>& packet, const std::string& source) {
+  size_t at = 7;
+  auto length = [&] {
+    if (packet.size() < at + 4) fail(source, "damaged comment header");
+    const size_t value = size_t(packet[at]) | size_t(packet[at + 1]) << 8 | size_t(packet[at + 2]) << 16 |
+                         size_t(packet[at + 3]) << 24;
+    at += 4;
+    return value;
+  };
+  auto skipText = [&] {
+    const size_t text = length();
+    if (text > packet.size() - at) fail(source, "damaged comment header");
+    at += text;
+  };
+  skipText();  // the vendor
+  for (size_t comments = length(); comments > 0; --comments) skipText();
+}
+
 // Walks the Ogg pages: each must fit in the file, and the file must end with the page that ends
 // the stream. The decoder reads a stream cut between two pages as a shorter sound; this tells it.
+// The second packet, the comment header, is gathered on the way and checked.
 void checkPages(const std::vector<uint8_t>& bytes, const std::string& source) {
   if (bytes.empty()) fail(source, "not an Ogg file (empty)");
-  size_t at = 0;
+  size_t at = 0, packet = 0;
+  std::vector<uint8_t> comments;
   bool ended = false;
   while (at < bytes.size()) {
     const size_t left = bytes.size() - at;
@@ -54,15 +81,23 @@ void checkPages(const std::vector<uint8_t>& bytes, const std::string& source) {
     for (size_t i = 0; i < segments; ++i) body += bytes[at + kPageHeaderBytes + i];
     if (left < kPageHeaderBytes + segments + body)
       fail(source, "cut short inside the page at byte " + std::to_string(at));
+    for (size_t i = 0, segment = at + kPageHeaderBytes + segments; i < segments && packet <= 1; ++i) {
+      const size_t lacing = bytes[at + kPageHeaderBytes + i];
+      if (packet == 1) comments.insert(comments.end(), bytes.begin() + std::ptrdiff_t(segment),
+                                       bytes.begin() + std::ptrdiff_t(segment + lacing));
+      segment += lacing;
+      if (lacing < 255) ++packet;  // a packet ends at its first segment shorter than 255 bytes
+    }
     ended = (bytes[at + 5] & kLastPageFlag) != 0;
     at += kPageHeaderBytes + segments + body;
   }
   if (!ended) fail(source, "cut short (no page ends the stream)");
+  checkComments(comments, source);
 }
 
 std::string reasonOf(int error) {
   switch (error) {
-    case VORBIS_outofmem: return "not enough memory";
+    case VORBIS_outofmem: return "needs more memory than any sound effect";
     case VORBIS_feature_not_supported: return "an old Vorbis encoding (floor 0) that is not supported";
     case VORBIS_too_many_channels: return "too many channels";
     case VORBIS_unexpected_eof: return "cut short";
@@ -88,8 +123,10 @@ AudioClip decode(const std::vector<uint8_t>& bytes, const std::string& source, s
   if (bytes.size() > kMaxFileBytes) fail(source, "larger than any sound effect");
   checkPages(bytes, source);
   int error = VORBIS__no_error;
+  std::vector<char> memory(kDecoderMemory);
+  const stb_vorbis_alloc arena{memory.data(), int(memory.size())};
   const std::unique_ptr<stb_vorbis, Closer> decoder(
-      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr));
+      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &arena));
   if (!decoder) fail(source, "cannot be decoded (" + reasonOf(error) + ")");
   const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
   if (info.sample_rate > kHighestSampleRate) fail(source, "bad sample rate " + std::to_string(info.sample_rate));

@@ -88,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadOggCase{"sampleRate4GHz",
                    [](Bytes f) { std::fill_n(f.begin() + kIdentification + 12, 4, 0xFF); return f; },
                    "bad sample rate"},
+        // The vendor's name in the comment header (the second packet, on the second page),
+        // said to be 4 GB long.
+        BadOggCase{"vendorNameLongerThanTheFile",
+                   [](Bytes f) {
+                     const size_t page = pageAt(f, 1);
+                     std::fill_n(f.begin() + std::ptrdiff_t(page + 27 + f[page + 26] + 7), 4, 0xFF);
+                     return f;
+                   },
+                   "damaged comment header"},
         BadOggCase{"damagedSetupHeader",
                    [](Bytes f) { std::fill_n(f.begin() + std::ptrdiff_t(pageAt(f, 1)) + 200, 64, 0xFF); return f; },
                    "cannot be decoded"}),
