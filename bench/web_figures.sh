@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web build's figures beside their goals: the download (each of the page's three files
-# gzipped -9 on its own, and their sum, goal <= 800 KB), the time from navigation to the first
+# gzipped -9 on its own, and their sum, goal <= 450 KB), the time from navigation to the first
 # drawn frame (median of five loads), and the time inside one frame on the main menu and in an
 # 8 x 8 game (goal: within a 60 Hz frame, 16.7 ms), in headless Chromium on software WebGL at one
 # device pixel a CSS pixel. Not part of `make bench` (it needs the web build and Chromium):
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WEB_BUILD="${WEB_BUILD:-build-web}"
-DOWNLOAD_GOAL_KB=800
+DOWNLOAD_GOAL_KB=450
 FRAME_GOAL_MS=16.7
 
 for file in tilvora.wasm tilvora.js tilvora.data; do

@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build lld g++ make pkg-config
   libsdl2-dev libstb-dev libsqlite3-dev nlohmann-json3-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # `make assets` encodes the synthesised sounds as Ogg Vorbis (the game decodes them with stb).
+  libvorbis-dev
   xvfb xauth python3
   # `make assets` cuts the game's font from DejaVu Sans Bold with fontTools.
   fonts-dejavu-core python3-fonttools

@@ -1,4 +1,4 @@
-// Generates the game's seven sound effects as small WAVs: make_sounds OUTDIR
+// Generates the game's seven sound effects as small Ogg Vorbis files: make_sounds OUTDIR
 //
 // Each effect is a few notes of additive synthesis: every note is a handful of partials, each
 // with its own exponential decay, under a smooth attack and a release fade, so no clip clicks
@@ -13,7 +13,13 @@
 // a ringing note, as it does to the ear. The common loudness is the highest at which no effect
 // passes its peak bound.
 //
-// Output: 16-bit PCM, mono, 44100 Hz.
+// Output: Ogg Vorbis, mono, 44100 Hz, at quality kQuality, a tenth of the bytes of 16-bit PCM.
+// Each file is decoded again as the game decodes it, and the tool prints how far the decoded
+// samples are from the synthesised ones (the error's level against the signal's). The codec can
+// push a peak a little higher than it was: a clip whose decoded peak passes the peak bound is
+// turned down by that much and encoded again.
+#include <vorbis/vorbisenc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,10 +30,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_error.h"
+#include "engine/audio/ogg_vorbis.h"
+
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kPeakBound = 0.89;  // a little under 0.9, for the rounding to 16 bits
+constexpr double kPeakBound = 0.89;  // a little under 0.9
+// Vorbis quality 8 of 10. Most of each small file is the codec's setup header, the same at any
+// quality, so going up from the usual 5 costs a few hundred bytes a clip, and it takes the
+// error of the shortest, brightest clips (the brick's tick and blip, whose attacks a lower
+// quality smears) from about -20 dB to about -33 dB under the signal, the rest to about -36 to
+// -41 dB.
+constexpr float kQuality = 0.8f;
+// Every file's one stream carries the same number, so that every run writes the same bytes.
+constexpr int kStreamSerial = 0x54696c76;
 
 using Signal = std::vector<double>;
 
@@ -287,30 +304,80 @@ double rmsOf(const Signal& signal) {
 
 // ---- Output ---------------------------------------------------------------------------------
 
-void putLe(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(char(value >> (8 * i) & 0xFF));
+// The clip as one Ogg Vorbis stream: the three header packets on pages of their own, then the
+// audio, the last page marking the end of the stream.
+std::string encodeOggVorbis(const Signal& signal) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, 1, kRate, kQuality) != 0) {
+    vorbis_info_clear(&info);
+    return "";
+  }
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, kStreamSerial);
+
+  std::string out;
+  ogg_page page;
+  auto put = [&out](const ogg_page& p) {
+    out.append(reinterpret_cast<const char*>(p.header), size_t(p.header_len));
+    out.append(reinterpret_cast<const char*>(p.body), size_t(p.body_len));
+  };
+  ogg_packet identification, comments, setup;
+  vorbis_analysis_headerout(&dsp, &comment, &identification, &comments, &setup);
+  ogg_stream_packetin(&stream, &identification);
+  ogg_stream_packetin(&stream, &comments);
+  ogg_stream_packetin(&stream, &setup);
+  while (ogg_stream_flush(&stream, &page) != 0) put(page);
+
+  float** buffer = vorbis_analysis_buffer(&dsp, int(signal.size()));
+  for (size_t i = 0; i < signal.size(); ++i) buffer[0][i] = float(signal[i]);
+  vorbis_analysis_wrote(&dsp, int(signal.size()));
+  vorbis_analysis_wrote(&dsp, 0);  // the end of the clip
+  ogg_packet packet;
+  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+    vorbis_analysis(&block, nullptr);
+    vorbis_bitrate_addblock(&block);
+    while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+      ogg_stream_packetin(&stream, &packet);
+      while (ogg_stream_pageout(&stream, &page) != 0) put(page);
+    }
+  }
+  while (ogg_stream_flush(&stream, &page) != 0) put(page);
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return out;
 }
 
-bool writeWav(const std::filesystem::path& path, const Signal& signal) {
-  const uint32_t dataBytes = uint32_t(signal.size() * 2);
-  std::string out = "RIFF";
-  putLe(out, 36 + dataBytes, 4);
-  out += "WAVEfmt ";
-  putLe(out, 16, 4);
-  putLe(out, 1, 2);  // PCM
-  putLe(out, 1, 2);  // mono
-  putLe(out, kRate, 4);
-  putLe(out, kRate * 2, 4);  // bytes a second
-  putLe(out, 2, 2);          // bytes a frame
-  putLe(out, 16, 2);         // bits a sample
-  out += "data";
-  putLe(out, dataBytes, 4);
-  for (double sample : signal) {
-    const long value = std::lround(std::clamp(sample, -1.0, 1.0) * 32767.0);
-    putLe(out, uint32_t(value) & 0xFFFF, 2);
+// The clip as the game will play it: the encoded bytes decoded by the game's own decoder.
+Signal decoded(const std::string& file, const std::string& name) {
+  const engine::AudioClip clip =
+      engine::decodeOggVorbis(std::vector<uint8_t>(file.begin(), file.end()), name);
+  return Signal(clip.samples.begin(), clip.samples.end());
+}
+
+// The decoded samples' difference from the synthesised ones, in dB against the signal (both as
+// RMS over the clip); a decoded clip of another length counts the missing samples as error.
+double errorLevelDb(const Signal& signal, const Signal& decodedSignal) {
+  Signal error(std::max(signal.size(), decodedSignal.size()), 0.0);
+  for (size_t i = 0; i < error.size(); ++i) {
+    error[i] = (i < signal.size() ? signal[i] : 0.0) - (i < decodedSignal.size() ? decodedSignal[i] : 0.0);
   }
+  return 20 * std::log10(std::max(rmsOf(error), 1e-12) / rmsOf(signal));
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
-  file.write(out.data(), std::streamsize(out.size()));
+  file.write(bytes.data(), std::streamsize(bytes.size()));
   return bool(file);
 }
 
@@ -340,23 +407,47 @@ int main(int argc, char** argv) {
     common = std::min(common, loudestAllowed);
   }
 
-  std::printf("%-14s %7s %7s %12s %11s %10s\n", "effect", "seconds", "peak", "peak x scale",
-              "rms x scale", "loudness");
+  std::printf("%-14s %7s %7s %12s %11s %10s %8s %13s %10s %6s\n", "effect", "seconds", "peak",
+              "peak x scale", "rms x scale", "loudness", "bytes", "decoded peak", "error", "trim");
   for (size_t i = 0; i < clips.size(); ++i) {
     const Effect& effect = kEffects[i];
     Signal& clip = clips[i];
     const double atScale = std::pow(10.0, (common + effect.loudnessTrim - loudnessDb(clip)) / 20);
     for (double& sample : clip) sample *= atScale / effect.volumeScale;
-    const std::filesystem::path path = dir / (std::string(effect.name) + ".wav");
-    if (!writeWav(path, clip)) {
+
+    const std::filesystem::path path = dir / (std::string(effect.name) + ".ogg");
+    std::string file;
+    Signal played;
+    double trim = 1.0;
+    try {
+      for (int attempt = 0; attempt < 4; ++attempt) {
+        file = encodeOggVorbis(clip);
+        if (file.empty()) break;
+        played = decoded(file, path.string());
+        const double over = peakOf(played) * effect.volumeScale / kPeakBound;
+        if (over <= 1.0) break;
+        for (double& sample : clip) sample /= over;
+        trim /= over;
+      }
+    } catch (const engine::AssetError& failure) {
+      std::fprintf(stderr, "make_sounds: %s\n", failure.what());
+      return 1;
+    }
+    if (file.empty() || peakOf(played) * effect.volumeScale > kPeakBound) {
+      std::fprintf(stderr, "make_sounds: cannot encode %s within the peak bound\n", effect.name);
+      return 1;
+    }
+    if (!writeFile(path, file)) {
       std::fprintf(stderr, "make_sounds: cannot write %s\n", path.string().c_str());
       return 1;
     }
     const double peak = peakOf(clip);
-    std::printf("%-14s %7.3f %7.3f %12.3f %11.3f %7.1f dB\n", effect.name,
-                double(clip.size()) / kRate, peak, peak * effect.volumeScale,
+    std::printf("%-14s %7.3f %7.3f %12.3f %11.3f %7.1f dB %8zu %13.3f %7.1f dB %6.2f dB\n",
+                effect.name, double(clip.size()) / kRate, peak, peak * effect.volumeScale,
                 rmsOf(clip) * effect.volumeScale,
-                loudnessDb(clip) + 20 * std::log10(effect.volumeScale));
+                loudnessDb(clip) + 20 * std::log10(effect.volumeScale), file.size(),
+                peakOf(played) * effect.volumeScale, errorLevelDb(clip, played),
+                20 * std::log10(trim));
   }
   return 0;
 }

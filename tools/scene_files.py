@@ -24,10 +24,10 @@ MINO_SPRITES = ["sprites/cell_empty.png"] + [f"sprites/cell_{i}.png" for i in ra
 PALETTE = ["#ffffff", "#e63946", "#f4a261", "#ffd23f", "#8ac926", "#2ec4b6", "#3a86ff", "#8338ec", "#ff5fa2"]
 
 SOUNDS = {
-    "Brick_soundMove": "sounds/Brick_move.wav", "Brick_soundRotate": "sounds/Brick_rotate.wav",
-    "Brick_SoundLand": "sounds/Brick_land.wav", "Block_soundMove": "sounds/Block_move.wav",
-    "Block_soundBadMove": "sounds/Block_badMove.wav", "SoundLineDelete": "sounds/LineDelete.wav",
-    "SoundNewBestScore": "sounds/NewBestScore.wav",
+    "Brick_soundMove": "sounds/Brick_move.ogg", "Brick_soundRotate": "sounds/Brick_rotate.ogg",
+    "Brick_SoundLand": "sounds/Brick_land.ogg", "Block_soundMove": "sounds/Block_move.ogg",
+    "Block_soundBadMove": "sounds/Block_badMove.ogg", "SoundLineDelete": "sounds/LineDelete.ogg",
+    "SoundNewBestScore": "sounds/NewBestScore.ogg",
 }
 
 

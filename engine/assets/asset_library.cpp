@@ -14,7 +14,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image_file.h"
-#include "engine/audio/wav.h"
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/core/parallel.h"
 #include "engine/render/baked_font_file.h"
 
@@ -189,7 +189,7 @@ std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
     clip = std::make_shared<const AudioClip>(std::move(decoded->second));
     decodedSounds_.erase(decoded);
   } else {
-    clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadWav(root_ + "/" + path)); });
+    clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadOggVorbis(root_ + "/" + path)); });
   }
   return clips_[path] = clip;
 }
@@ -339,7 +339,7 @@ void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const s
     const size_t i = order[k].second;
     try {
       if (i < images.size()) images[i] = loadImage(files[i]);
-      else if (i < images.size() + clips.size()) clips[i - images.size()] = loadWav(files[i]);
+      else if (i < images.size() + clips.size()) clips[i - images.size()] = loadOggVorbis(files[i]);
       else font = readBakedFont(files[i]);
     } catch (const std::exception&) {
     }

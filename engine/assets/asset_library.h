@@ -3,7 +3,7 @@
 //   templates prefab/... by resource key: "prefab/BL_Tetromino/Bl_Tet_J" is
 //             prefab/BL_Tetromino/Bl_Tet_J.json
 //   sprites   PNG files by path, e.g. "sprites/cell.png"
-//   sounds    WAV files by path, e.g. "sounds/Block_move.wav"
+//   sounds    Ogg Vorbis files by path, e.g. "sounds/Block_move.ogg"
 //   the font  fonts/game.font: fonts/game.ttf baked when the game was built (tools/bake_font)
 // Anything missing or wrong throws AssetError with the file and the problem. The pictures and
 // sounds a file names are decoded side by side, on several cores, before its fields are read,

@@ -7,7 +7,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/field_codecs.h"
 #include "engine/assets/image_file.h"
-#include "engine/audio/wav.h"
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "support/test_engine.h"
@@ -153,7 +153,7 @@ TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
   // A PNG header that claims 20000 x 4 pixels: refused before any decoding.
   std::string widePicture("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\0\x04\x08\x06\0\0\0\0\0\0\0", 33);
   assets.write("sprites/wide.png", widePicture);
-  std::filesystem::create_directories(std::filesystem::path(assets.root()) / "sounds/folder.wav");
+  std::filesystem::create_directories(std::filesystem::path(assets.root()) / "sounds/folder.ogg");
   std::string deep = std::string(5000, '[') + std::string(5000, ']');
   struct Case {
     const char* name;
@@ -174,8 +174,8 @@ TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
        R"({"objects": [{"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "sprites/wide.png"}]}]})",
        "20000 x 4 pixels"},
       {"a sound that is a folder",
-       R"({"objects": [{"name": "a", "components": [{"type": "SoundController", "Brick_soundMove": "sounds/folder.wav"}]}]})",
-       "sounds/folder.wav"},
+       R"({"objects": [{"name": "a", "components": [{"type": "SoundController", "Brick_soundMove": "sounds/folder.ogg"}]}]})",
+       "sounds/folder.ogg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,15 +196,15 @@ TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
 TEST_F(SceneLoading, PicturesAndSoundsDecodedAheadAreTheOnesTheFieldsName) {
   for (const std::string folder : {"sprites", "sounds"}) std::filesystem::create_directories(assets.root() + "/" + folder);
   for (const std::string file : {"sprites/cell_1.png", "sprites/cell_2.png", "sprites/cell_3.png",
-                                 "sounds/Brick_move.wav", "sounds/Brick_rotate.wav"})
+                                 "sounds/Brick_move.ogg", "sounds/Brick_rotate.ogg"})
     std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/" + file, assets.root() + "/" + file);
   assets.write("prefab/badge.json", R"({"objects": [
     {"name": "badge", "components": [{"type": "Probe", "face": "sprites/cell_3.png"}]}]})");
   assets.write("scenes/Pictures.json", R"({"objects": [
     {"name": "a", "components": [{"type": "Probe", "face": "sprites/cell_2.png", "effect": "prefab/badge",
       "pictures": ["sprites/cell_1.png", "sprites/cell_3.png", "sprites/cell_1.png"],
-      "sound": "sounds/Brick_rotate.wav"}]},
-    {"name": "b", "components": [{"type": "Probe", "sound": "sounds/Brick_move.wav"}]}]})");
+      "sound": "sounds/Brick_rotate.ogg"}]},
+    {"name": "b", "components": [{"type": "Probe", "sound": "sounds/Brick_move.ogg"}]}]})");
   engine->loadSceneNow("Pictures");
   const Probe& a = *engine->world().find("a")->getComponent<Probe>();
   const Probe& b = *engine->world().find("b")->getComponent<Probe>();
@@ -222,8 +222,8 @@ TEST_F(SceneLoading, PicturesAndSoundsDecodedAheadAreTheOnesTheFieldsName) {
   expectPicture(a.pictures[1], "sprites/cell_3.png");
   EXPECT_EQ(a.pictures[2].texture, a.pictures[0].texture);
   EXPECT_EQ(badge.face.texture, a.pictures[1].texture);
-  EXPECT_EQ(a.sound->samples, loadWav(assets.root() + "/sounds/Brick_rotate.wav").samples);
-  EXPECT_EQ(b.sound->samples, loadWav(assets.root() + "/sounds/Brick_move.wav").samples);
+  EXPECT_EQ(a.sound->samples, loadOggVorbis(assets.root() + "/sounds/Brick_rotate.ogg").samples);
+  EXPECT_EQ(b.sound->samples, loadOggVorbis(assets.root() + "/sounds/Brick_move.ogg").samples);
 
   assets.write("sprites/bad.png", "\x89PNG but not a picture");
   assets.write("scenes/Damaged.json", R"({"objects": [

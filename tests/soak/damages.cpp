@@ -1,5 +1,6 @@
 #include "soak/damages.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "soak/json_damage.h"
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using Kinds = std::vector<AssetKind>;
-const Kinds kFiles = {AssetKind::Json, AssetKind::Png, AssetKind::Wav, AssetKind::Font};
+const Kinds kFiles = {AssetKind::Json, AssetKind::Png, AssetKind::Ogg, AssetKind::Font};
 const Kinds kJson = {AssetKind::Json};
 
 void write(const fs::path& target, const std::string& bytes) {
@@ -47,14 +48,19 @@ std::string withBigField(const std::string& original, size_t offset, int width, 
   return bytes;
 }
 
-// Where a WAV file's chunk `id` begins (its id), or past the end.
-size_t chunkAt(const std::string& wav, const std::string& id) {
-  for (size_t at = 12; at + 8 <= wav.size();) {
-    if (wav.compare(at, 4, id) == 0) return at;
-    uint32_t size = uint8_t(wav[at + 4]) | uint8_t(wav[at + 5]) << 8 | uint8_t(wav[at + 6]) << 16 | uint32_t(uint8_t(wav[at + 7])) << 24;
-    at += 8 + size + (size & 1);
+// Where the `index`-th Ogg page of a file begins (its "OggS"), or past the end; index -1 is
+// the last page.
+size_t pageAt(const std::string& ogg, int index) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at + 27 <= ogg.size() && ogg.compare(at, 4, "OggS") == 0;) {
+    starts.push_back(at);
+    const size_t segments = uint8_t(ogg[at + 26]);
+    size_t body = 0;
+    for (size_t i = 0; i < segments && at + 27 + i < ogg.size(); ++i) body += uint8_t(ogg[at + 27 + i]);
+    at += 27 + segments + body;
   }
-  return wav.size();
+  const size_t wanted = index < 0 ? starts.size() - std::min(starts.size(), size_t(-index)) : size_t(index);
+  return wanted < starts.size() ? starts[wanted] : ogg.size();
 }
 
 std::string longList(int count) {
@@ -65,9 +71,12 @@ std::string longList(int count) {
 
 std::string deepArray(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
 
-// A field of a WAV file, by its chunk and its place in the chunk's body.
-#define WAV_FIELD(chunk, offset, width, value) \
-  [](const fs::path& t, const std::string& o, std::mt19937&) { write(t, withField(o, chunkAt(o, chunk) + 8 + offset, width, value)); }
+// A field of an Ogg page's header, by the page and the field's place in it.
+#define PAGE_FIELD(page, offset, width, value) \
+  [](const fs::path& t, const std::string& o, std::mt19937&) { write(t, withField(o, pageAt(o, page) + offset, width, value)); }
+// A field of the Vorbis identification header, the first page's one packet (after the 27 bytes
+// of the page's header and its one lacing value).
+#define IDENTIFICATION_FIELD(offset, width, value) PAGE_FIELD(0, 28 + offset, width, value)
 #define FILE_DAMAGE(expression) [](const fs::path& t, const std::string& o, std::mt19937& r) { write(t, expression); (void)o; (void)r; }
 
 }  // namespace
@@ -76,7 +85,7 @@ AssetKind kindOf(const fs::path& relativePath) {
   const std::string extension = relativePath.extension().string();
   if (extension == ".json") return AssetKind::Json;
   if (extension == ".png") return AssetKind::Png;
-  if (extension == ".wav") return AssetKind::Wav;
+  if (extension == ".ogg") return AssetKind::Ogg;
   if (extension == ".ttf") return AssetKind::Font;
   return AssetKind::Folder;
 }
@@ -85,7 +94,7 @@ const char* kindName(AssetKind kind) {
   switch (kind) {
     case AssetKind::Json: return "JSON";
     case AssetKind::Png: return "PNG";
-    case AssetKind::Wav: return "WAV";
+    case AssetKind::Ogg: return "Ogg";
     case AssetKind::Font: return "font";
     case AssetKind::Folder: return "folder";
   }
@@ -95,7 +104,7 @@ const char* kindName(AssetKind kind) {
 const std::vector<Damage>& damages() {
   static const std::vector<Damage> table = {
       // Any file, and any folder, can go missing or be of the other kind.
-      {"missing", {AssetKind::Json, AssetKind::Png, AssetKind::Wav, AssetKind::Font, AssetKind::Folder},
+      {"missing", {AssetKind::Json, AssetKind::Png, AssetKind::Ogg, AssetKind::Font, AssetKind::Folder},
        [](const fs::path&, const std::string&, std::mt19937&) {}},
       {"a folder in its place", kFiles, [](const fs::path& t, const std::string&, std::mt19937&) { fs::create_directory(t); }},
       {"a file in its place", {AssetKind::Folder}, FILE_DAMAGE("not a folder")},
@@ -147,20 +156,24 @@ const std::vector<Damage>& damages() {
       {"bit depth 3", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 24, 1, 3))},
       {"colour type 7", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 25, 1, 7))},
       {"first chunk 4 GB long", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 8, 4, 0xffffffffu))},
-      // WAV: the chunk sizes and the format's numbers.
-      {"RIFF size 4 GB", {AssetKind::Wav}, FILE_DAMAGE(withField(o, 4, 4, 0xffffffffu))},
-      {"format chunk 4 GB long", {AssetKind::Wav}, FILE_DAMAGE(withField(o, chunkAt(o, "fmt ") + 4, 4, 0xffffffffu))},
-      {"data chunk 4 GB long", {AssetKind::Wav}, FILE_DAMAGE(withField(o, chunkAt(o, "data") + 4, 4, 0xffffffffu))},
-      {"data chunk of an odd size", {AssetKind::Wav}, FILE_DAMAGE(withField(o, chunkAt(o, "data") + 4, 4, 3))},
-      {"format 3 (floating point)", {AssetKind::Wav}, WAV_FIELD("fmt ", 0, 2, 3)},
-      {"format 0x1234", {AssetKind::Wav}, WAV_FIELD("fmt ", 0, 2, 0x1234)},
-      {"no channels", {AssetKind::Wav}, WAV_FIELD("fmt ", 2, 2, 0)},
-      {"65535 channels", {AssetKind::Wav}, WAV_FIELD("fmt ", 2, 2, 65535)},
-      {"sample rate 0", {AssetKind::Wav}, WAV_FIELD("fmt ", 4, 4, 0)},
-      {"sample rate 4 GHz", {AssetKind::Wav}, WAV_FIELD("fmt ", 4, 4, 0xffffffffu)},
-      {"block size 0", {AssetKind::Wav}, WAV_FIELD("fmt ", 12, 2, 0)},
-      {"7 bits a sample", {AssetKind::Wav}, WAV_FIELD("fmt ", 14, 2, 7)},
-      {"65535 bits a sample", {AssetKind::Wav}, WAV_FIELD("fmt ", 14, 2, 65535)},
+      // Ogg: the pages' headers (capture pattern, version, flags, positions, sizes), then the
+      // Vorbis identification header's numbers.
+      {"no capture pattern on the first page", {AssetKind::Ogg}, PAGE_FIELD(0, 0, 4, 0)},
+      {"no capture pattern on the last page", {AssetKind::Ogg}, PAGE_FIELD(-1, 0, 4, 0)},
+      {"stream version 255", {AssetKind::Ogg}, PAGE_FIELD(0, 4, 1, 255)},
+      {"last page not flagged as the end", {AssetKind::Ogg}, PAGE_FIELD(-1, 5, 1, 0)},
+      {"every flag on the headers' page", {AssetKind::Ogg}, PAGE_FIELD(1, 5, 1, 0xff)},
+      {"last page's position 2^32 - 1", {AssetKind::Ogg}, PAGE_FIELD(-1, 6, 4, 0xffffffffu)},
+      {"last page's position unknown", {AssetKind::Ogg}, FILE_DAMAGE(withField(withField(o, pageAt(o, -1) + 6, 4, 0xffffffffu), pageAt(o, -1) + 10, 4, 0xffffffffu))},
+      {"another stream's serial number on the headers' page", {AssetKind::Ogg}, PAGE_FIELD(1, 14, 4, 0x12345678)},
+      {"255 segments on the first page", {AssetKind::Ogg}, PAGE_FIELD(0, 26, 1, 255)},
+      {"no segments on the headers' page", {AssetKind::Ogg}, PAGE_FIELD(1, 26, 1, 0)},
+      {"no channels", {AssetKind::Ogg}, IDENTIFICATION_FIELD(11, 1, 0)},
+      {"255 channels", {AssetKind::Ogg}, IDENTIFICATION_FIELD(11, 1, 255)},
+      {"sample rate 0", {AssetKind::Ogg}, IDENTIFICATION_FIELD(12, 4, 0)},
+      {"sample rate 4 GHz", {AssetKind::Ogg}, IDENTIFICATION_FIELD(12, 4, 0xffffffffu)},
+      {"block sizes 2^15", {AssetKind::Ogg}, IDENTIFICATION_FIELD(28, 1, 0xff)},
+      {"block sizes the wrong way round", {AssetKind::Ogg}, IDENTIFICATION_FIELD(28, 1, 0x8b)},
       // TrueType: the table directory.
       {"65535 tables", {AssetKind::Font}, FILE_DAMAGE(withBigField(o, 4, 2, 65535))},
       {"no tables", {AssetKind::Font}, FILE_DAMAGE(withBigField(o, 4, 2, 0))},

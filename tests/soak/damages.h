@@ -10,7 +10,7 @@
 namespace soak {
 
 // What an asset path holds, by its loader.
-enum class AssetKind { Json, Png, Wav, Font, Folder };
+enum class AssetKind { Json, Png, Ogg, Font, Folder };
 
 AssetKind kindOf(const std::filesystem::path& relativePath);
 const char* kindName(AssetKind kind);
