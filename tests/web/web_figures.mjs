@@ -11,7 +11,7 @@ const kLoads = 5;
 // Frames to let pass before reading the page's mean frame time (it averages about 60).
 const kSettleFrames = 120;
 
-const server = await serve(path.resolve(process.argv[2] ?? 'build-web'));
+const server = await serve(path.resolve(process.argv[2] ?? 'build-web', 'site'));
 const browser = await launchChromium();
 try {
   const firstFrames = [];
