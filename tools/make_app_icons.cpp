@@ -29,10 +29,10 @@ void layOver(Canvas& canvas, const Canvas& picture, int left, int top) {
     }
 }
 
-// An icon `size` pixels square. A home screen that cuts its own shape out of the icon (a
-// maskable icon, iOS's) gets the dark blue to every edge and the cells inside the middle circle
-// that every cut keeps; the others get a rounded square of it, the cells filling most of it.
-Canvas icon(int size, bool fullBleed) {
+// An icon `size` pixels square, the cells `share` of its width. A home screen that cuts its own
+// shape out of the icon (a maskable icon, iOS's) gets the dark blue to every edge; the others get
+// a rounded square of it.
+Canvas icon(int size, bool fullBleed, float share) {
   Canvas canvas(size);
   const float radius = fullBleed ? 0.0f : 0.2f * float(size);
   for (int y = 0; y < size; ++y)
@@ -41,9 +41,6 @@ Canvas icon(int size, bool fullBleed) {
       float coverage = fullBleed ? 1.0f : std::clamp(0.5f - d, 0.0f, 1.0f);
       if (coverage > 0) canvas.set(x, y, kBoardBackground, coverage);
     }
-  // The cells' share of the width: a maskable icon's safe circle is 80% of it across, and the
-  // ring's corners must stay inside.
-  const float share = fullBleed ? 0.54f : 0.74f;
   const int cell = int(float(size) * share / 3);
   const int left = (size - 3 * cell) / 2;
   for (int row = 0; row < 3; ++row)
@@ -64,11 +61,14 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[1];
   bool ok = true;
-  ok &= icon(192, false).save(out + "/icon-192.png");
-  ok &= icon(512, false).save(out + "/icon-512.png");
-  ok &= icon(512, true).save(out + "/icon-maskable-512.png");
-  ok &= icon(180, true).save(out + "/apple-touch-icon.png");
-  ok &= icon(32, false).save(out + "/favicon.png");
+  // A maskable icon keeps only a middle circle 80% of its width across, which the cells'
+  // corners stay inside; iOS rounds the corners of a square, which leaves them more room.
+  constexpr float kOwnShape = 0.74f, kMaskable = 0.54f, kRoundedByIos = 0.66f;
+  ok &= icon(192, false, kOwnShape).save(out + "/icon-192.png");
+  ok &= icon(512, false, kOwnShape).save(out + "/icon-512.png");
+  ok &= icon(512, true, kMaskable).save(out + "/icon-maskable-512.png");
+  ok &= icon(180, true, kRoundedByIos).save(out + "/apple-touch-icon.png");
+  ok &= icon(32, false, kOwnShape).save(out + "/favicon.png");
   if (!ok) {
     std::fprintf(stderr, "make_app_icons: cannot write into %s\n", out.c_str());
     return 1;
