@@ -77,11 +77,13 @@ void Engine::frame(double frameLength) {
 
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
 
-void Engine::notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused}); }
+void Engine::notifyPause(bool paused) { systemEvents_.push_back({SystemEvent::Pause, paused, {}}); }
+
+void Engine::notifyScreenSize(Vec2 size) { systemEvents_.push_back({SystemEvent::ScreenSize, false, size}); }
 
 void Engine::notifyFocus(bool focused) {
   if (!focused) rawInput_.releaseAll();
-  systemEvents_.push_back({SystemEvent::Focus, focused});
+  systemEvents_.push_back({SystemEvent::Focus, focused, {}});
 }
 
 void Engine::setPresenter(std::function<void(const DrawList&)> presenter) { presenter_ = std::move(presenter); }
@@ -157,14 +159,20 @@ void Engine::deliverSystemEvents() {
   std::vector<SystemEvent> events = std::move(systemEvents_);
   systemEvents_.clear();
   for (const SystemEvent& event : events) {
+    if (event.kind == SystemEvent::ScreenSize) {
+      if (event.size == screenSize_) continue;
+      screenSize_ = event.size;
+    }
     std::vector<Component*> receivers = world_->componentsInCreationOrder();
     for (Component* c : receivers) {
       if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
       try {
         if (event.kind == SystemEvent::Pause) c->onApplicationPause(event.value);
-        else c->onApplicationFocus(event.value);
+        else if (event.kind == SystemEvent::Focus) c->onApplicationFocus(event.value);
+        else c->onScreenSizeChanged(event.size);
       } catch (...) {
-        handleFailure("a pause or focus handler", std::current_exception());
+        handleFailure(event.kind == SystemEvent::ScreenSize ? "a screen size handler" : "a pause or focus handler",
+                      std::current_exception());
       }
     }
   }

@@ -4,8 +4,8 @@
 //
 // Frame order (frame(dt)):
 //   1. Time: real time += dt; game time and frame time += dt x time scale.
-//   2. Input is sampled; then the system's pause and focus notifications and the advertising
-//      SDK's events queued since the last frame are delivered.
+//   2. Input is sampled; then the system's pause, focus and screen size notifications and the
+//      advertising SDK's events queued since the last frame are delivered.
 //   3. Start: components created or enabled since the last start phase, and not yet started,
 //      start in creation order (objects made during the rest of the frame start next frame).
 //   4. Pointer events on hit areas: enter/leave, press, drag (each frame after a press, until
@@ -107,6 +107,10 @@ class Engine {
   // Losing focus also lets go of the pointer and every held key, so nothing stays "held"
   // after the player comes back.
   void notifyFocus(bool focused);
+  // The screen took a new size (pixels): from the next frame on screenSize() is that size, and
+  // every shown component hears onScreenSizeChanged, in creation order, with the other
+  // notifications. A size equal to the current one is not told.
+  void notifyScreenSize(Vec2 size);
   // Receives each frame's draw list (the backend draws it).
   void setPresenter(std::function<void(const DrawList&)> presenter);
 
@@ -190,8 +194,9 @@ class Engine {
 
  private:
   struct SystemEvent {
-    enum Kind { Pause, Focus } kind;
+    enum Kind { Pause, Focus, ScreenSize } kind;
     bool value;
+    Vec2 size;  // ScreenSize's
   };
   void deliverSystemEvents();
   void dispatchPointer();

@@ -298,12 +298,13 @@ def main_menu():
 
 
 def quit_question():
-    """The main menu's way out: the back key asks before the app quits. The question is made
-    under its own Canvas, in front of everything (the terms panel too)."""
+    """The main menu's way out: the back key asks before the app quits (where the system ends the
+    app, as a browser's back leaves a page, it hands the back to the system instead). The
+    question is made under its own Canvas, in front of everything (the terms panel too)."""
     return [
         obj("Dialog_Canvas", position=[0, CAMERA_Y, DIALOG_CANVAS_Z], scale=[CANVAS_SCALE, CANVAS_SCALE, 1]),
         obj("b_quit_question_gr", components=[
-            {"type": "B_Open_Dialog", "dialog": "prefab/QuitDialog", "parent": "Dialog_Canvas"}, BACK_KEY]),
+            {"type": "B_Ask_Quit", "dialog": "prefab/QuitDialog", "parent": "Dialog_Canvas"}, BACK_KEY]),
     ]
 
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/game_engine.h"
@@ -38,6 +39,7 @@ struct WebGame {
   std::array<double, kMeasuredFrames> tickMs{};
   size_t ticks = 0;
   int commandLines = 0;
+  bool pictureLossTold = false;  // the game has heard that the picture is gone
 };
 
 WebGame* game = nullptr;  // lives as long as the page
@@ -56,14 +58,28 @@ double meanTickMs(const WebGame& g) {
   return count ? sum / double(count) : 0;
 }
 
+// While the browser has taken the picture away the game waits, unseen: the loss is told at
+// once, as a loss of focus, in one frame of no length; then no frame runs until the picture is
+// back, and the first frame after it has nothing to measure from.
+bool waitsForPicture(WebGame& g) {
+  if (!g.platform->pictureLost()) {
+    g.pictureLossTold = false;
+    return false;
+  }
+  g.lastFrameStart = 0;
+  if (!std::exchange(g.pictureLossTold, true)) app::tick(*g.platform, *g.engine, 0);
+  return true;
+}
+
 void frame(void* data) {
   WebGame& g = *static_cast<WebGame*>(data);
   double start = emscripten_get_now();
-  // The first frame has nothing to measure from: it is a protocol frame long.
-  const double measured = g.lastFrameStart > 0 ? (start - g.lastFrameStart) / 1000 : kProtocolFrame;
-  g.lastFrameStart = start;
   bool goesOn = false;
   try {
+    if (waitsForPicture(g)) return;
+    // The first frame has nothing to measure from: it is a protocol frame long.
+    const double measured = g.lastFrameStart > 0 ? (start - g.lastFrameStart) / 1000 : kProtocolFrame;
+    g.lastFrameStart = start;
     goesOn = app::tickMeasured(*g.platform, *g.engine, measured);
   } catch (const std::exception& error) {
     // A damaged asset (or anything else the frame could not get past) ends the game with its

@@ -9,6 +9,8 @@
 //   update()  every frame while enabled, started and shown, in creation order
 //   pointer handlers, on the object whose hit area the pointer acts on
 //   onApplicationPause / onApplicationFocus, the system's notifications
+//   onScreenSizeChanged(size), after the screen took a new size (a browser's window resized,
+//             a phone turned); the engine's screen size is the new one by then
 //   onDestroy(), when the object is destroyed at the end of its frame or with its scene
 #pragma once
 
@@ -53,6 +55,7 @@ class Component {
   virtual void onPointerExit(const PointerEvent&) {}
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationFocus(bool /*focused*/) {}
+  virtual void onScreenSizeChanged(Vec2 /*size*/) {}
   virtual void onDestroy() {}
 
   // Starts a timed sequence owned by this component: it runs at once up to its first wait

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-SystemServices::SystemServices(LinkOpener opener, Sharer sharer)
-    : opener_(std::move(opener)), sharer_(std::move(sharer)) {}
+SystemServices::SystemServices(LinkOpener opener, Sharer sharer, Leaver leaver)
+    : opener_(std::move(opener)), sharer_(std::move(sharer)), leaver_(std::move(leaver)) {}
+
+void SystemServices::leave() {
+  if (leaver_) leaver_();
+}
 
 std::string SystemServices::takeNotice() { return std::exchange(notice_, {}); }
 std::vector<std::string> SystemServices::takeLinks() { return std::exchange(links_, {}); }

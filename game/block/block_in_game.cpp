@@ -34,6 +34,13 @@ constexpr BoardSetUp kBoard_10_10{10, {1.25f, -3.6f}, {4.5f, -3.6f}, {7.75f, -3.
 constexpr BoardSetUp kBoard_12_12{12, {1.6f, -4.22f}, {5.5f, -4.22f}, {9.4f, -4.22f}, 0.6f,
                                   keys::kBlock_12_12_HiScore, keys::kBlock_12_12_Match3_HiScore, 3};
 
+const BoardSetUp* BoardSetUpOf(const RunState& run) {
+  return run.Global_Block_8_8_Game_Bool     ? &kBoard_8_8
+         : run.Global_Block_10_10_Game_Bool ? &kBoard_10_10
+         : run.Global_Block_12_12_Game_Bool ? &kBoard_12_12
+                                            : nullptr;
+}
+
 // Pause and focus leave the banner alone this soon after the scene was loaded.
 constexpr double kBannerCalmSeconds = 1.1;
 
@@ -45,6 +52,7 @@ void BlockInGame::awake() {
   soundController = world().findObjectOfType<SoundController>();
   ChooseAndSetGlobalGameMode();
   if (gameMode) gameMode->Check_Error_Game_Mode_Classic_Easy_Hard();
+  RecordMadeLayout();
   ChangeResolution();
 }
 
@@ -72,17 +80,10 @@ void BlockInGame::ChooseAndSetGlobalGameMode() {
 
 void BlockInGame::AssignStartGameAttributes() {
   const RunState& run = runState(engine());
-  const BoardSetUp* row = run.Global_Block_8_8_Game_Bool     ? &kBoard_8_8
-                          : run.Global_Block_10_10_Game_Bool ? &kBoard_10_10
-                          : run.Global_Block_12_12_Game_Bool ? &kBoard_12_12
-                                                                   : nullptr;
+  const BoardSetUp* row = BoardSetUpOf(run);
   const int boardSize = row ? row->size : 0;
+  AssignBoardTraySlots();
   if (row) {
-    if (!narrowScreen()) {
-      SpawnTetrominoPosition_01 = row->slot1;
-      SpawnTetrominoPosition_02 = row->slot2;
-      SpawnTetrominoPosition_03 = row->slot3;
-    }
     SpawnTetrominoScale = {row->trayScale, row->trayScale, row->trayScale};
     reposition_delta = row->trayScale / 2;
     playerPrefs_HiScore_String = run.Global_Match3_Bool ? row->match3Key : row->plainKey;
@@ -95,6 +96,14 @@ void BlockInGame::AssignStartGameAttributes() {
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
   grid = Board(boardSize, boardSize);
   engine().settings().setInt(keys::kScoreTmp, 0);
+}
+
+void BlockInGame::AssignBoardTraySlots() {
+  const BoardSetUp* row = BoardSetUpOf(runState(engine()));
+  if (!row || narrowScreen()) return;
+  SpawnTetrominoPosition_01 = row->slot1;
+  SpawnTetrominoPosition_02 = row->slot2;
+  SpawnTetrominoPosition_03 = row->slot3;
 }
 
 void BlockInGame::CheckSoundOnStart() { ShowSoundButtonFace(runState(engine()).isSound, b_soundOn, b_soundOff); }

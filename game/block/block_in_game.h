@@ -24,6 +24,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
 #include "game/board/board.h"
+#include "game/layout/made_layout.h"
 #include "game/layout/screen_band.h"
 #include "game/statistics/game_tally.h"
 
@@ -110,6 +111,9 @@ class BlockInGame : public engine::Component {
   void update() override;
   void onApplicationPause(bool paused) override;
   void onApplicationFocus(bool focused) override;
+  // Lays the scene out again, from its made layout, for the screen's new shape; the pieces
+  // waiting in the tray move with their slots. Nothing of the game changes.
+  void onScreenSizeChanged(engine::Vec2 size) override;
 
   // --- board queries ---------------------------------------------------------------------------
   int gridWidth() const { return grid.width(); }    // columns
@@ -219,6 +223,14 @@ class BlockInGame : public engine::Component {
   void AssignStartGameAttributes();
   void CheckSoundOnStart();
   void ChangeResolution();
+  // What the layout pass changes, as the scene made it: recorded before its first run.
+  void RecordMadeLayout();
+  // The board's own tray slots, where the layout pass leaves them to the board (standard and
+  // wide screens).
+  void AssignBoardTraySlots();
+  // Each tray piece's place in its slot, for slots that moved: a waiting piece goes there, a
+  // dragged one goes back there if it is dropped where it does not fit.
+  void FollowTraySlots();
   engine::Task LoadBannerBlock();
   engine::Task ShowBannerBlock();
 
@@ -237,6 +249,9 @@ class BlockInGame : public engine::Component {
   engine::Task sweepLine(std::vector<engine::Vec2> cells);
   // Whether the layout pass wrote narrow-screen tray slots (below a ratio of 0.55).
   bool narrowScreen() const { return ScreenBandOf(aspectRatio) <= ScreenBand::Tall; }
+
+  MadeLayout madeLayout_;  // the groups and camera as the scene made them
+  engine::Vec2 madeTraySlots_[3];
 };
 
 }  // namespace game

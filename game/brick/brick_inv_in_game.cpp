@@ -33,6 +33,7 @@ void BrickInvInGame::awake() {
     gameMode->Set_BrickInv_Game_Global_State();
     gameMode->Check_Error_Game_Mode_Classic_Easy_Hard();
   }
+  madeLayout_.record(mainCamera, {scoreUI_gr, b_sound_gr, b_pause_gr, bottom_gr});
   ChangeResolution();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_label.h"
 #include "game/board/board.h"
+#include "game/layout/made_layout.h"
 #include "game/statistics/game_tally.h"
 
 namespace game {
@@ -110,6 +111,9 @@ class BrickInvInGame : public engine::Component {
   void update() override;
   void onApplicationPause(bool paused) override;
   void onApplicationFocus(bool focused) override;
+  // Lays the scene out again, from its made layout, for the screen's new shape; the board, the
+  // piece and the preview keep their places, and nothing of the game changes.
+  void onScreenSizeChanged(engine::Vec2 size) override;
 
   // --- board queries ---------------------------------------------------------------------------
   int gridWidth() const { return grid.width(); }    // columns
@@ -200,6 +204,7 @@ class BrickInvInGame : public engine::Component {
   void CheckSoundOnStart();
   void ChangeResolution();
   engine::Task AfterLanding();
+  MadeLayout madeLayout_;  // the groups and camera as the scene made them
 
   void RePositionSpawnTetromino(engine::GameObject& instant);
   void RePositionPreviewTetromino(engine::GameObject& instant);

@@ -1,8 +1,11 @@
-// Fitting a block scene once to the screen's shape, by four bands of width / height.
+// Fitting a block scene to the screen's shape, by four bands of width / height: when the
+// controller is made, and again from the scene's made layout when the screen takes a new shape.
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
+#include "game/block/block_tetromino.h"
 #include "game/layout/screen_band.h"
 #include "game/modes/run_state.h"
+#include "game/pieces/tray_shift.h"
 
 namespace game {
 
@@ -82,6 +85,39 @@ void BlockInGame::ChangeResolution() {
     tempScale_top_button_gr = {groups.buttonsScale, groups.buttonsScale, s.z};
     top_button_gr->setLocalPosition(tempPos_top_button_gr);
     top_button_gr->setLocalScale(tempScale_top_button_gr);
+  }
+}
+
+void BlockInGame::RecordMadeLayout() {
+  madeLayout_.record(mainCamera, {scoreUI_gr, top_button_gr, bottom_gr});
+  madeTraySlots_[0] = SpawnTetrominoPosition_01;
+  madeTraySlots_[1] = SpawnTetrominoPosition_02;
+  madeTraySlots_[2] = SpawnTetrominoPosition_03;
+}
+
+void BlockInGame::onScreenSizeChanged(engine::Vec2) {
+  madeLayout_.restore();
+  SpawnTetrominoPosition_01 = madeTraySlots_[0];
+  SpawnTetrominoPosition_02 = madeTraySlots_[1];
+  SpawnTetrominoPosition_03 = madeTraySlots_[2];
+  ChangeResolution();
+  // The set-up gives the board's own slots wherever the pass leaves them; before the set-up
+  // has run, it will.
+  if (started()) AssignBoardTraySlots();
+  FollowTraySlots();
+}
+
+void BlockInGame::FollowTraySlots() {
+  for (const TraySlot& slot : TraySlots()) {
+    engine::GameObject* piece = slot.piece.get();
+    auto* drag = piece ? piece->getComponent<BlockTetromino>() : nullptr;
+    if (!drag) continue;
+    // A piece not started yet takes its place in the tray from where it stands when it starts.
+    const bool waiting = !drag->started() || piece->position() == drag->spawnPosition;
+    const engine::Vec2 shift = TrayShift(piece->name(), piece->rotation(), reposition_delta);
+    const engine::Vec3 place{slot.position.x + shift.x, slot.position.y + shift.y, piece->position().z};
+    if (waiting) piece->setPosition(place);
+    if (drag->started()) drag->spawnPosition = {place.x, place.y, drag->spawnPosition.z};
   }
 }
 

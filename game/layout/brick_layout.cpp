@@ -1,4 +1,5 @@
-// Fitting the brick scene once to the screen's shape. The board, the entry cell and the preview
+// Fitting the brick scene to the screen's shape, when the controller is made and again from the
+// scene's made layout when the screen takes a new shape. The board, the entry cell and the preview
 // keep their places in the world; only the camera and four groups of the scene move.
 #include "engine/engine.h"
 #include "game/brick/brick_inv_in_game.h"
@@ -62,6 +63,11 @@ void BrickInvInGame::ChangeResolution() {
   scaleLocal(b_sound_gr, tall.groupsScale, tempScale_b_sound_gr);
   moveLocal(b_pause_gr, {-tall.buttonsInward, -tall.groupsDrop, 0}, tempPos_b_pause_gr);
   scaleLocal(b_pause_gr, tall.groupsScale, tempScale_b_pause_gr);
+}
+
+void BrickInvInGame::onScreenSizeChanged(engine::Vec2) {
+  madeLayout_.restore();
+  ChangeResolution();
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
-// What the main menu and the game over screen share in fitting themselves once to the screen:
-// only tall and very tall phones change anything. There the camera shows more height at about
-// the width the standard shape shows, and the menu spreads into it by a fixed table of moves.
+// What the menus share in fitting themselves to the screen, when made and again from their made
+// layout whenever the screen takes a new shape: only tall and very tall phones change anything.
+// There the camera shows more height at about the width the standard shape shows, and the menu
+// spreads into it by a fixed table of moves.
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/camera.h"
+#include "game/layout/made_layout.h"
 #include "game/layout/screen_band.h"
 
 namespace game {
@@ -50,6 +53,15 @@ void FitMenuToScreen(Controller& menu, engine::Vec2 screen, const VerticalMove<C
   if (menu.mainCamera) menu.mainCamera->orthographicSize = veryTall ? kVeryTallMenuCameraSize : kTallMenuCameraSize;
   for (const VerticalMove<Controller>& move : moves)
     MoveVertically(menu.*move.object, veryTall ? move.veryTall : move.tall, move.kind, menu.*move.written);
+}
+
+// Records the menu's camera and every object of its table as the scene made them, for the
+// fit to run again from there when the screen's shape changes.
+template <class Controller, std::size_t N>
+void RecordMenuLayout(const Controller& menu, const VerticalMove<Controller> (&moves)[N], MadeLayout& layout) {
+  std::vector<engine::ObjectRef> objects;
+  for (const VerticalMove<Controller>& move : moves) objects.push_back(menu.*move.object);
+  layout.record(menu.mainCamera, objects);
 }
 
 }  // namespace game

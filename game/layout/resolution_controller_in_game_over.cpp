@@ -22,7 +22,15 @@ constexpr VerticalMove<Screen> kMoves[] = {
 
 }  // namespace
 
-void ResolutionControllerInGameOver::awake() { ChangeResolution(); }
+void ResolutionControllerInGameOver::awake() {
+  RecordMenuLayout(*this, kMoves, madeLayout_);
+  ChangeResolution();
+}
+
+void ResolutionControllerInGameOver::onScreenSizeChanged(engine::Vec2) {
+  madeLayout_.restore();
+  ChangeResolution();
+}
 
 void ResolutionControllerInGameOver::ChangeResolution() { FitMenuToScreen(*this, engine().screenSize(), kMoves); }
 

@@ -1,18 +1,19 @@
-// The game over screen fits itself once to the screen's shape, when it is made. On tall and
-// very tall phones the camera shows more height; the title moves up, the two rows of buttons
-// move down (the lower row further, so they part), and the new-best trophy moves up toward
-// the score. Other shapes keep the screen as made.
+// The game over screen fits itself to the screen's shape when it is made, and again when the screen
+// takes a new shape. On tall and very tall phones the camera shows more height; the title moves up,
+// the two rows of buttons move down (the lower row further, so they part), and the new-best trophy
+// moves up toward the score. Other shapes keep the screen as made.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/render/camera.h"
+#include "game/layout/made_layout.h"
 
 namespace game {
 
 class ResolutionControllerInGameOver : public engine::Component {
  public:
   engine::Ref<engine::Camera> mainCamera;  // the screen's camera (set in the scene)
-  float screenWidth = 0;                   // pixels, measured at creation
+  float screenWidth = 0;                   // pixels, as the fit last measured
   float screenHeight = 0;
   float aspectRatio = 0;                   // width / height
 
@@ -32,9 +33,12 @@ class ResolutionControllerInGameOver : public engine::Component {
 
   // Fits the game over screen to the phone's shape.
   void awake() override;
+  // Fits it again, from the layout as made, to the screen's new shape.
+  void onScreenSizeChanged(engine::Vec2 size) override;
 
  private:
   void ChangeResolution();
+  MadeLayout madeLayout_;
 };
 
 }  // namespace game

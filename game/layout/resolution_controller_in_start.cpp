@@ -27,7 +27,15 @@ constexpr VerticalMove<Menu> kMoves[] = {
 
 }  // namespace
 
-void ResolutionControllerInStart::awake() { ChangeResolution(); }
+void ResolutionControllerInStart::awake() {
+  RecordMenuLayout(*this, kMoves, madeLayout_);
+  ChangeResolution();
+}
+
+void ResolutionControllerInStart::onScreenSizeChanged(engine::Vec2) {
+  madeLayout_.restore();
+  ChangeResolution();
+}
 
 void ResolutionControllerInStart::ChangeResolution() { FitMenuToScreen(*this, engine().screenSize(), kMoves); }
 

@@ -1,18 +1,19 @@
-// The main menu fits itself once to the screen's shape, when it is made. On tall and very tall
-// phones the camera shows more height; the title and the mode buttons move up (the top row
-// most, so the rows spread apart), the difficulty and privacy buttons move down. Other shapes
-// keep the menu as made.
+// The main menu fits itself to the screen's shape when it is made, and again when the screen takes
+// a new shape. On tall and very tall phones the camera shows more height; the title and the mode
+// buttons move up (the top row most, so the rows spread apart), the difficulty and privacy buttons
+// move down. Other shapes keep the menu as made.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/render/camera.h"
+#include "game/layout/made_layout.h"
 
 namespace game {
 
 class ResolutionControllerInStart : public engine::Component {
  public:
   engine::Ref<engine::Camera> mainCamera;  // the menu's camera (set in the scene)
-  float screenWidth = 0;                   // pixels, measured at creation
+  float screenWidth = 0;                   // pixels, as the fit last measured
   float screenHeight = 0;
   float aspectRatio = 0;                   // width / height
 
@@ -34,9 +35,12 @@ class ResolutionControllerInStart : public engine::Component {
 
   // Fits the menu to the screen.
   void awake() override;
+  // Fits it again, from the layout as made, to the screen's new shape.
+  void onScreenSizeChanged(engine::Vec2 size) override;
 
  private:
   void ChangeResolution();
+  MadeLayout madeLayout_;
 };
 
 }  // namespace game

@@ -18,6 +18,14 @@ constexpr VerticalMove<Screen> kMoves[] = {
 
 }  // namespace
 
-void ResolutionControllerInStatistics::awake() { FitMenuToScreen(*this, engine().screenSize(), kMoves); }
+void ResolutionControllerInStatistics::awake() {
+  RecordMenuLayout(*this, kMoves, madeLayout_);
+  FitMenuToScreen(*this, engine().screenSize(), kMoves);
+}
+
+void ResolutionControllerInStatistics::onScreenSizeChanged(engine::Vec2 size) {
+  madeLayout_.restore();
+  FitMenuToScreen(*this, size, kMoves);
+}
 
 }  // namespace game

@@ -11,6 +11,12 @@ void B_Open_Dialog::onButtonClick() {
   if (dialog && !GameIsOver(world())) engine().instantiate(dialog, parent.get());
 }
 
+void B_Ask_Quit::onButtonClick() {
+  engine::SystemServices& system = engine().system();
+  if (system.systemLeaves()) system.leave();
+  else B_Open_Dialog::onButtonClick();
+}
+
 void B_Close_Dialog::awake() {
   for (engine::GameObject* o = &gameObject(); o && !owner; o = o->parent()) owner = o->getComponent<Dialog>();
 }

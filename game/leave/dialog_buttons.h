@@ -18,6 +18,14 @@ class B_Open_Dialog : public PushButton {
   void onButtonClick() override;
 };
 
+// The main menu's way out, which the back key presses: asks "Quit Tilvora?" where the game ends
+// the app itself; where the system ends it (a page in a browser, left by the browser's back)
+// there is nothing to ask, and the system has the back.
+class B_Ask_Quit : public B_Open_Dialog {
+ protected:
+  void onButtonClick() override;
+};
+
 // "Keep playing": closes the question it sits in.
 class B_Close_Dialog : public PushButton {
  public:

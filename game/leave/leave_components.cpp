@@ -16,6 +16,11 @@ void registerLeaveComponents(engine::ComponentRegistry& registry) {
     f.field("dialog", &B_Open_Dialog::dialog);
     f.field("parent", &B_Open_Dialog::parent);
   });
+  registry.add<B_Ask_Quit>("B_Ask_Quit", [](engine::FieldList<B_Ask_Quit>& f) {
+    addPushButtonFields<B_Ask_Quit>(f);
+    f.field("dialog", &B_Ask_Quit::dialog);
+    f.field("parent", &B_Ask_Quit::parent);
+  });
   registry.add<B_Close_Dialog>("B_Close_Dialog",
                                [](engine::FieldList<B_Close_Dialog>& f) { addPushButtonFields<B_Close_Dialog>(f); });
   registry.add<B_Leave_Game>("B_Leave_Game",

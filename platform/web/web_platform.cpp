@@ -29,20 +29,78 @@ EM_JS(void, tilvora_canvas_origin, (double* left, double* top), {
   HEAPF64[top >> 3] = rect.top;
 });
 
+// Whether the page asks the player to turn a sideways phone upright (its notice shows).
+EM_JS(int, tilvora_turned_sideways, (), {
+  var notice = document.getElementById('turn');
+  return notice && !notice.hidden ? 1 : 0;
+});
+
+// The page around the canvas (the bars beside a 9:16 box, the safe areas' strips) in the colour
+// the game clears to.
+EM_JS(void, tilvora_set_page_background, (int red, int green, int blue), {
+  document.body.style.background = 'rgb(' + red + ',' + green + ',' + blue + ')';
+});
+
 // Browsers let sound start only from the player's own gesture, and count a finished touch,
-// a click or a key as one (not the start of a touch): every suspended sound output is resumed
-// on those, for as long as the page runs, since the output may open after the first of them.
+// a click or a key as one (not the start of a touch). The output opens inside the first of them
+// (WebPlatform::openAudioOutput); a sound output that the system suspends later (a call, the
+// app in the background) is resumed on the next, for as long as the page runs.
 EM_JS(void, tilvora_resume_audio_on_gestures, (), {
   var resume = function() {
     if (typeof AL === 'undefined') return;
     for (var id in AL.contexts) {
       var audio = AL.contexts[id].audioCtx;
-      if (audio.state === 'suspended') audio.resume();
+      if (audio.state !== 'running' && audio.state !== 'closed') audio.resume();
     }
   };
   ['touchend', 'click', 'keydown'].forEach(function(type) {
     document.addEventListener(type, resume, true);
   });
+});
+
+// The browser's back (a phone's back gesture, the back button) is the game's back key. An entry
+// of the page's own stands on top of its history, so that a back lands on the page instead of
+// leaving it; once the game has had that back, the entry goes on top again, unless the game
+// handed the back to the browser (the main menu), which then goes back past the page.
+// Browsers honour such an entry only when the player has touched the page since it was added,
+// so a missing one is put back at each gesture too.
+EM_JS(void, tilvora_listen_for_back, (), {
+  var guarded = function() { return history.state !== null && history.state.tilvoraBack === true; };
+  var guard = function() { if (!guarded()) history.pushState({tilvoraBack: true}, ""); };
+  Module.tilvoraBack = {
+    arrived: 0,        // backs since the last frame
+    delivered: false,  // the game has one this frame
+    leaves: false,     // and handed it to the browser
+    settle: function() {
+      if (!this.delivered) return;
+      this.delivered = false;
+      if (this.leaves) history.back();
+      else guard();
+      this.leaves = false;
+    },
+  };
+  ['touchend', 'click', 'keydown'].forEach(function(type) {
+    document.addEventListener(type, guard, true);
+  });
+  window.addEventListener('popstate', function() {
+    if (!guarded()) Module.tilvoraBack.arrived++;
+  });
+});
+
+// The backs that arrived since the last frame (the one before is settled first).
+EM_JS(int, tilvora_take_backs, (), {
+  var back = Module.tilvoraBack;
+  back.settle();
+  var arrived = back.arrived;
+  back.arrived = 0;
+  back.delivered = arrived > 0;
+  return arrived;
+});
+
+// The game hands the back to the browser: only a back that came from the browser leaves the
+// page (Escape on a keyboard does not).
+EM_JS(void, tilvora_leave_by_back, (), {
+  if (Module.tilvoraBack.delivered) Module.tilvoraBack.leaves = true;
 });
 
 // A web page in a new tab; false for any other scheme or when the browser blocked it.
@@ -125,18 +183,23 @@ GLuint compile(GLenum kind, const char* source) {
   return shader;
 }
 
+// The canvas's size on the page in real pixels: its CSS size (whole CSS pixels, as the page
+// sets it) times the device's pixels a CSS pixel.
+Vec2 canvasPixels() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  double ratio = emscripten_get_device_pixel_ratio();
+  return {float(std::max(1L, std::lround(cssWidth * ratio))), float(std::max(1L, std::lround(cssHeight * ratio)))};
+}
+
 }  // namespace
 
 namespace platform {
 
 WebPlatform::WebPlatform() {
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  double ratio = emscripten_get_device_pixel_ratio();
-  int width = std::max(1, int(std::lround(cssWidth * ratio)));
-  int height = std::max(1, int(std::lround(cssHeight * ratio)));
-  emscripten_set_canvas_element_size(kCanvas, width, height);
-  size_ = {float(width), float(height)};
+  size_ = canvasPixels();
+  emscripten_set_canvas_element_size(kCanvas, int(size_.x), int(size_.y));
+  sideways_ = tilvora_turned_sideways() != 0;
 
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -166,6 +229,7 @@ WebPlatform::WebPlatform() {
   emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, onContextLost);
   emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, onContextRestored);
   tilvora_resume_audio_on_gestures();
+  tilvora_listen_for_back();
 }
 
 WebPlatform::~WebPlatform() {
@@ -196,6 +260,7 @@ EM_BOOL WebPlatform::onMouse(int type, const EmscriptenMouseEvent* event, void* 
     return EM_FALSE;
   }
   if (event->button != 0) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) platform.openAudioOutput();
   // A press counts on the canvas only; its release counts wherever the mouse is by then.
   bool onCanvas = position.x >= 0 && position.y >= 0 && position.x <= platform.size_.x &&
                   position.y <= platform.size_.y;
@@ -211,6 +276,7 @@ EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* event, void* 
   Event::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Event::FingerDown
                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Event::FingerMove
                                                           : Event::FingerUp;
+  if (type == EMSCRIPTEN_EVENT_TOUCHEND) platform.openAudioOutput();
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event->touches[i];
     if (!touch.isChanged) continue;
@@ -223,6 +289,7 @@ EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* event, void* 
 
 // Only the game's keys are kept from the page (the arrows would scroll it).
 EM_BOOL WebPlatform::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) static_cast<WebPlatform*>(self)->openAudioOutput();
   std::optional<Key> key = gameKey(event->key);
   if (!key) return EM_FALSE;
   if (!event->repeat) {
@@ -256,6 +323,10 @@ bool WebPlatform::pumpEvents(Engine& engine) {
   // between two frames is in effect before any of the browser's events of that wait.
   scriptedInput_.deliverTo(engine);
   RawInput& input = engine.rawInput();
+  for (int backs = tilvora_take_backs(); backs > 0; --backs) {
+    input.keyEvent(Key::Escape, true);
+    input.keyEvent(Key::Escape, false);
+  }
   for (const Event& event : events_) {
     switch (event.kind) {
       case Event::PointerDown:
@@ -276,24 +347,47 @@ bool WebPlatform::pumpEvents(Engine& engine) {
       case Event::FingerMove: fingers_.move(input, event.finger, event.position); break;
       case Event::FingerUp: fingers_.up(input, event.finger, event.position); break;
       case Event::KeyChange: input.keyEvent(event.key, event.on); break;
-      case Event::Visibility: setPaused(engine, event.on); break;
+      case Event::Visibility:
+        hidden_ = event.on;
+        tellPause(engine);
+        break;
       case Event::Focus:
-        // The engine lets go of everything held; the fingers down are forgotten with it.
-        if (!event.on) fingers_.forget();
-        engine.notifyFocus(event.on);
+        windowFocused_ = event.on;
+        tellFocus(engine);
         break;
     }
   }
   events_.clear();
+  sideways_ = tilvora_turned_sideways() != 0;
+  tellPause(engine);
+  tellFocus(engine);
+  followCanvasSize(engine);
   refillAudio();
   return true;
 }
 
-// A hidden tab pauses; the game hears each change once.
-void WebPlatform::setPaused(Engine& engine, bool paused) {
+void WebPlatform::tellPause(Engine& engine) {
+  const bool paused = hidden_ || sideways_;
   if (paused == paused_) return;
   paused_ = paused;
   engine.notifyPause(paused);
+}
+
+void WebPlatform::tellFocus(Engine& engine) {
+  const bool focused = windowFocused_ && !contextLost_;
+  if (focused == focused_) return;
+  focused_ = focused;
+  // The engine lets go of everything held; the fingers down are forgotten with it.
+  if (!focused) fingers_.forget();
+  engine.notifyFocus(focused);
+}
+
+void WebPlatform::followCanvasSize(Engine& engine) {
+  const Vec2 size = canvasPixels();
+  if (size == size_) return;
+  size_ = size;
+  emscripten_set_canvas_element_size(kCanvas, int(size_.x), int(size_.y));
+  engine.notifyScreenSize(size_);
 }
 
 // ---- drawing --------------------------------------------------------------------------------
@@ -405,6 +499,11 @@ unsigned WebPlatform::upload(const TextureStore& textures, uint32_t id) {
 
 void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
   if (contextLost_) return;
+  if (!(list.clearColor == pageBackground_)) {
+    pageBackground_ = list.clearColor;
+    auto byte = [](float channel) { return int(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    tilvora_set_page_background(byte(list.clearColor.r), byte(list.clearColor.g), byte(list.clearColor.b));
+  }
   glViewport(0, 0, GLsizei(size_.x), GLsizei(size_.y));
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -434,17 +533,28 @@ void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
 
 // ---- audio ----------------------------------------------------------------------------------
 
-bool WebPlatform::startAudio(Mixer& mixer) {
-  stopAudio();
+// Called from inside the player's gestures: the browser's sound output (its audio context) is
+// made there, so that it starts playing, even before the game has a sound to play.
+void WebPlatform::openAudioOutput() {
+  if (audioContext_ || audioUnavailable_) return;
   audioDevice_ = alcOpenDevice(nullptr);
   if (audioDevice_) audioContext_ = alcCreateContext(audioDevice_, nullptr);
   if (!audioContext_) {
     std::fprintf(stderr, "tilvora: no sound output in this browser; playing on silently\n");
     if (audioDevice_) alcCloseDevice(audioDevice_);
     audioDevice_ = nullptr;
-    return false;
+    audioUnavailable_ = true;
+    return;
   }
   alcMakeContextCurrent(audioContext_);
+}
+
+// The game's first sound: the output opened by a gesture plays the mixer (opened here when no
+// gesture came first, as with the automation protocol's taps).
+bool WebPlatform::startAudio(Mixer& mixer) {
+  if (mixer_) return mixer_ == &mixer;
+  openAudioOutput();
+  if (!audioContext_) return false;
   mixer_ = &mixer;
   floatAudio_ = alIsExtensionPresent("AL_EXT_float32");
   alGenSources(1, &audioSource_);
@@ -492,9 +602,11 @@ void WebPlatform::refillAudio() {
 
 void WebPlatform::stopAudio() {
   if (!audioContext_) return;
-  alSourceStop(audioSource_);
-  alDeleteSources(1, &audioSource_);
-  alDeleteBuffers(ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  if (mixer_) {
+    alSourceStop(audioSource_);
+    alDeleteSources(1, &audioSource_);
+    alDeleteBuffers(ALsizei(audioBuffers_.size()), audioBuffers_.data());
+  }
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(audioContext_);
   alcCloseDevice(audioDevice_);
@@ -512,7 +624,9 @@ SystemServices WebPlatform::services() const {
     int how = tilvora_share(request.subject.c_str(), request.text.c_str());
     return how == 2 ? "Copied to the clipboard" : "";
   };
-  return SystemServices(openLink, share);
+  // A page cannot close itself: the way out of the main menu is the browser's back.
+  auto leave = [] { tilvora_leave_by_back(); };
+  return SystemServices(openLink, share, leave);
 }
 
 }  // namespace platform

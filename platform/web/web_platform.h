@@ -1,16 +1,20 @@
 // The browser backend: the page's portrait canvas (id "canvas") drawn with WebGL 2.
 //
 // Supports: touch (the first finger down drives the pointer, others only count), the mouse's
-// left button as a single touch, the arrow keys and Escape, the tab hidden and shown as the
-// game's pause, the window's blur and focus as its focus, textured triangles with straight-alpha
-// blending and linear filtering, float stereo sound from the engine's mixer through the
-// browser's OpenAL (fed once a frame), web links in a new tab, shares through the system's
-// share sheet or else the clipboard, and a WebGL context the browser takes away and gives back
-// (nothing is drawn meanwhile; then the pipeline and textures are made again).
-// Does not support: a screen size that changes while the game runs (the canvas's drawing size
-// is fixed when the platform starts; the page scales the canvas to the window), screenshots
-// (the browser takes its own), store-app links (answer false so the game falls back to the web
-// page), files for the settings (they are in localStorage).
+// left button as a single touch, the arrow keys and Escape, the browser's back (a phone's back
+// gesture) as the back key, with the main menu's way out left to the browser, the tab hidden
+// and shown, and the page's notice asking to turn a sideways phone upright, as the game's pause,
+// the window's blur and focus as its focus, a canvas whose size on the page changes (a resized
+// window, a turned phone: its drawing buffer follows at the next frame, at its size on the page
+// in real pixels, and the engine hears the new screen size), textured triangles with
+// straight-alpha blending and linear filtering, float stereo sound from the engine's mixer
+// through the browser's OpenAL (opened inside the player's first gesture, fed once a frame),
+// web links in a new tab, shares through the system's share sheet or else the clipboard, and a
+// WebGL context the browser takes away and gives back (the game loses its focus meanwhile and
+// the page runs none of its frames, see pictureLost(); then the pipeline and textures are made
+// again). The page's background takes the colour the game clears to.
+// Does not support: screenshots (the browser takes its own), store-app links (answer false so
+// the game falls back to the web page), files for the settings (they are in localStorage).
 //
 // Only one WebPlatform may exist at a time: the page's event handlers point at it.
 #pragma once
@@ -58,6 +62,9 @@ class WebPlatform final : public engine::Platform {
   // Where the automation protocol on the page (window.tilvora.command) puts its input: handed
   // to the engine at the next frame, before what the browser reported.
   engine::InputQueue& scriptedInput() { return scriptedInput_; }
+  // Whether the browser has taken the WebGL context away: nothing can be drawn until it gives
+  // it back.
+  bool pictureLost() const { return contextLost_; }
 
  private:
   // What the browser reported between two frames, in the order it came.
@@ -83,7 +90,14 @@ class WebPlatform final : public engine::Platform {
   static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
 
   engine::Vec2 toPixels(long cssX, long cssY) const;
-  void setPaused(engine::Engine& engine, bool paused);
+  void openAudioOutput();
+  // The game's pause and focus, each told to the engine once a change: paused while the tab is
+  // hidden or the phone is held sideways, focused while the window is and the picture is there.
+  void tellPause(engine::Engine& engine);
+  void tellFocus(engine::Engine& engine);
+  // The drawing buffer sized to the canvas's size on the page, in real pixels, and the engine
+  // told when that changed.
+  void followCanvasSize(engine::Engine& engine);
   unsigned upload(const engine::TextureStore& textures, uint32_t id);
   void createPipeline();
   void fillAudioBuffer(ALuint buffer);
@@ -95,11 +109,13 @@ class WebPlatform final : public engine::Platform {
   int screenUniform_ = -1, modeUniform_ = -1;
   std::vector<Uploaded> uploaded_;  // by texture id
   bool contextLost_ = false;        // the browser took the GPU away (a phone in the background)
+  engine::Color pageBackground_{-1, -1, -1, -1};  // what the page's background was last given
 
   std::vector<Event> events_;
   engine::InputQueue scriptedInput_;
   engine::Fingers fingers_;
-  bool paused_ = false;
+  bool paused_ = false, hidden_ = false, sideways_ = false;
+  bool focused_ = true, windowFocused_ = true;
 
   engine::Mixer* mixer_ = nullptr;
   ALCdevice* audioDevice_ = nullptr;
@@ -107,6 +123,7 @@ class WebPlatform final : public engine::Platform {
   ALuint audioSource_ = 0;
   std::array<ALuint, 4> audioBuffers_{};
   bool floatAudio_ = false;
+  bool audioUnavailable_ = false;  // the browser gave no output: not asked again
   std::vector<float> mixed_;
   std::vector<int16_t> converted_;
 };

@@ -171,4 +171,21 @@ TEST_F(Leaving, QuitEndsTheApp) {
   EXPECT_TRUE(engine->quitRequested());
 }
 
+// A page in a browser cannot close itself: the main menu's back goes to the system (the
+// browser's back leaves the page) and offers no Quit; every other screen's back is the game's.
+TEST_F(Leaving, WhereTheSystemEndsTheAppTheMainMenuHandsItTheBack) {
+  int leaves = 0;
+  engine->system() = engine::SystemServices({}, {}, [&] { ++leaves; });
+  engine->settings().setInt(game::keys::kAgreeCount, 1);
+  load("MainMenu");
+  pressEscape();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_FALSE(shown("QuitDialog(Clone)"));
+
+  load("Block_8_8");
+  pressEscape();
+  EXPECT_TRUE(shown("LeaveDialog(Clone)"));
+  EXPECT_EQ(leaves, 1);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { GamePage, launchChromium, makeSite, phoneContext, phoneProfile, serve } from './tilvora_page.mjs';
+import { lostPictureSteps, safeAreaSteps, turnSteps } from './screen_shape_steps.mjs';
 
 const webBuild = path.resolve(process.argv[2] ?? 'build-web');
 const shots = path.join(webBuild, 'browser-test');
@@ -94,6 +95,11 @@ async function phoneSteps(browser, url) {
   check(state.flags.isSound, 'b: the tap on the speaker did not switch the sound on');
   check((await game.query('b_soundOn')).active && !(await game.query('b_soundOff')).active,
         'b: the speaker does not show the sound as on');
+  // The sound output opens inside the player's touch, where every browser lets it play; the
+  // game has played nothing yet.
+  const outputs = await game.page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
+  check(outputs.length === 1 && outputs[0] === 'running' && state.sounds.length === 0,
+        `b: after the speaker tap the sound outputs are ${JSON.stringify(outputs)}, not one running`);
   await screenshot(game, 'sound-on');
 
   // c. An 8 x 8 game from its main menu button (Classic, the first launch's difficulty).
@@ -200,6 +206,46 @@ async function phoneSteps(browser, url) {
   await screenshot(game, 'ascendo-moved');
   check(game.errors.length === 0, `the page reported errors: ${game.errors.join(' | ')}`);
   return context;
+}
+
+// The browser's back (a phone's back gesture) is the game's back key: in a game it asks "Leave
+// this game?" and the page stays, over the question it closes it; on the main menu, where a page
+// offers no Quit, Escape asks nothing and the back leaves the page as a browser's back does.
+async function backKey(browser, url) {
+  const context = await phoneContext(browser, 1);
+  const game = await GamePage.open(context, url);  // opened from a blank page, to go back to
+  // Whether the named object is in the scene, once it is (or is not, `shown` false) or the wait ends.
+  const waitShown = async (name, shown) => {
+    const end = Date.now() + kPatienceMs;
+    for (;;) {
+      const found = (await game.command(`query ${name}`))[0].found;
+      if (found === shown || Date.now() > end) return found;
+      await game.frames(2);
+    }
+  };
+  await game.tap('b_agree_gr');
+  await game.tap('b_play_block_8_8_gr');
+  await game.until((s) => s.scene === 'Block_8_8', kPatienceMs);
+  await game.page.goBack();
+  check(await waitShown('LeaveDialog(Clone)', true), 'back: the back during a game did not ask "Leave this game?"');
+  check(game.page.url() === url && (await game.dump()).scene === 'Block_8_8',
+        `back: the back during a game left it for ${game.page.url()}`);
+  await screenshot(game, 'back-asks');
+  await game.page.goBack();
+  check(!(await waitShown('LeaveDialog(Clone)', false)) && game.page.url() === url,
+        'back: a second back did not close the question, or left the page');
+  await game.tap('b_home_gr');
+  await game.tap('b_leave_gr');
+  await game.until((s) => s.scene === 'MainMenu', kPatienceMs);
+  await game.page.keyboard.press('Escape');
+  await game.frames(4);
+  check(!(await game.command('query QuitDialog(Clone)'))[0].found && game.page.url() === url,
+        'back: Escape on the main menu of a page asked to quit, or left the page');
+  await game.page.goBack();
+  await game.page.waitForURL('about:blank', { timeout: kPatienceMs }).catch(() => {});
+  check(game.page.url() === 'about:blank', `back: the back on the main menu stayed on ${game.page.url()}`);
+  check(game.errors.length === 0, `back: the page reported errors: ${game.errors.join(' | ')}`);
+  await context.close();
 }
 
 // The frame times at one device pixel a CSS pixel (software WebGL at 3 says more of the
@@ -346,6 +392,11 @@ const started = Date.now();
 try {
   const context = await phoneSteps(browser, server.url);
   await context.close();
+  await backKey(browser, server.url);
+  const shapeTools = { check, screenshot, summary, dragFirstTrayPiece, squareDeals: kSquareDeals, patienceMs: kPatienceMs };
+  await turnSteps(browser, server.url, shapeTools);
+  await safeAreaSteps(browser, server.url, shapeTools);
+  await lostPictureSteps(browser, server.url, shapeTools);
   await timing(browser, server.url);
   await missingAssets(browser, server.url);
   await installable(server.url);

@@ -15,7 +15,7 @@ function chromiumOptions() {
     executablePath,
     headless: true,
     args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-           '--use-angle=swiftshader', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
+           '--use-angle=swiftshader', '--disable-dev-shm-usage'],
   };
 }
 
