@@ -79,12 +79,14 @@ bench: build
 	exit $$status
 
 # Remakes the generated pictures, sounds, piece templates, the block, brick, menu, game over and
-# statistics scenes under assets/, and last the font, cut to the characters those scenes and the
+# statistics scenes under assets/, the web page's icons (platform/web/site/icons/, beside the
+# page, not in the game's assets), and last the font, cut to the characters those scenes and the
 # code show (under Debian's own Python, whose fontTools does the cutting).
 DEBIAN_PYTHON ?= /usr/bin/python3
 assets: build
 	./$(BUILD)/tools/make_sounds assets/sounds
 	./$(BUILD)/tools/make_sprites assets/sprites
+	./$(BUILD)/tools/make_app_icons platform/web/site/icons
 	python3 tools/make_piece_templates.py
 	python3 tools/make_block_scenes.py
 	python3 tools/make_brick_scene.py
@@ -96,8 +98,11 @@ assets: build
 # The browser build with Debian's emscripten, in WEB_BUILD: index.html, tilvora.js, tilvora.wasm
 # and tilvora.data (the assets), and tilvora_node.js (the headless game under Node.js). The
 # emscripten tools run their script steps under Debian's Node.js modules (NODE_PATH). The font
-# comes baked by the native build's bake_font (the web compiler has no FreeType).
+# comes baked by the native build's bake_font (the web compiler has no FreeType). Then the site
+# that serve-web serves, WEB_SITE: the page's files named by their content and compressed, with
+# the manifest, the icons and the service worker (under Debian's Python, whose brotli compresses).
 WEB_BUILD ?= build-web
+WEB_SITE := $(WEB_BUILD)/site
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: setup
 	@bash scripts/setup_web.sh
@@ -107,6 +112,7 @@ web: setup
 	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release \
 	    -DTILVORA_BAKE_FONT=$(abspath $(BUILD))/tools/bake_font >/dev/null; fi
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
+	@$(DEBIAN_PYTHON) scripts/make_web_site.py $(WEB_BUILD) $(WEB_SITE)
 
 # The web build's tests: its own tests under Node.js (CTest in WEB_BUILD), the browser test (a
 # phone's touch screen in headless Chromium on software WebGL; a screenshot of each step in
@@ -120,16 +126,14 @@ test-web: build
 	node tests/web/browser_test.mjs $(WEB_BUILD)
 	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) bash tests/web/compare_protocol.sh
 
-# Serves the browser build on this machine only; HOST=0.0.0.0 makes it reachable from a phone on
-# the same network (then anyone on that network can load it). Only the page's own files are
-# served, never the build folder's (its cache and command lines name this machine's paths).
+# Serves the browser build's site on this machine only; HOST=0.0.0.0 makes it reachable from a
+# phone on the same network (then anyone on that network can load it). Only the site's own files
+# are served, never the build folder's (its cache and command lines name this machine's paths),
+# each as the compressed copy the browser takes.
 HOST ?= 127.0.0.1
 PORT ?= 8080
-WEB_SITE := $(WEB_BUILD)/site
 serve-web: web
-	rm -rf $(WEB_SITE) && mkdir -p $(WEB_SITE)
-	cp $(WEB_BUILD)/index.html $(WEB_BUILD)/tilvora.js $(WEB_BUILD)/tilvora.wasm $(WEB_BUILD)/tilvora.data $(WEB_SITE)/
-	python3 -m http.server --bind $(HOST) $(PORT) --directory $(WEB_SITE)
+	$(DEBIAN_PYTHON) scripts/serve_web.py $(WEB_SITE) --host $(HOST) --port $(PORT)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -3,7 +3,10 @@
 # gzipped -9 on its own, and their sum, goal <= 450 KB), the time from navigation to the first
 # drawn frame (median of five loads), and the time inside one frame on the main menu and in an
 # 8 x 8 game (goal: within a 60 Hz frame, 16.7 ms), in headless Chromium on software WebGL at one
-# device pixel a CSS pixel. Not part of `make bench` (it needs the web build and Chromium):
+# device pixel a CSS pixel; then the first drawn frame of a first visit over a slow 3G link (2 s
+# before each answer, 50 KB/s), the site (WEB_BUILD/site) served as `make serve-web` serves it,
+# compressed, beside the same served uncompressed. Not part of `make bench` (it needs the web
+# build and Chromium):
 #
 #   make web && bash bench/web_figures.sh        (WEB_BUILD: the web build folder, default build-web)
 #
@@ -14,7 +17,7 @@ WEB_BUILD="${WEB_BUILD:-build-web}"
 DOWNLOAD_GOAL_KB=450
 FRAME_GOAL_MS=16.7
 
-for file in tilvora.wasm tilvora.js tilvora.data; do
+for file in tilvora.wasm tilvora.js tilvora.data site/index.html; do
   [ -f "$WEB_BUILD/$file" ] || { echo "web_figures: $WEB_BUILD/$file is missing (make web)" >&2; exit 1; }
 done
 [ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund >/dev/null
@@ -40,6 +43,9 @@ print(f"{'first drawn frame (median)':<28} {f['firstFrameMedianMs']:7.0f} ms   (
 for what, key in (("frame, main menu", "menuFrameMs"), ("frame, 8 x 8 game", "blockFrameMs")):
     ok = f[key] <= goal; missed |= not ok
     print(f"{what:<28} {f[key]:7.2f} ms   goal <= {goal} ms: {'within' if ok else 'OVER'}")
+for how in ("compressed", "uncompressed"):
+    load = f["slowLink"][how]
+    print(f"{'first frame, 3G, ' + how:<28} {load['firstFrameMs']:7.0f} ms   (first visit; the wasm came as {load['encoding']})")
 sys.exit(1 if missed else 0)
 PY
 exit $status

@@ -67,3 +67,9 @@ set_target_properties(tilvora_local_storage_settings_test PROPERTIES
   LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/fake_local_storage.js)
 add_test(NAME web.local_storage_settings
   COMMAND node --no-experimental-fetch $<TARGET_FILE:tilvora_local_storage_settings_test>)
+
+# The site that serve-web serves: made (scripts/make_web_site.py) and served
+# (scripts/serve_web.py) as the browser test has it, on small stand-in files.
+foreach(site_test make_web_site serve_web)
+  add_test(NAME web.${site_test} COMMAND node --test ${CMAKE_SOURCE_DIR}/tests/web/${site_test}_test.mjs)
+endforeach()

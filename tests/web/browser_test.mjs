@@ -1,13 +1,15 @@
 // The web build on a phone in headless Chromium, played with real touches: the terms at the
 // first launch, the sound switch, an 8 x 8 game dragged to its end, what a reload keeps, and
-// Ascendo's on-screen controls. A screenshot of every step goes to build-web/browser-test/.
+// Ascendo's on-screen controls; then the site as an app: installable, played offline, and a new
+// build reaching a returning player. A screenshot of every step goes to build-web/browser-test/,
+// beside the site that the test makes from the build and serves as `make serve-web` does.
 //
 //   node tests/web/browser_test.mjs [WEB_BUILD]      (default build-web)
 //
 // Exits 1 naming every check that failed.
 import fs from 'node:fs';
 import path from 'node:path';
-import { GamePage, launchChromium, phoneContext, serve } from './tilvora_page.mjs';
+import { GamePage, launchChromium, makeSite, phoneContext, phoneProfile, serve } from './tilvora_page.mjs';
 import { lostPictureSteps, safeAreaSteps, turnSteps } from './screen_shape_steps.mjs';
 
 const webBuild = path.resolve(process.argv[2] ?? 'build-web');
@@ -20,6 +22,8 @@ for (const file of ['index.html', 'tilvora.js', 'tilvora.wasm', 'tilvora.data'])
 }
 fs.rmSync(shots, { recursive: true, force: true });
 fs.mkdirSync(shots, { recursive: true });
+const site = path.join(shots, 'site');
+makeSite(webBuild, site);
 
 const failures = [];
 const summary = [];
@@ -272,18 +276,128 @@ async function timing(browser, url) {
 async function missingAssets(browser, url) {
   const context = await phoneContext(browser, 1);
   const page = await context.newPage();
-  await page.route('**/tilvora.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await page.route('**/tilvora.*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
   await page.goto(url);
   const said = await page.waitForFunction(() => {
     const message = document.getElementById('message');
     return !message.hidden && message.textContent;
   }, null, { timeout: 20000 }).then((text) => text.jsonValue(), () => '');
-  check(said.includes('could not load') && said.includes('tilvora.data'),
+  check(said.includes('could not load') && /tilvora\.\w+\.data/.test(said),
         `h: with the assets missing the page says "${said}"`);
   await context.close();
 }
 
-const server = await serve(webBuild);
+// The service worker that controls the page, once it is there.
+async function serviceWorkerReady(game) {
+  await game.page.evaluate(() => navigator.serviceWorker.ready);
+  await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kPatienceMs });
+}
+
+// i. Chromium would install the page as an app: its manifest, icons and service worker pass its
+// own check. Chromium offers no install off the record, so this phone has a profile of its own.
+async function installable(url) {
+  const profile = path.join(shots, 'profile');
+  const context = await phoneProfile(profile, 1);
+  try {
+    const game = await GamePage.open(context, url);
+    await serviceWorkerReady(game);
+    const manifest = await game.cdp.send('Page.getAppManifest');
+    check(manifest.errors.length === 0, `i: the manifest has errors: ${JSON.stringify(manifest.errors)}`);
+    const { installabilityErrors } = await game.cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `i: Chromium would not install the page: ${JSON.stringify(installabilityErrors)}`);
+    check(game.errors.length === 0, `i: the page reported errors: ${game.errors.join(' | ')}`);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// j. The second visit with the network off: the service worker answers every file, and the
+// game reaches its main menu and plays a square into an 8 x 8 game.
+async function offlineVisit(browser, url) {
+  const context = await phoneContext(browser, 3);
+  const first = await GamePage.open(context, url);
+  await serviceWorkerReady(first);
+  await first.page.close();
+  await context.setOffline(true);
+  const page = await context.newPage();
+  const answers = [];
+  page.on('response', (response) => answers.push(response));
+  const game = new GamePage(page, await context.newCDPSession(page));
+  await game.load(url);
+  const fromNetwork = answers.filter((response) => !response.fromServiceWorker()).map((response) => response.url());
+  check(answers.length > 0 && fromNetwork.length === 0, `j: offline, these came from elsewhere than the service worker: ${fromNetwork.join(', ')}`);
+  let state = await game.dump();
+  check(state.scene === 'MainMenu', `j: offline, the first scene is ${state.scene}`);
+  await game.tap('b_agree_gr');
+  await game.command(kSquareDeals);
+  await game.tap('b_play_block_8_8_gr');
+  state = await game.until((s) => s.scene === 'Block_8_8' && s.block && s.block.tray.length === 3, kPatienceMs);
+  if (check(state.block && state.block.tray.length === 3, `j: offline, the 8 x 8 button opened ${state.scene} with no tray`)) {
+    state = await dragFirstTrayPiece(game, kSquareMiddles[0]);
+    check(state.block.score > 0, `j: offline, the score is ${state.block.score} after a square`);
+  }
+  await screenshot(game, 'offline-block-8x8');
+  check(game.errors.length === 0, `j: the page reported errors: ${game.errors.join(' | ')}`);
+  summary.push(`j: offline, ${answers.length} files answered by the service worker`);
+  await context.close();
+}
+
+// How long a launch waits for the browser to find a new service worker before the next launch.
+const kNewWorkerWaitMs = 5000;
+
+// Waits until the page's service worker registration has found a new worker and that worker is
+// active, or `waitMs` pass with none found.
+async function newWorkerActive(game, waitMs) {
+  await game.page.evaluate((ms) => navigator.serviceWorker.getRegistration().then((registration) => new Promise((resolve) => {
+    const untilActive = (worker) => {
+      if (worker.state === 'activated') resolve();
+      worker.addEventListener('statechange', () => worker.state === 'activated' && resolve());
+    };
+    const pending = registration.installing || registration.waiting;
+    if (pending) return untilActive(pending);
+    registration.addEventListener('updatefound', () => untilActive(registration.installing));
+    setTimeout(() => resolve(), ms);
+  })), waitMs);
+}
+
+// k. A new build served reaches a returning player at a next launch, and its service worker
+// leaves no older build's cache. The site is made again into the served folder from the build's
+// files with the page altered, so every hash but the game files' differs.
+async function newBuildAtNextLaunch(browser, url) {
+  const context = await phoneContext(browser, 1);
+  let game = await GamePage.open(context, url);
+  await serviceWorkerReady(game);
+  const before = await game.page.evaluate(() => window.tilvora.build);
+  const altered = path.join(shots, 'altered-build');
+  fs.mkdirSync(altered);
+  for (const file of ['tilvora.js', 'tilvora.wasm', 'tilvora.data'])
+    fs.copyFileSync(path.join(webBuild, file), path.join(altered, file));
+  const page = fs.readFileSync(path.join(webBuild, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(altered, 'index.html'), page.replace('</head>', '<!-- the next build -->\n</head>'));
+  const after = makeSite(altered, site);
+  check(after !== before, `k: the altered build has the old name ${before}`);
+  // The browser looks for a new worker a moment after a launch, and not while the page keeps
+  // the worker busy: each launch waits for that worker (while it does not come, a few seconds).
+  let launches = 0;
+  let shown = before;
+  for (const end = Date.now() + kPatienceMs; shown !== after && Date.now() < end; ++launches) {
+    await game.page.close();
+    game = await GamePage.open(context, url);
+    shown = await game.page.evaluate(() => window.tilvora.build);
+    if (shown !== after) await newWorkerActive(game, kNewWorkerWaitMs);
+  }
+  check(shown === after, `k: after ${launches} launches the page is still build ${shown}, not ${after}`);
+  const caches = await game.page.evaluate(() => caches.keys());
+  check(JSON.stringify(caches) === JSON.stringify([`tilvora-${after}`]), `k: the caches are ${JSON.stringify(caches)}`);
+  check((await game.dump()).scene === 'MainMenu', 'k: the new build does not open its main menu');
+  check(game.errors.length === 0, `k: the page reported errors: ${game.errors.join(' | ')}`);
+  summary.push(`k: build ${before} -> ${after} at launch ${launches}`);
+  await screenshot(game, 'new-build');
+  await context.close();
+}
+
+const server = await serve(site);
 const browser = await launchChromium();
 const started = Date.now();
 try {
@@ -296,6 +410,9 @@ try {
   await lostPictureSteps(browser, server.url, shapeTools);
   await timing(browser, server.url);
   await missingAssets(browser, server.url);
+  await installable(server.url);
+  await offlineVisit(browser, server.url);
+  await newBuildAtNextLaunch(browser, server.url);
 } catch (error) {
   failures.push(`stopped: ${error.stack ?? error}`);
 } finally {

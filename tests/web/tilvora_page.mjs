@@ -1,70 +1,46 @@
-// The web build in headless Chromium, as the browser test and the web figures use it: a static
-// server over build-web, Debian's Chromium on software WebGL, the page's protocol through
-// window.tilvora.command, world points turned into the canvas's CSS pixels, and real touches
-// through the DevTools protocol.
-import http from 'node:http';
+// The web build in headless Chromium, as the browser test and the web figures use it: its site
+// made and served as `make serve-web` serves it, Debian's Chromium on software WebGL, the page's
+// protocol through window.tilvora.command, world points turned into the canvas's CSS pixels, and
+// real touches through the DevTools protocol.
 import fs from 'node:fs';
-import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.css': 'text/css',
-};
-
-// Serves `root` on a free 127.0.0.1 port; resolves to {url, close}.
-export function serve(root) {
-  const server = http.createServer((request, response) => {
-    const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(root, urlPath === '/' ? 'index.html' : urlPath);
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end('not found');
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve, reject) => {
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
-      });
-    });
-  });
-}
+export { makeSite, serve } from './site.mjs';
 
 // Headless Chromium drawing WebGL 2 in software (no GPU, no display).
-export function launchChromium() {
+function chromiumOptions() {
   const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
   if (!fs.existsSync(executablePath)) throw new Error(`no Chromium at ${executablePath} (scripts/setup_web.sh installs it)`);
-  return chromium.launch({
+  return {
     executablePath,
     headless: true,
     args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
            '--use-angle=swiftshader', '--disable-dev-shm-usage'],
-  });
+  };
+}
+
+export function launchChromium() {
+  return chromium.launch(chromiumOptions());
 }
 
 // A phone held upright: 390 x 844 CSS pixels, a touch screen, `scale` device pixels a CSS pixel.
-export function phoneContext(browser, scale) {
-  return browser.newContext({
+function phoneOptions(scale) {
+  return {
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: scale,
     isMobile: true,
     hasTouch: true,
-  });
+  };
+}
+
+export function phoneContext(browser, scale, options = {}) {
+  return browser.newContext({ ...phoneOptions(scale), ...options });
+}
+
+// The same phone in a Chromium of its own, on a profile kept in `folder` rather than an
+// off-the-record one: Chromium offers to install a page only outside incognito.
+export function phoneProfile(folder, scale) {
+  return chromium.launchPersistentContext(folder, { ...chromiumOptions(), ...phoneOptions(scale) });
 }
 
 // The game's page in a context; the page's console errors are kept for the report.
@@ -74,11 +50,10 @@ export class GamePage {
     this.cdp = cdp;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(String(error)));
-    // A browser asks every page for its icon; the game has none, and that 404 is no fault.
     page.on('response', (response) => {
-      if (response.status() >= 400 && !response.url().endsWith('/favicon.ico'))
-        this.errors.push(`${response.status()} for ${response.url()}`);
+      if (response.status() >= 400) this.errors.push(`${response.status()} for ${response.url()}`);
     });
+    page.on('requestfailed', (request) => this.errors.push(`${request.url()} failed: ${request.failure().errorText}`));
     page.on('console', (message) => {
       if (message.type() === 'error' && !message.text().startsWith('Failed to load resource'))
         this.errors.push(message.text());

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Makes the web game's site, the folder that `make serve-web` serves, from a web build.
+
+    make_web_site.py WEB_BUILD SITE
+
+The game's three files are named by their content (tilvora.<hash>.js, .wasm, .data), so that a
+browser may keep them for good; the page says which names it loads (tilvoraSite.files, read by
+its Module.locateFile). Beside them: the manifest, the icons and the service worker of
+platform/web/site/, the worker told the build's name (a hash of every other file) and the files
+to keep. Every file that compresses has a gzip -9 copy (.gz) and, where Debian's brotli is
+present (its Python module, as /usr/bin/python3 has it, or its `brotli` command), a brotli copy
+(.br), for the server to send in its place.
+"""
+import gzip
+import hashlib
+import json
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+try:
+    import brotli
+except ImportError:
+    brotli = None
+
+PAGE_FILES = Path(__file__).resolve().parent.parent / "platform" / "web" / "site"
+GAME_FILES = ("tilvora.js", "tilvora.wasm", "tilvora.data")
+COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".data", ".webmanifest"}
+HASH_LENGTH = 12  # scripts/serve_web.py knows a content-named file by this many hex digits
+WORKER = "service_worker.js"
+
+
+def content_hash(data):
+    return hashlib.sha256(data).hexdigest()[:HASH_LENGTH]
+
+
+def brotli_compress(data):
+    if brotli is not None:
+        return brotli.compress(data, quality=11)
+    if shutil.which("brotli"):
+        return subprocess.run(["brotli", "-c", "-q", "11"], input=data, stdout=subprocess.PIPE,
+                              check=True).stdout
+    return None
+
+
+def write(site, name, data):
+    path = site / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+    if path.suffix not in COMPRESSED_SUFFIXES:
+        return
+    for suffix, packed in ((".gz", gzip.compress(data, 9, mtime=0)), (".br", brotli_compress(data))):
+        if packed is not None and len(packed) < len(data):
+            (site / (name + suffix)).write_bytes(packed)
+
+
+def main(build, site):
+    page = (build / "index.html").read_text(encoding="utf-8")
+    files = {}  # every file but the worker: name in the site -> content
+    hashed = {}  # the emscripten name -> the content name
+    for name in GAME_FILES:
+        data = (build / name).read_bytes()
+        stem, suffix = name.rsplit(".", 1)
+        hashed[name] = f"{stem}.{content_hash(data)}.{suffix}"
+        files[hashed[name]] = data
+    for path in sorted(PAGE_FILES.rglob("*")):
+        if path.is_file() and path.name != WORKER:
+            files[path.relative_to(PAGE_FILES).as_posix()] = path.read_bytes()
+    script_tag = 'src="tilvora.js"'
+    if page.count(script_tag) != 1 or page.count("</head>") != 1:
+        sys.exit(f"make_web_site: {build / 'index.html'} does not load tilvora.js once from one head")
+    page = page.replace(script_tag, f'src="{hashed["tilvora.js"]}"')
+
+    # The build's name: the hash of everything the page is made of.
+    everything = hashlib.sha256()
+    for name in sorted(files):
+        everything.update(f"{name}\0{content_hash(files[name])}\0".encode())
+    everything.update(page.encode())
+    build_name = everything.hexdigest()[:HASH_LENGTH]
+
+    site_of_page = json.dumps({"build": build_name, "files": hashed})
+    files["index.html"] = page.replace(
+        "</head>", f"<script>var tilvoraSite = {site_of_page};</script>\n</head>").encode()
+    kept = {"build": build_name, "files": sorted(files)}
+    worker = f"const kSite = {json.dumps(kept)};\n" + (PAGE_FILES / WORKER).read_text(encoding="utf-8")
+
+    if site.exists():
+        shutil.rmtree(site)
+    site.mkdir(parents=True)
+    for name, data in files.items():
+        write(site, name, data)
+    write(site, WORKER, worker.encode())
+    note = "" if brotli_compress(b"") is not None else " (no brotli here: gzip copies only)"
+    print(f"make_web_site: build {build_name} in {site}{note}")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("usage: make_web_site.py WEB_BUILD SITE")
+    main(Path(sys.argv[1]), Path(sys.argv[2]))

@@ -1,0 +1,92 @@
+// scripts/make_web_site.py on a small stand-in web build: the game's files named by their
+// content and found by the page under those names, compressed copies that give the files back,
+// a service worker told every file, and a build name that follows every input and only them.
+//
+//   node --test tests/web/make_web_site_test.mjs
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+import zlib from 'node:zlib';
+import { makeSite } from './site.mjs';
+
+const kPage = '<!doctype html><html><head><title>Tilvora</title></head>\n' +
+              '<body><script async type="text/javascript" src="tilvora.js"></script></body></html>\n';
+
+function standInBuild(folder, changed = {}) {
+  fs.mkdirSync(folder, { recursive: true });
+  const files = {
+    'index.html': kPage,
+    'tilvora.js': 'var wasm = "tilvora.wasm", data = "tilvora.data";\n'.repeat(50),
+    'tilvora.wasm': Buffer.alloc(4000, 7),
+    'tilvora.data': 'a board of cells '.repeat(300),
+    ...changed,
+  };
+  for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), content);
+  return folder;
+}
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'tilvora-site-'));
+test.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+
+const build = standInBuild(path.join(scratch, 'build'));
+const site = path.join(scratch, 'site');
+const buildName = makeSite(build, site);
+const read = (name) => fs.readFileSync(path.join(site, name));
+
+test('the game files are named by their content and the page finds them by those names', () => {
+  const page = read('index.html').toString();
+  const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
+  assert.equal(mapped.build, buildName);
+  for (const name of ['tilvora.js', 'tilvora.wasm', 'tilvora.data']) {
+    const content = fs.readFileSync(path.join(build, name));
+    const hash = crypto.createHash('sha256').update(content).digest('hex').slice(0, 12);
+    const [stem, suffix] = name.split('.');
+    assert.equal(mapped.files[name], `${stem}.${hash}.${suffix}`);
+    assert.deepEqual(read(mapped.files[name]), content);
+  }
+  assert.match(page, new RegExp(`src="${mapped.files['tilvora.js']}"`));
+  assert.doesNotMatch(page, /src="tilvora\.js"/);
+});
+
+test('every compressed copy gives its file back, and pictures are left as they are', () => {
+  const names = fs.readdirSync(site, { recursive: true }).filter((name) => /\.(gz|br)$/.test(name));
+  assert.ok(names.some((name) => name.endsWith('.wasm.gz')) && names.some((name) => name === 'index.html.gz'));
+  for (const name of names) {
+    const unpack = name.endsWith('.gz') ? zlib.gunzipSync : zlib.brotliDecompressSync;
+    assert.deepEqual(unpack(read(name)), read(name.replace(/\.(gz|br)$/, '')), name);
+  }
+  assert.ok(!names.some((name) => name.includes('.png')));
+});
+
+test('the service worker keeps every file of the site under the build name', () => {
+  const worker = read('service_worker.js').toString();
+  const kept = JSON.parse(/^const kSite = (\{.*\});$/m.exec(worker)[1]);
+  const files = fs.readdirSync(site, { recursive: true })
+    .filter((name) => fs.statSync(path.join(site, name)).isFile() && !/\.(gz|br)$/.test(name) && name !== 'service_worker.js');
+  assert.equal(kept.build, buildName);
+  assert.deepEqual([...kept.files].sort(), files.map((name) => name.split(path.sep).join('/')).sort());
+  assert.ok(kept.files.includes('manifest.webmanifest') && kept.files.includes('icons/icon-512.png'));
+});
+
+test('the build name follows every input of the page, and nothing else', () => {
+  const cases = [
+    ['the same build again', {}, false],
+    ['the page', { 'index.html': kPage.replace('<title>', '<meta name="x"><title>') }, true],
+    ['the script', { 'tilvora.js': 'var wasm = "tilvora.wasm";\n' }, true],
+    ['the code', { 'tilvora.wasm': Buffer.alloc(4000, 8) }, true],
+    ['the assets', { 'tilvora.data': 'a board of bricks '.repeat(300) }, true],
+  ];
+  for (const [what, changed, differs] of cases) {
+    const other = standInBuild(path.join(scratch, `build-${what.replace(/ /g, '-')}`), changed);
+    const name = makeSite(other, path.join(scratch, 'other-site'));
+    assert.equal(name !== buildName, differs, what);
+  }
+});
+
+test('a build whose page does not load tilvora.js once is refused', () => {
+  const broken = standInBuild(path.join(scratch, 'broken'), { 'index.html': '<html><head></head><body></body></html>' });
+  assert.throws(() => makeSite(broken, path.join(scratch, 'broken-site')));
+});
