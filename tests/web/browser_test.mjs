@@ -344,21 +344,14 @@ async function offlineVisit(browser, url) {
 }
 
 // How long a launch waits for the browser to find a new service worker before the next launch.
-const kNewWorkerWaitMs = 5000;
-
-// Waits until the page's service worker registration has found a new worker and that worker is
-// active, or `waitMs` pass with none found.
-async function newWorkerActive(game, waitMs) {
-  await game.page.evaluate((ms) => navigator.serviceWorker.getRegistration().then((registration) => new Promise((resolve) => {
-    const untilActive = (worker) => {
-      if (worker.state === 'activated') resolve();
-      worker.addEventListener('statechange', () => worker.state === 'activated' && resolve());
-    };
-    const pending = registration.installing || registration.waiting;
-    if (pending) return untilActive(pending);
-    registration.addEventListener('updatefound', () => untilActive(registration.installing));
-    setTimeout(() => resolve(), ms);
-  })), waitMs);
+// The page's caches, once they are `wanted` (or the patience ends).
+async function cachesBecome(game, wanted) {
+  const end = Date.now() + kPatienceMs;
+  for (;;) {
+    const names = await game.page.evaluate(() => caches.keys());
+    if (JSON.stringify(names) === JSON.stringify(wanted) || Date.now() > end) return names;
+    await game.frames(10);
+  }
 }
 
 // k. A new build served reaches a returning player at a next launch, and its service worker
@@ -377,22 +370,20 @@ async function newBuildAtNextLaunch(browser, url) {
   fs.writeFileSync(path.join(altered, 'index.html'), page.replace('</head>', '<!-- the next build -->\n</head>'));
   const after = makeSite(altered, site);
   check(after !== before, `k: the altered build has the old name ${before}`);
-  // The browser looks for a new worker a moment after a launch, and not while the page keeps
-  // the worker busy: each launch waits for that worker (while it does not come, a few seconds).
-  let launches = 0;
-  let shown = before;
-  for (const end = Date.now() + kPatienceMs; shown !== after && Date.now() < end; ++launches) {
-    await game.page.close();
-    game = await GamePage.open(context, url);
-    shown = await game.page.evaluate(() => window.tilvora.build);
-    if (shown !== after) await newWorkerActive(game, kNewWorkerWaitMs);
-  }
-  check(shown === after, `k: after ${launches} launches the page is still build ${shown}, not ${after}`);
-  const caches = await game.page.evaluate(() => caches.keys());
+  // The next launch still plays the build it kept, and keeps the new one meanwhile, in a cache
+  // of its own, the old one deleted; the launch after it plays the new build.
+  await game.page.close();
+  game = await GamePage.open(context, url);
+  const during = await game.page.evaluate(() => window.tilvora.build);
+  const caches = await cachesBecome(game, [`tilvora-${after}`]);
   check(JSON.stringify(caches) === JSON.stringify([`tilvora-${after}`]), `k: the caches are ${JSON.stringify(caches)}`);
+  await game.page.close();
+  game = await GamePage.open(context, url);
+  const shown = await game.page.evaluate(() => window.tilvora.build);
+  check(shown === after, `k: the launch after the new build was kept plays build ${shown}, not ${after}`);
   check((await game.dump()).scene === 'MainMenu', 'k: the new build does not open its main menu');
   check(game.errors.length === 0, `k: the page reported errors: ${game.errors.join(' | ')}`);
-  summary.push(`k: build ${before} -> ${after} at launch ${launches}`);
+  summary.push(`k: build ${before} -> ${after}: launch 2 played ${during} and kept the new one, launch 3 played ${shown}`);
   await screenshot(game, 'new-build');
   await context.close();
 }
