@@ -111,7 +111,7 @@ web: setup
 	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target bake_font
 	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
-	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=MinSizeRel \
 	    -DTILVORA_BAKE_FONT=$(abspath $(BUILD))/tools/bake_font >/dev/null; fi
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
 	@$(DEBIAN_PYTHON) scripts/make_web_site.py $(WEB_BUILD) $(WEB_SITE)
