@@ -73,7 +73,7 @@ struct EngineConfig {
   // scene's files at its first frame and the others come after: a scene asked for before its
   // files arrived stays asked for (sceneLoadPending()) and is loaded at the start of the first
   // frame after they have. Unset: every file is there from the start.
-  std::function<bool(const std::string& scene)> sceneFilesArrived;
+  std::function<bool(const std::string& scene)> sceneFilesArrived{};
 };
 
 struct PlayedSound {
