@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Splits the game's assets into the browser game's two packages.
 
-    split_web_packages.py ASSETS FIRST_SCENE OUT
+    split_web_packages.py ASSETS OUT FILE_OR_FOLDER...
 
-OUT/first holds what the first scene reads (its file, the templates, pictures and sounds it and
-they name, and the baked font), which the page waits for before its first frame; OUT/rest holds
-every other file, fetched while the player reads the menu. The font's source (.ttf) goes in
-neither: the game reads the baked font.
+OUT/first holds what the first scene reads: the files and folders named (its scene file, and the
+templates its code reads, such as a kept game's pieces), the templates, pictures and sounds they
+name, and the baked font; the page waits for it before its first frame. OUT/rest holds every
+other file, fetched while the player reads the menu. The font's source (.ttf) goes in neither:
+the game reads the baked font.
 """
 import json
 import shutil
@@ -27,10 +28,14 @@ def strings_in(value):
             yield from strings_in(item)
 
 
-def files_of_scene(assets, scene):
-    """The scene's file and every asset file it names, through the templates it names: a text
-    that is a file's path ("sprites/cell_1.png") or a template's key ("prefab/ModeMenu")."""
-    wanted, waiting = set(), [f"scenes/{scene}.json"]
+def files_read(assets, named):
+    """The files and the folders' files named, and every asset file they name, through the
+    templates they name: a text that is a file's path ("sprites/cell_1.png") or a template's key
+    ("prefab/ModeMenu")."""
+    wanted, waiting = set(), []
+    for name in named:
+        folder = assets / name
+        waiting += [p.relative_to(assets).as_posix() for p in folder.rglob("*") if p.is_file()] if folder.is_dir() else [name]
     while waiting:
         name = waiting.pop()
         if name in wanted:
@@ -43,8 +48,8 @@ def files_of_scene(assets, scene):
     return wanted | {FONT}
 
 
-def main(assets, scene, out):
-    first = files_of_scene(assets, scene)
+def main(assets, out, named):
+    first = files_read(assets, named)
     if out.exists():
         shutil.rmtree(out)
     for path in sorted(assets.rglob("*")):
@@ -57,6 +62,6 @@ def main(assets, scene, out):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit("usage: split_web_packages.py ASSETS FIRST_SCENE OUT")
-    main(Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3]))
+    if len(sys.argv) < 4:
+        sys.exit("usage: split_web_packages.py ASSETS OUT FILE_OR_FOLDER...")
+    main(Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3:])
