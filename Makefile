@@ -80,13 +80,15 @@ bench: build
 
 # Remakes the generated pictures, sounds, piece templates, the block, brick, menu, game over and
 # statistics scenes under assets/, the web page's icons (platform/web/site/icons/, beside the
-# page, not in the game's assets), and last the font, cut to the characters those scenes and the
+# page, not in the game's assets), every picture packed again by zopflipng (the same pixels in about
+# half the bytes of the generators' own PNG writer), and last the font, cut to the characters those scenes and the
 # code show (under Debian's own Python, whose fontTools does the cutting).
 DEBIAN_PYTHON ?= /usr/bin/python3
 assets: build
 	./$(BUILD)/tools/make_sounds assets/sounds
 	./$(BUILD)/tools/make_sprites assets/sprites
 	./$(BUILD)/tools/make_app_icons platform/web/site/icons
+	for png in assets/sprites/*.png platform/web/site/icons/*.png; do zopflipng -y -m "$$png" "$$png" >/dev/null; done
 	python3 tools/make_piece_templates.py
 	python3 tools/make_block_scenes.py
 	python3 tools/make_brick_scene.py
@@ -109,7 +111,7 @@ web: setup
 	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target bake_font
 	@if [ ! -f $(WEB_BUILD)/CMakeCache.txt ]; then \
-	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Release \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DTILVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=MinSizeRel \
 	    -DTILVORA_BAKE_FONT=$(abspath $(BUILD))/tools/bake_font >/dev/null; fi
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target tilvora_web tilvora_node
 	@$(DEBIAN_PYTHON) scripts/make_web_site.py $(WEB_BUILD) $(WEB_SITE)

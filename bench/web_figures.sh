@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web build's figures beside their goals: the download (each of the page's three files
-# gzipped -9 on its own, and their sum, goal <= 450 KB), the time from navigation to the first
+# The web build's figures beside their goals: the download (each of the game's files gzipped -9
+# on its own: the script, the code, the first scene's package and the rest's with its script;
+# and their sum, goal <= 450 KB), the time from navigation to the first
 # drawn frame (median of five loads), and the time inside one frame on the main menu and in an
 # 8 x 8 game (goal: within a 60 Hz frame, 16.7 ms), in headless Chromium on software WebGL at one
 # device pixel a CSS pixel; then the first drawn frame of a first visit over a slow 3G link (2 s
@@ -17,7 +18,7 @@ WEB_BUILD="${WEB_BUILD:-build-web}"
 DOWNLOAD_GOAL_KB=450
 FRAME_GOAL_MS=16.7
 
-for file in tilvora.wasm tilvora.js tilvora.data site/index.html; do
+for file in tilvora.wasm tilvora.js tilvora.data tilvora_rest.js tilvora_rest.data site/index.html; do
   [ -f "$WEB_BUILD/$file" ] || { echo "web_figures: $WEB_BUILD/$file is missing (make web)" >&2; exit 1; }
 done
 [ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund >/dev/null
@@ -25,7 +26,7 @@ done
 status=0
 kb() { awk -v b="$1" 'BEGIN { printf "%7.1f KB", b / 1000 }'; }
 total=0
-for file in tilvora.wasm tilvora.js tilvora.data; do
+for file in tilvora.wasm tilvora.js tilvora.data tilvora_rest.js tilvora_rest.data; do
   bytes=$(gzip -9nc "$WEB_BUILD/$file" | wc -c)
   total=$((total + bytes))
   printf '%-28s %s\n' "download $file" "$(kb "$bytes")"

@@ -23,3 +23,9 @@ set(STB_INCLUDE_DIR ${TILVORA_HOST_HEADERS}/stb)
 # takes them from there), which its compiler warns will go in a later release than this one.
 add_compile_options(-mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fwasm-exceptions)
+
+# The browser's download is built for size (MinSizeRel, as `make web` configures it) at the
+# smallest the compiler makes, -Oz, and so is the code wasm-opt rewrites at link time: 6 KB less
+# than -Os, and a frame as fast (bench/web_figures.sh). The decoders keep -O2 (CMakeLists.txt).
+add_compile_options($<$<CONFIG:MinSizeRel>:-Oz>)
+add_link_options($<$<CONFIG:MinSizeRel>:-Oz>)

@@ -50,6 +50,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
 Engine::~Engine() { world_->clear(); }
 
 void Engine::frame(double frameLength) {
+  loadPendingSceneOnceArrived();  // asked for before its files arrived
   time_.advance(frameLength);
   // Whatever a backend or a script reported, the pointer the game sees is a finite point on
   // the screen: a piece dragged far off it stops at its edge.
@@ -68,11 +69,14 @@ void Engine::frame(double frameLength) {
     presenter_(drawList_);
   }
   world_->scheduler().resumeEndOfFrame();
-  if (pendingScene_) {
-    std::string next = std::move(*pendingScene_);
-    pendingScene_.reset();
-    loadSceneNow(next);
-  }
+  loadPendingSceneOnceArrived();
+}
+
+void Engine::loadPendingSceneOnceArrived() {
+  if (!pendingScene_ || (config_.sceneFilesArrived && !config_.sceneFilesArrived(*pendingScene_))) return;
+  std::string next = std::move(*pendingScene_);
+  pendingScene_.reset();
+  loadSceneNow(next);
 }
 
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }

@@ -69,6 +69,11 @@ struct EngineConfig {
   // frame completes (the game). A damaged asset is always thrown: it ends the run with its
   // message.
   bool failuresAreFatal = true;
+  // Whether the files of the scene named have arrived. The browser's game has only its first
+  // scene's files at its first frame and the others come after: a scene asked for before its
+  // files arrived stays asked for (sceneLoadPending()) and is loaded at the start of the first
+  // frame after they have. Unset: every file is there from the start.
+  std::function<bool(const std::string& scene)> sceneFilesArrived{};
 };
 
 struct PlayedSound {
@@ -91,7 +96,8 @@ class Engine {
   // --- running ---------------------------------------------------------------------------
   // Runs one frame of `frameLength` seconds of real time.
   void frame(double frameLength);
-  // Asks for a scene by name; it is loaded after the current frame.
+  // Asks for a scene by name; it is loaded after the current frame (once its files arrived,
+  // see EngineConfig::sceneFilesArrived).
   void loadScene(const std::string& name);
   // Replaces the scene at once (between frames). Throws AssetError when the scene's file is
   // missing or wrong (the current scene stays as it is), or when its objects cannot be made
@@ -226,6 +232,7 @@ class Engine {
   std::optional<Vec2> nextScreenSize_;
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
+  void loadPendingSceneOnceArrived();
   std::vector<SystemEvent> systemEvents_;
   std::function<void(const DrawList&)> presenter_;
   std::function<void()> openAudioOutput_;

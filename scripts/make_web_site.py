@@ -3,8 +3,8 @@
 
     make_web_site.py WEB_BUILD SITE
 
-The game's three files are named by their content (tilvora.<hash>.js, .wasm, .data), so that a
-browser may keep them for good; the page says which names it loads (tilvoraSite.files, read by
+The game's files are named by their content (tilvora.<hash>.js, .wasm, .data, and the second
+package's tilvora_rest.<hash>.js and .data), so that a browser may keep them for good; the page says which names it loads (tilvoraSite.files, read by
 its Module.locateFile). Beside them: the manifest, the icons and the service worker of
 platform/web/site/, the worker told the build's name (a hash of every other file) and the files
 to keep. Every file that compresses has a gzip -9 copy (.gz) and, where Debian's brotli is
@@ -25,7 +25,12 @@ except ImportError:
     brotli = None
 
 PAGE_FILES = Path(__file__).resolve().parent.parent / "platform" / "web" / "site"
-GAME_FILES = ("tilvora.js", "tilvora.wasm", "tilvora.data")
+# The game, its first package (the first scene's files) and the second (the rest, with the
+# script that puts it in place).
+GAME_FILES = ("tilvora.js", "tilvora.wasm", "tilvora.data", "tilvora_rest.js", "tilvora_rest.data")
+# Fetched by the game's script as it starts: the page asks for them at once, beside the script,
+# so that the three arrive side by side rather than one after another.
+PRELOADED = ("tilvora.wasm", "tilvora.data")
 COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".data", ".webmanifest"}
 HASH_LENGTH = 12  # scripts/serve_web.py knows a content-named file by this many hex digits
 WORKER = "service_worker.js"
@@ -80,8 +85,9 @@ def main(build, site):
     build_name = everything.hexdigest()[:HASH_LENGTH]
 
     site_of_page = json.dumps({"build": build_name, "files": hashed})
+    hints = "".join(f'<link rel="preload" href="{hashed[name]}" as="fetch" crossorigin>\n' for name in PRELOADED)
     files["index.html"] = page.replace(
-        "</head>", f"<script>var tilvoraSite = {site_of_page};</script>\n</head>").encode()
+        "</head>", f"{hints}<script>var tilvoraSite = {site_of_page};</script>\n</head>").encode()
     kept = {"build": build_name, "files": sorted(files)}
     worker = f"const kSite = {json.dumps(kept)};\n" + (PAGE_FILES / WORKER).read_text(encoding="utf-8")
 

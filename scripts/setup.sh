@@ -13,6 +13,8 @@ packages=(
   xvfb xauth python3
   # `make assets` cuts the game's font from DejaVu Sans Bold with fontTools.
   fonts-dejavu-core python3-fonttools
+  # `make assets` packs the generated pictures tighter with zopflipng (the same pixels).
+  zopfli
 )
 
 source "$(dirname "$0")/install_missing.sh"

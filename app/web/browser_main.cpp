@@ -27,6 +27,8 @@ EM_JS(void, tilvora_first_frame_shown, (), { Module.tilvoraFirstFrame(); });
 EM_JS(void, tilvora_show_failure, (const char* message), {
   Module.tilvoraFailed(UTF8ToString(message));
 });
+// The page fetches the later scenes' files (the second package) after the first frame.
+EM_JS(int, tilvora_rest_arrived, (), { return window.tilvora.restArrived ? 1 : 0; });
 EM_JS(void, tilvora_report_frame_ms, (double milliseconds), {
   window.tilvora.frameMs = milliseconds;
 });
@@ -77,6 +79,12 @@ void frame(void* data) {
   bool goesOn = false;
   try {
     if (waitsForPicture(g)) return;
+    // A scene asked for before its files arrived: no frame runs until they have, and the
+    // first frame after has nothing to measure from.
+    if (g.engine->sceneLoadPending() && !tilvora_rest_arrived()) {
+      g.lastFrameStart = 0;
+      return;
+    }
     // The first frame has nothing to measure from: it is a protocol frame long.
     const double measured = g.lastFrameStart > 0 ? (start - g.lastFrameStart) / 1000 : kProtocolFrame;
     g.lastFrameStart = start;
@@ -128,6 +136,9 @@ int main() {
   // headless game does.
   config.recordsForAutomation = true;
   config.failuresAreFatal = false;
+  config.sceneFilesArrived = [first = defaults.scene](const std::string& scene) {
+    return scene == first || tilvora_rest_arrived();
+  };
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   g->ads = ads.get();
   g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", std::cerr),

@@ -10,6 +10,8 @@
 #include "engine/audio/ogg_vorbis.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "engine/services/local_ads_sdk.h"
+#include "platform/headless/simulated_calendar.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -288,6 +290,30 @@ TEST_F(SceneLoading, AFailedLoadKeepsTheSceneThatWasThere) {
 TEST_F(SceneLoading, ATemplateHasOneTopObject) {
   assets.write("prefab/twins.json", R"({"objects": [{"name": "a"}, {"name": "b"}]})");
   EXPECT_THROW(engine->instantiate("prefab/twins"), AssetError);
+}
+
+
+// The browser's game fetches the later scenes' files after its first frame.
+TEST(SceneFilesArrival, ASceneAskedForBeforeItsFilesArrivedWaitsAndThenLoads) {
+  TempAssets assets;
+  assets.write("scenes/Menu.json", R"({"objects": [{"name": "menu"}]})");
+  assets.write("scenes/Board.json", R"({"objects": [{"name": "board"}]})");
+  bool arrived = false;
+  EngineConfig config{assets.root(), {1080, 1920}, 1, false};
+  config.calendar = platform::simulatedCalendar;
+  config.sceneFilesArrived = [&arrived](const std::string& scene) { return scene == "Menu" || arrived; };
+  Engine engine(config, SettingsStore::openInMemory(), std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Offline),
+                SystemServices::headless(), {});
+  engine.loadSceneNow("Menu");
+  engine.loadScene("Board");
+  testing_support::stepFrames(engine, 3);
+  EXPECT_EQ(engine.sceneName(), "Menu");
+  EXPECT_TRUE(engine.sceneLoadPending());
+  arrived = true;
+  engine.frame(testing_support::kFrame);
+  EXPECT_EQ(engine.sceneName(), "Board");
+  EXPECT_NE(engine.world().find("board"), nullptr);
+  EXPECT_FALSE(engine.sceneLoadPending());
 }
 
 }  // namespace

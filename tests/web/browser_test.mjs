@@ -364,7 +364,7 @@ async function newBuildAtNextLaunch(browser, url) {
   const before = await game.page.evaluate(() => window.tilvora.build);
   const altered = path.join(shots, 'altered-build');
   fs.mkdirSync(altered);
-  for (const file of ['tilvora.js', 'tilvora.wasm', 'tilvora.data'])
+  for (const file of ['tilvora.js', 'tilvora.wasm', 'tilvora.data', 'tilvora_rest.js', 'tilvora_rest.data'])
     fs.copyFileSync(path.join(webBuild, file), path.join(altered, file));
   const page = fs.readFileSync(path.join(webBuild, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(altered, 'index.html'), page.replace('</head>', '<!-- the next build -->\n</head>'));

@@ -22,6 +22,8 @@ function standInBuild(folder, changed = {}) {
     'tilvora.js': 'var wasm = "tilvora.wasm", data = "tilvora.data";\n'.repeat(50),
     'tilvora.wasm': Buffer.alloc(4000, 7),
     'tilvora.data': 'a board of cells '.repeat(300),
+    'tilvora_rest.js': 'var rest = "tilvora_rest.data";\n'.repeat(20),
+    'tilvora_rest.data': 'a wall of bricks '.repeat(300),
     ...changed,
   };
   for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), content);
@@ -69,6 +71,17 @@ test('the service worker keeps every file of the site under the build name', () 
   assert.equal(kept.build, buildName);
   assert.deepEqual([...kept.files].sort(), files.map((name) => name.split(path.sep).join('/')).sort());
   assert.ok(kept.files.includes('manifest.webmanifest') && kept.files.includes('icons/icon-512.png'));
+});
+
+test('the page asks for the code and the first package at once, and the worker keeps both packages', () => {
+  const page = read('index.html').toString();
+  const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
+  const head = page.slice(0, page.indexOf('</head>'));
+  for (const name of ['tilvora.wasm', 'tilvora.data'])
+    assert.ok(head.includes(`<link rel="preload" href="${mapped.files[name]}" as="fetch" crossorigin>`), name);
+  assert.doesNotMatch(page, /rel="preload" href="tilvora_rest/);
+  const kept = JSON.parse(/^const kSite = (\{.*\});$/m.exec(read('service_worker.js').toString())[1]);
+  for (const name of ['tilvora.data', 'tilvora_rest.js', 'tilvora_rest.data']) assert.ok(kept.files.includes(mapped.files[name]), name);
 });
 
 test('the build name follows every input of the page, and nothing else', () => {
