@@ -1,11 +1,24 @@
 #include "app/tick.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "engine/render/shown_frame.h"
 
 namespace app {
 
+std::function<void(const engine::DrawList&)> presenterFor(engine::Platform& platform, engine::Engine& engine) {
+  auto onScreen = std::make_shared<engine::ShownFrame>();
+  return [&platform, &engine, onScreen](const engine::DrawList& list) {
+    const engine::TextureStore& textures = engine.textures();
+    if (platform.showsLastPresented() && onScreen->same(list, textures, engine.screenSize())) return;
+    platform.present(list, textures);
+    onScreen->shown(list, textures, engine.screenSize());
+  };
+}
+
 void showOn(engine::Platform& platform, engine::Engine& engine) {
-  engine.setPresenter([&](const engine::DrawList& list) { platform.present(list, engine.textures()); });
+  engine.setPresenter(presenterFor(platform, engine));
   engine.setAudioOutputOpener([&] { platform.startAudio(engine.mixer()); });
 }
 

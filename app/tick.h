@@ -2,6 +2,8 @@
 // steps and the browser's animation frames all call tick() or tickMeasured().
 #pragma once
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 
@@ -9,8 +11,12 @@ namespace app {
 
 // Shows the engine's frames on the platform and plays its sound there; the sound output opens
 // with the first sound (the sound starts switched off at every launch, so a run that never
-// switches it on never asks the machine for one).
+// switches it on never asks the machine for one). A frame that would draw the very picture
+// the screen already shows is not presented (engine/render/shown_frame.h).
 void showOn(engine::Platform& platform, engine::Engine& engine);
+// The presenter showOn gives the engine: presents each frame's list on the platform unless the
+// screen already shows that picture.
+std::function<void(const engine::DrawList&)> presenterFor(engine::Platform& platform, engine::Engine& engine);
 
 // The platform's events in, one frame of exactly `frameLength` seconds (drawn through the
 // presenter when there is one); false when the app should end (the player closed it or chose to

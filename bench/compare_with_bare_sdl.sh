@@ -7,6 +7,8 @@
 # figure is the median of its pairs: STARTS for the cold starts and the memory, which swing most
 # with the host, RUNS for the frames.
 #
+# Then the CPU an untouched window takes on screens that stand still (bench/idle_cpu.sh).
+#
 # Usage: bench/compare_with_bare_sdl.sh
 # Environment:
 #   BARE_SDL  the bare program's source (default ../shared/bench/bare_sdl.cpp beside the repo);
@@ -241,3 +243,8 @@ for name, e in scenes.items():
     what = f"  {title[name]} ({e['quads']:.0f} q, {e['pixels'] / 1e6:.2f} Mpx)"
     row(what, f"{g:.2f}", f"{b:.2f}", f"<= {1.2 * b:.2f}", g <= 1.2 * b)
 PY
+
+# The window left alone: what a screen standing still costs (an Xvfb of its own, large enough
+# for the tall windows).
+echo
+env -u DISPLAY BUILD="$BUILD" bash "$ROOT/bench/idle_cpu.sh"

@@ -6,10 +6,12 @@
 #include "engine/render/baked_font_file.h"
 #include "engine/render/font.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/shown_frame.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/local_ads_sdk.h"
 #include "game/game_components.h"
 #include "game/modes/run_state.h"
+#include "bench/game_scene.h"
 #include "platform/headless/simulated_calendar.h"
 
 namespace {
@@ -57,6 +59,26 @@ void BM_FrameOfABusyScene(benchmark::State& state) {
   state.counters["particles"] = double(emitter.particles().size());
 }
 BENCHMARK(BM_FrameOfABusyScene);
+
+// A frame of the main menu standing still at 1080 x 1920, as the window runs it: the game's
+// frame, its draw list built and found the same as the one on screen, so nothing is drawn.
+void BM_IdleFrameOfTheMainMenu(benchmark::State& state) {
+  auto engine = bench_support::loadGameScene("MainMenu", false);
+  engine->settings().setInt("AgreeCount", 1);
+  engine->loadSceneNow("MainMenu");
+  ShownFrame onScreen;
+  int drawn = 0;
+  engine->setPresenter([&](const DrawList& list) {
+    if (onScreen.same(list, engine->textures(), engine->screenSize())) return;
+    onScreen.shown(list, engine->textures(), engine->screenSize());
+    ++drawn;
+  });
+  for (int i = 0; i < 180; ++i) engine->frame(1.0 / 60);  // its animations end
+  drawn = 0;
+  for (auto _ : state) engine->frame(1.0 / 60);
+  state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleFrameOfTheMainMenu)->Unit(benchmark::kMicrosecond);
 
 // Creating 1,000 objects from a template, then destroying them at the end of a frame.
 void BM_CreateAndDestroyFromTemplate(benchmark::State& state) {

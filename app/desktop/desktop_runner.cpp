@@ -63,17 +63,24 @@ int runDesktop(const Options& options) {
   const bool counted = options.frames > 0;
   try {
     engine->loadSceneNow(options.scene);
+    const std::chrono::duration<double> refresh(desktop->refreshInterval());
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
       auto now = std::chrono::steady_clock::now();
       std::chrono::duration<double> measured = now - last;
       last = now;
+      const uint64_t presented = desktop->framesPresented();
       const bool goesOn =
           counted ? tick(*desktop, *engine, kFixedFrame) : tickMeasured(*desktop, *engine, measured.count());
       if (!goesOn) {
         pauseBeforeClosing(*engine);
         break;
       }
+      // A frame shown waited for the display's refresh; one that showed nothing new did not,
+      // so the loop sleeps until the next frame is due or the player does something: a
+      // screen that stands still costs the machine nothing.
+      if (!counted && desktop->framesPresented() == presented)
+        desktop->waitForEvents(std::chrono::duration<double>(now + refresh - std::chrono::steady_clock::now()).count());
       if (counted && frame >= options.frames) {
         if (options.screenshot.empty() || desktop->saveScreenshot(options.screenshot)) return 0;
         std::cerr << "tilvora: cannot write the screenshot " << options.screenshot << "\n";

@@ -27,6 +27,10 @@ class Platform {
   virtual bool pumpEvents(Engine& engine) = 0;
   // Draws a frame's list and shows it (textures first seen or changed since are uploaded).
   virtual void present(const DrawList& list, const TextureStore& textures) = 0;
+  // Whether the screen still shows the last frame presented, so that a frame drawing the same
+  // picture need not be presented again: false before the first, and once the picture is lost
+  // (a window uncovered or resized, a browser's drawing context given back).
+  virtual bool showsLastPresented() const = 0;
   // Writes the last presented frame to a PNG file; false where the platform cannot, nothing
   // was presented yet, or writing failed.
   virtual bool saveScreenshot(const std::string& path) = 0;

@@ -24,6 +24,7 @@ class HeadlessPlatform final : public engine::Platform {
     return true;
   }
   void present(const engine::DrawList&, const engine::TextureStore&) override {}
+  bool showsLastPresented() const override { return false; }
   bool saveScreenshot(const std::string&) override { return false; }
   bool startAudio(engine::Mixer&) override { return false; }
   void stopAudio() override {}

@@ -140,9 +140,20 @@ bool SdlPlatform::pumpEvents(Engine& engine) {
             engine.notifyFocus(false);
             break;
           case SDL_WINDOWEVENT_MINIMIZED: setPaused(engine, true); break;
-          case SDL_WINDOWEVENT_RESTORED: setPaused(engine, false); break;
+          case SDL_WINDOWEVENT_RESTORED:
+            pictureKept_ = false;
+            setPaused(engine, false);
+            break;
+          // What was on the window is gone: the next frame draws it again.
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: pictureKept_ = false; break;
           default: break;
         }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        pictureKept_ = false;
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         setPaused(engine, true);
@@ -187,7 +198,20 @@ void SdlPlatform::present(const DrawList& list, const TextureStore& textures) {
   record(list, textures);
   drawRecorded();
   SDL_RenderPresent(renderer_);
-  presentedOnce_ = true;
+  presentedOnce_ = pictureKept_ = true;
+  ++framesPresented_;
+}
+
+void SdlPlatform::waitForEvents(double seconds) {
+  const int milliseconds = static_cast<int>(seconds * 1000);
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+double SdlPlatform::refreshInterval() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / 60.0;
+  return 1.0 / mode.refresh_rate;
 }
 
 SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {

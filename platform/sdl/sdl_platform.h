@@ -62,6 +62,15 @@ class SdlPlatform final : public engine::Platform {
 
   // Draws a frame's list and shows it, uploading textures first seen or changed since.
   void present(const DrawList& list, const TextureStore& textures) override;
+  bool showsLastPresented() const override { return pictureKept_; }
+  // Frames presented since the window opened: a frame that added none drew nothing.
+  uint64_t framesPresented() const { return framesPresented_; }
+  // Sleeps until an event arrives or `seconds` have passed, whichever is first; the event stays
+  // for the next pumpEvents().
+  void waitForEvents(double seconds);
+  // The time between two refreshes of the window's display (a 60th of a second when it does
+  // not say).
+  double refreshInterval() const;
 
   // Writes the last presented frame to a PNG file (drawn again from what present() kept, so it
   // needs no read-back on ordinary frames); false if nothing was presented yet or writing failed.
@@ -117,6 +126,8 @@ class SdlPlatform final : public engine::Platform {
   std::vector<int> indices_;
   std::vector<Batch> batches_;
   bool presentedOnce_ = false;
+  uint64_t framesPresented_ = 0;
+  bool pictureKept_ = false;  // the window still shows the last frame presented
   engine::Fingers fingers_;
   bool paused_ = false;
   std::unique_ptr<SdlRumble> rumble_;

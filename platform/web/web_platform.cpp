@@ -397,6 +397,7 @@ void WebPlatform::followCanvasSize(Engine& engine) {
   if (size == size_) return;
   size_ = size;
   emscripten_set_canvas_element_size(kCanvas, int(size_.x), int(size_.y));
+  pictureKept_ = false;  // a canvas sized anew is blank
   engine.notifyScreenSize(size_);
 }
 
@@ -404,7 +405,9 @@ void WebPlatform::followCanvasSize(Engine& engine) {
 
 // Answering true asks the browser to give the context back when it can.
 EM_BOOL WebPlatform::onContextLost(int, const void*, void* self) {
-  static_cast<WebPlatform*>(self)->contextLost_ = true;
+  auto& platform = *static_cast<WebPlatform*>(self);
+  platform.contextLost_ = true;
+  platform.pictureKept_ = false;
   return EM_TRUE;
 }
 
@@ -415,7 +418,7 @@ EM_BOOL WebPlatform::onContextRestored(int, const void*, void* self) {
   emscripten_webgl_make_context_current(platform.context_);
   platform.createPipeline();
   platform.uploaded_.clear();
-  platform.contextLost_ = false;
+  platform.contextLost_ = platform.pictureKept_ = false;
   return EM_FALSE;
 }
 
@@ -517,6 +520,7 @@ void WebPlatform::present(const DrawList& list, const TextureStore& textures) {
   glViewport(0, 0, GLsizei(size_.x), GLsizei(size_.y));
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  pictureKept_ = true;
   if (list.commands.empty()) return;
   glUseProgram(program_);
   glBindVertexArray(vertexArray_);

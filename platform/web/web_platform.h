@@ -53,6 +53,9 @@ class WebPlatform final : public engine::Platform {
   // output's queue; never ends the app (a tab is closed by the browser).
   bool pumpEvents(engine::Engine& engine) override;
   void present(const engine::DrawList& list, const engine::TextureStore& textures) override;
+  // A frame not drawn leaves the canvas as it was: the browser shows the last picture drawn
+  // until one is drawn into it again.
+  bool showsLastPresented() const override { return pictureKept_; }
   bool saveScreenshot(const std::string&) override { return false; }
   bool startAudio(engine::Mixer& mixer) override;
   void stopAudio() override;
@@ -110,6 +113,7 @@ class WebPlatform final : public engine::Platform {
   int screenUniform_ = -1, modeUniform_ = -1;
   std::vector<Uploaded> uploaded_;  // by texture id
   bool contextLost_ = false;        // the browser took the GPU away (a phone in the background)
+  bool pictureKept_ = false;        // the canvas shows the last frame presented
   engine::Color pageBackground_{-1, -1, -1, -1};  // what the page's background was last given
 
   std::vector<Event> events_;

@@ -2,8 +2,10 @@
 // headless Chromium (software WebGL): the time from navigation to the first drawn frame, the
 // median of five fresh loads, the time inside a frame on the main menu and in an 8 x 8 game, and
 // the first drawn frame over a slow 3G link, the site served as `make serve-web` serves it and
-// served uncompressed. One JSON line: {"firstFrameMs": [five loads], "firstFrameMedianMs",
-// "menuFrameMs", "blockFrameMs", "slowLink": {"compressed", "uncompressed"}}, each slow link
+// served uncompressed; and how busy the page's main thread is while the main menu and a paused
+// Ascendo game are left alone. One JSON line: {"firstFrameMs": [five loads],
+// "firstFrameMedianMs", "menuFrameMs", "blockFrameMs", "idleMenuBusyPercent",
+// "pausedBrickBusyPercent", "slowLink": {"compressed", "uncompressed"}}, each slow link
 // figure {"firstFrameMs", "encoding" (of the wasm as it came)}.
 //
 //   node tests/web/web_figures.mjs [WEB_BUILD]      (default build-web; bench/web_figures.sh runs it)
@@ -13,6 +15,8 @@ import { GamePage, launchChromium, phoneContext, serve } from './tilvora_page.mj
 const kLoads = 5;
 // Frames to let pass before reading the page's mean frame time (it averages about 60).
 const kSettleFrames = 120;
+// How long a screen is left standing still while the renderer's main thread is measured.
+const kIdleSeconds = 5;
 // A slow 3G link: two seconds before each answer starts, then 50 KB a second either way.
 const kSlowLink = { offline: false, latency: 2000, downloadThroughput: 50 * 1024, uploadThroughput: 50 * 1024 };
 
@@ -36,6 +40,20 @@ async function slowLinkFirstFrame(browser, server) {
   return { firstFrameMs, encoding };
 }
 
+// How busy the page's main thread is (% of the time, its tasks' total duration over the wall
+// time) while the game is left alone for kIdleSeconds.
+async function idleBusyPercent(game) {
+  await game.cdp.send('Performance.enable');
+  const read = async () => {
+    const { metrics } = await game.cdp.send('Performance.getMetrics');
+    return Object.fromEntries(metrics.map((metric) => [metric.name, metric.value]));
+  };
+  const before = await read();
+  await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+  const after = await read();
+  return (100 * (after.TaskDuration - before.TaskDuration)) / (after.Timestamp - before.Timestamp);
+}
+
 const site = path.resolve(process.argv[2] ?? 'build-web', 'site');
 const server = await serve(site);
 const browser = await launchChromium();
@@ -52,10 +70,17 @@ try {
   await game.tap('b_agree_gr');
   await game.frames(kSettleFrames);
   const menu = await game.timing();
+  const idleMenuBusyPercent = await idleBusyPercent(game);
   await game.tap('b_play_block_8_8_gr');
   await game.until((state) => state.scene === 'Block_8_8', 10000);
   await game.frames(kSettleFrames);
   const block = await game.timing();
+  for (const line of ['flag Global_BrickInv_Game_Bool true', 'flag Global_Block_8_8_Game_Bool false', 'load BrickInv_12_18'])
+    await game.command(line);
+  await game.frames(kSettleFrames);
+  await game.tap('b_pause');
+  await game.frames(kSettleFrames);
+  const pausedBrickBusyPercent = await idleBusyPercent(game);
   await context.close();
   const uncompressed = await serve(site, { uncompressed: true });
   const slowLink = {
@@ -68,6 +93,8 @@ try {
     firstFrameMedianMs: sorted[Math.floor(kLoads / 2)],
     menuFrameMs: menu.frameMs,
     blockFrameMs: block.frameMs,
+    idleMenuBusyPercent,
+    pausedBrickBusyPercent,
     slowLink,
   }));
 } finally {
