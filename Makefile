@@ -61,10 +61,11 @@ test: $(TEST_PARTS)
 # Every speed and size figure beside its goal: the benchmarks (each measured for about
 # BENCH_MIN_TIME seconds), the download size (from its own release build, RELEASE_BUILD), the
 # build times (on a fresh clone of the committed code), then the game beside the bare SDL2
-# program under Xvfb when its source is at BARE_SDL. BENCH_QUICK=1 leaves out the last three,
+# program under Xvfb when its source is at BARE_SDL, at each of BENCH_SIZES. BENCH_QUICK=1 leaves out the last three,
 # the slow ones. Fails at the end when a figure missed its goal.
 BARE_SDL ?= ../shared/bench/bare_sdl.cpp
 BENCH_MIN_TIME ?= 0.1
+BENCH_SIZES ?= 540x960 1080x1920  # the screens the game is set beside the bare program on
 RELEASE_BUILD ?= build-release
 bench: build
 	@status=0; \
@@ -75,7 +76,9 @@ bench: build
 	echo; JOBS="$(JOBS)" bash bench/build_times.sh || status=1; \
 	echo; if [ ! -f "$(BARE_SDL)" ]; then \
 	  echo "bench: no bare SDL2 program at $(BARE_SDL) (set BARE_SDL): comparison left out"; \
-	else BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" RELEASE_BUILD="$(RELEASE_BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; fi; \
+	else for size in $(BENCH_SIZES); do \
+	  SIZE=$$size BARE_SDL="$(abspath $(BARE_SDL))" BUILD="$(BUILD)" RELEASE_BUILD="$(RELEASE_BUILD)" bash bench/compare_with_bare_sdl.sh || status=1; \
+	  echo; done; fi; \
 	exit $$status
 
 # Remakes the generated pictures, sounds, piece templates, the block, brick, menu, game over and

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game beside the bare SDL2 program (a window that clears, draws N textured quads and
 # presents, nothing else), under Xvfb and Mesa's software renderer, in one run: cold start to
-# the first frame on screen, peak memory after one frame, and the CPU a frame takes in every
-# scene against the bare program drawing as many quads of the same total area. Runs are paired
+# the first frame on screen, peak memory after one frame, the peak memory of a run that draws
+# every scene in turn beside one that draws the first, and the CPU a frame takes in every scene
+# against the bare program drawing as many quads of the same total area. Runs are paired
 # (the game, then the bare program, in turn; the cold starts in a new order each round) and each
 # figure is the median of its pairs: STARTS for the cold starts and the memory, which swing most
 # with the host, RUNS for the frames.
@@ -179,6 +180,21 @@ for _ in $(seq "$STARTS"); do
   done
 done
 
+# Every scene drawn in turn (a screenshot draws the scene as it stands, from its copies), beside
+# the main menu alone: what visiting them leaves held on top of the first screen's memory.
+tour() {
+  local out=$1
+  shift
+  for scene in "$@"; do "scene_$scene"; printf 'screenshot %s/tour.png\n' "$WORK"; done >"$WORK/tour"
+  /usr/bin/time -f %M -o "$WORK/rss" "$GAME" --headless --size "$SIZE" --script "$WORK/tour" >/dev/null 2>&1 \
+    || fail "the game could not draw every scene in turn"
+  echo "$out $(cat "$WORK/rss")" >>"$RESULTS"
+}
+for _ in $(seq "$RUNS"); do
+  tour first main_menu
+  tour tour "${SCENES[@]}"
+done
+
 for run in $(seq "$RUNS"); do
   for scene in "${SCENES[@]}"; do
     frames=$FRAMES
@@ -206,8 +222,11 @@ path, starts, runs, size, titles = sys.argv[1], sys.argv[2], sys.argv[3], sys.ar
 title = dict(line.split("=", 1) for line in titles.splitlines())
 start = {"game": ([], []), "bare": ([], []), "release": ([], []), "drawn": ([], [])}
 scenes = {}
+tours = {"first": [], "tour": []}
 for words in (line.split() for line in open(path)):
-    if words[0] == "start":
+    if words[0] in tours:
+        tours[words[0]].append(int(words[1]) / 1024)
+    elif words[0] == "start":
         start[words[1]][0].append(int(words[2]) / 1000)
         start[words[1]][1].append(int(words[3]) / 1024)
     else:
@@ -222,26 +241,28 @@ print(f"Medians of {starts} rounds of cold starts and {runs} paired runs a scene
 print(f"{'':<54} {'game':>8} {'bare':>8} {'goal':>10}")
 release = start["release"][0]
 g, b, d = med(start["game"][0]), med(start["bare"][0]), med(start["drawn"][0])
-row("cold start to first frame (wall ms)", f"{g:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", g <= 1.15 * b)
+row("cold start to first frame (wall ms)", f"{g:.1f}", f"{b:.1f}", f"<= {1.05 * b:.1f}", g <= 1.05 * b)
 if release:
     r = med(release)
-    row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {1.15 * b:.1f}", r <= 1.15 * b)
-row("  the same, bare drawing the first frame's quads", f"{g:.1f}", f"{d:.1f}", f"<= {1.15 * d:.1f}", g <= 1.15 * d)
+    row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {1.05 * b:.1f}", r <= 1.05 * b)
+row("  the same, bare drawing the first frame's quads", f"{g:.1f}", f"{d:.1f}", f"<= {1.05 * d:.1f}", g <= 1.05 * d)
 if release:
-    row("  the same, the player's download", f"{r:.1f}", f"{d:.1f}", f"<= {1.15 * d:.1f}", r <= 1.15 * d)
+    row("  the same, the player's download", f"{r:.1f}", f"{d:.1f}", f"<= {1.05 * d:.1f}", r <= 1.05 * d)
 g, b, d = med(start["game"][1]), med(start["bare"][1]), med(start["drawn"][1])
-row("peak memory after one frame (MiB)", f"{g:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", g <= b + 12)
+row("peak memory after one frame (MiB)", f"{g:.1f}", f"{b:.1f}", f"<= {b + 3:.1f}", g <= b + 3)
 if release:
     r = med(start["release"][1])
-    row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {b + 12:.1f}", r <= b + 12)
-row("  the same, bare drawing the first frame's quads", f"{g:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", g <= d + 12)
+    row("  the same, the player's download (release build)", f"{r:.1f}", f"{b:.1f}", f"<= {b + 3:.1f}", r <= b + 3)
+row("  the same, bare drawing the first frame's quads", f"{g:.1f}", f"{d:.1f}", f"<= {d + 3:.1f}", g <= d + 3)
 if release:
-    row("  the same, the player's download", f"{r:.1f}", f"{d:.1f}", f"<= {d + 12:.1f}", r <= d + 12)
+    row("  the same, the player's download", f"{r:.1f}", f"{d:.1f}", f"<= {d + 3:.1f}", r <= d + 3)
+t, f = med(tours["tour"]), med(tours["first"])
+row("peak memory drawing every scene (MiB); beside: the first", f"{t:.1f}", f"{f:.1f}", f"<= {f + 4:.1f}", t <= f + 4)
 print("CPU per frame (ms); bare: as many quads, same area")
 for name, e in scenes.items():
     g, b = med(e["game"]), med(e["bare"])
     what = f"  {title[name]} ({e['quads']:.0f} q, {e['pixels'] / 1e6:.2f} Mpx)"
-    row(what, f"{g:.2f}", f"{b:.2f}", f"<= {1.2 * b:.2f}", g <= 1.2 * b)
+    row(what, f"{g:.2f}", f"{b:.2f}", f"<= {b:.2f}", g <= b)
 PY
 
 # The window left alone: what a screen standing still costs (an Xvfb of its own, large enough

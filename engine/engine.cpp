@@ -242,7 +242,7 @@ void Engine::buildDrawList() {
       std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
       fontMissing_ = true;
     }
-  pixelSizedCopies_->startFrame();
+  pixelSizedCopies_->startFrame(screenSize_);
   if (Camera* camera = mainCamera()) drawScene(*world_, *camera, textures_, pixelSizedCopies_.get(), font, drawList_);
   else drawList_.clear();
   ads_->drawOverlay(drawList_, screenSize_, font);

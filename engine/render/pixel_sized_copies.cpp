@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -13,12 +14,29 @@ namespace engine {
 namespace {
 
 constexpr int kLeastSharedHeight = 256;
+constexpr int kSharedRowsStep = 64;  // packed anew, the shared picture takes rows by this many
+
+// The shared picture's height for copies taking `rows`.
+int rowsFor(int rows) {
+  return std::clamp((rows + kSharedRowsStep - 1) / kSharedRowsStep * kSharedRowsStep, kSharedRowsStep,
+                    PixelSizedCopies::kMostSharedHeight);
+}
 constexpr size_t kChannels = 4;
 
 }  // namespace
 
-void PixelSizedCopies::startFrame() {
+void PixelSizedCopies::startFrame(Vec2 screen) {
   ++frame_;
+  screenPixels_ = double(screen.x) * double(screen.y);
+  // As wide as the screen: a copy is of what it shows upright, so none is wider.
+  const int width = std::clamp(int(std::bit_ceil(unsigned(std::ceil(screen.x)))), kSharedRowsStep, kSharedWidth);
+  if (width != sharedWidth_) {
+    sharedWidth_ = width;
+    entries_.clear();
+    shelves_.clear();
+    rowsWanted_ = 0;
+    if (shared_ != kWhiteTexture && textures_.image(shared_).width > 0) textures_.change(shared_) = Image{};
+  }
   bool anyPlaced = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastAsked > kFramesKept) {
@@ -58,30 +76,50 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
   Entry& entry = it->second;
   const bool askedLastFrame = !added && entry.lastAsked + 1 == frame_;
   entry.lastAsked = frame_;
-  if (entry.place) return copyAt(at, entry);
-  if (!askedLastFrame || at.width > kSharedWidth || at.height > kMostSharedHeight) return std::nullopt;
+  if (entry.place) return copyAt(entry);
+  if (!askedLastFrame || at.width > sharedWidth_ || at.height > kMostSharedHeight) return std::nullopt;
   if (sharedHeight() == 0) {
     // The first copy: nothing is drawn from the shared picture yet, so it may be made now.
-    const Image empty{kSharedWidth, kLeastSharedHeight,
-                      std::vector<uint8_t>(size_t(kSharedWidth) * kLeastSharedHeight * kChannels, 0)};
+    const Image empty{sharedWidth_, kLeastSharedHeight,
+                      std::vector<uint8_t>(size_t(sharedWidth_) * kLeastSharedHeight * kChannels, 0)};
+    ++packings_;
     if (shared_ == kWhiteTexture) shared_ = textures_.add(empty, "pictures at their drawn size", Sampling::OneToOne);
     else textures_.change(shared_) = empty;
   }
-  entry.place = findRoom(at.width, at.height, sharedHeight());
-  if (!entry.place) {
-    rowsWanted_ += at.height;
+  // Room comes only with a picture packed anew: one that found none waits for that, undrawn.
+  if (entry.packingWithoutRoom == packings_) {
+    rowsWanted_ += entry.height;
     return std::nullopt;
   }
   Image copy = draw();
   entry.plainCentre = findPlainCentre(copy);
+  entry.cuts = {{0, 0, 0, 0, 0, copy.width}, {0, 0, 0, 0, 0, copy.height}};
+  if (entry.plainCentre) {
+    entry.cuts = cutsOf(*entry.plainCentre, copy.width, copy.height);
+    if (double(copy.width) * double(copy.height) * 3 > screenPixels_) {
+      NarrowedPicture narrow = narrowed(copy, *entry.plainCentre);
+      copy = std::move(narrow.image);
+      entry.cuts = narrow.cuts;
+      entry.plainCentre = narrow.plain;
+      entry.narrowed = true;
+    }
+  }
+  entry.width = copy.width;
+  entry.height = copy.height;
+  entry.place = findRoom(copy.width, copy.height, sharedHeight());
+  if (!entry.place) {
+    rowsWanted_ += copy.height;
+    entry.packingWithoutRoom = packings_;
+    return std::nullopt;
+  }
   Image& shared = textures_.changePart(shared_, entry.place->x, entry.place->y, copy.width, copy.height);
   for (int row = 0; row < copy.height; ++row) {
-    uint8_t* to = &shared.pixels[(size_t(entry.place->y + row) * kSharedWidth + size_t(entry.place->x)) * kChannels];
+    uint8_t* to = &shared.pixels[(size_t(entry.place->y + row) * size_t(sharedWidth_) + size_t(entry.place->x)) * kChannels];
     const uint8_t* from = &copy.pixels[size_t(row) * size_t(copy.width) * (copy.format == PixelFormat::Rgba ? kChannels : 1)];
     if (copy.format == PixelFormat::Rgba) std::memcpy(to, from, size_t(copy.width) * kChannels);
     else coverageToRgba(from, size_t(copy.width), to);
   }
-  return copyAt(at, entry);
+  return copyAt(entry);
 }
 
 // The lowest row the copy fits in, or a new row below the others when that one is more than
@@ -89,7 +127,7 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
 std::optional<PixelSizedCopies::Place> PixelSizedCopies::findRoom(int width, int height, int rowsThereAre) {
   Shelf* best = nullptr;
   for (Shelf& shelf : shelves_)
-    if (shelf.height >= height && shelf.usedWidth + width <= kSharedWidth && (!best || shelf.height < best->height))
+    if (shelf.height >= height && shelf.usedWidth + width <= sharedWidth_ && (!best || shelf.height < best->height))
       best = &shelf;
   const int bottom = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
   if ((!best || best->height > 2 * height) && bottom + height <= rowsThereAre) {
@@ -113,6 +151,7 @@ void PixelSizedCopies::repack() {
                   [&](const auto& entry) { return !entry.second.place || drawnInTheLastFrame(entry.second); }))
     return;
   rowsFreed_ = false;
+  ++packings_;
   std::vector<std::map<Key, Entry>::iterator> kept;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.place || drawnInTheLastFrame(it->second)) {
@@ -122,39 +161,45 @@ void PixelSizedCopies::repack() {
       it = entries_.erase(it);
     }
   }
-  std::stable_sort(kept.begin(), kept.end(), [](auto a, auto b) { return a->first.height > b->first.height; });
+  std::stable_sort(kept.begin(), kept.end(), [](auto a, auto b) { return a->second.height > b->second.height; });
   shelves_.clear();
   std::vector<std::pair<std::map<Key, Entry>::iterator, Place>> moves;
   int bottom = 0;
   for (auto it : kept) {
-    if (std::optional<Place> place = findRoom(it->first.width, it->first.height, kMostSharedHeight)) {
+    if (std::optional<Place> place = findRoom(it->second.width, it->second.height, kMostSharedHeight)) {
       moves.emplace_back(it, *place);
-      bottom = std::max(bottom, place->y + it->first.height);
+      bottom = std::max(bottom, place->y + it->second.height);
     } else {
       entries_.erase(it);
     }
   }
-  const int height = std::clamp(int(std::bit_ceil(unsigned(bottom + wanted))), kLeastSharedHeight, kMostSharedHeight);
-  Image packed{kSharedWidth, height, std::vector<uint8_t>(size_t(kSharedWidth) * size_t(height) * kChannels, 0)};
+  const int height = rowsFor(bottom + wanted);
+  Image packed{sharedWidth_, height, std::vector<uint8_t>(size_t(sharedWidth_) * size_t(height) * kChannels, 0)};
   Image& shared = textures_.change(shared_);
   for (auto& [it, place] : moves) {
-    for (int row = 0; row < it->first.height; ++row)
-      std::memcpy(&packed.pixels[(size_t(place.y + row) * kSharedWidth + size_t(place.x)) * kChannels],
-                  &shared.pixels[(size_t(it->second.place->y + row) * kSharedWidth + size_t(it->second.place->x)) * kChannels],
-                  size_t(it->first.width) * kChannels);
+    for (int row = 0; row < it->second.height; ++row)
+      std::memcpy(&packed.pixels[(size_t(place.y + row) * size_t(sharedWidth_) + size_t(place.x)) * kChannels],
+                  &shared.pixels[(size_t(it->second.place->y + row) * size_t(sharedWidth_) + size_t(it->second.place->x)) * kChannels],
+                  size_t(it->second.width) * kChannels);
     it->second.place = place;
   }
   shared = std::move(packed);
 }
 
-PixelSizedCopies::Copy PixelSizedCopies::copyAt(const Key& key, const Entry& entry) const {
+PixelSizedCopies::Copy PixelSizedCopies::copyAt(const Entry& entry) const {
   const Image& shared = textures_.image(shared_);
   const float width = float(shared.width), height = float(shared.height);
   const Place& at = *entry.place;
-  return {shared_,
-          {float(at.x) / width, float(at.y) / height},
-          {float(at.x + key.width) / width, float(at.y + key.height) / height},
-          entry.plainCentre};
+  Copy copy{shared_,
+            {float(at.x) / width, float(at.y) / height},
+            {float(at.x + entry.width) / width, float(at.y + entry.height) / height},
+            entry.plainCentre};
+  for (size_t i = 0; i < 6; ++i) {
+    copy.cutsU[i] = float(at.x + entry.cuts.columns[i]) / width;
+    copy.cutsV[i] = float(at.y + entry.cuts.rows[i]) / height;
+  }
+  copy.narrowed = entry.narrowed;
+  return copy;
 }
 
 }  // namespace engine

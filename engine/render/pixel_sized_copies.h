@@ -10,8 +10,12 @@
 //
 // All copies lie side by side in one shared picture, so that a screen of buttons and labels
 // is drawn with one texture: each change of texture costs a software renderer a draw of its own.
+// The picture has as many rows as its copies need, and a large copy with a plain middle keeps
+// only a texel of its plain bands (see plain_centre.h): a panel as large as half the screen
+// takes the room of its corners and rims.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,8 +31,9 @@ namespace engine {
 
 class PixelSizedCopies {
  public:
-  // The shared picture: as wide as this, as high as its copies need, up to the most (8 MB of
-  // texels, in the store and once more in the backend's texture).
+  // The shared picture: as wide as the screen up to this, as high as its copies need (in steps
+  // of a few rows), up to the most (8 MB of texels, in the store and once more in the backend's
+  // texture).
   static constexpr int kSharedWidth = 2048;
   static constexpr int kMostSharedHeight = 1024;
   // Copies not drawn for this many frames (a second) are dropped.
@@ -39,13 +44,20 @@ class PixelSizedCopies {
     TextureId texture;
     Vec2 uvMin, uvMax;
     std::optional<PlainCentre> plainCentre;  // in the copy's own uv, 0..1
+    // With a plain middle: the texture's uv at the cuts around its cross (the copy's own 0,
+    // acrossMin, uvMin, uvMax, acrossMax and 1, across and up). A narrowed copy has its plain
+    // bands a texel wide there, and can only be drawn in those pieces.
+    std::array<float, 6> cutsU{}, cutsV{};
+    bool narrowed = false;
   };
 
   explicit PixelSizedCopies(TextureStore& textures) : textures_(textures) {}
 
-  // Starts a frame's drawing: drops the copies not asked for lately and, when a copy found no
-  // room in the frame before, packs the shared picture anew with those drawn lately.
-  void startFrame();
+  // Starts a frame's drawing on a screen of `screen` pixels: drops the copies not asked for
+  // lately and, when a copy found no room in the frame before, packs the shared picture anew
+  // with those drawn lately. A copy with a plain middle covering over a third of the screen
+  // is kept narrowed.
+  void startFrame(Vec2 screen = {kSharedWidth, kMostSharedHeight});
   // The copy of `picture` at `width` x `height` pixels, sampled one to one. Made when the
   // same size was asked for in the frame before too, so a size that changes every frame never
   // gets one; none either while the shared picture has no room for it.
@@ -86,6 +98,10 @@ class PixelSizedCopies {
     uint64_t lastAsked = 0;
     std::optional<Place> place;  // none yet: asked for once
     std::optional<PlainCentre> plainCentre;
+    int width = 0, height = 0;  // the texels it takes in the shared picture
+    PlainCuts cuts{};           // its cuts there, from its top left
+    bool narrowed = false;
+    uint64_t packingWithoutRoom = 0;  // the packing in which it found no room, if any
   };
   // A row of copies across the shared picture, each as high as the row or less.
   struct Shelf {
@@ -95,7 +111,7 @@ class PixelSizedCopies {
   std::optional<Place> findRoom(int width, int height, int rowsThereAre);
   void repack();
   bool drawnInTheLastFrame(const Entry& entry) const { return entry.lastAsked + 1 >= frame_; }
-  Copy copyAt(const Key& key, const Entry& entry) const;
+  Copy copyAt(const Entry& entry) const;
 
   TextureStore& textures_;
   std::map<Key, Entry> entries_;
@@ -105,6 +121,9 @@ class PixelSizedCopies {
   int rowsWanted_ = 0;
   bool rowsFreed_ = false;  // copies dropped since it was last packed left their texels
   uint64_t frame_ = 0;
+  double screenPixels_ = 0;
+  uint64_t packings_ = 0;  // how often the shared picture was made or packed anew
+  int sharedWidth_ = kSharedWidth;
 };
 
 }  // namespace engine

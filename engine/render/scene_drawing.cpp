@@ -34,7 +34,7 @@ void drawQuad(DrawList& out, const Affine2& toScreen, Vec2 min, Vec2 max, Textur
   out.addQuad(texture, corners, uvMin, uvMax, color);
 }
 
-// A plain middle smaller than this on screen is drawn with the rest of its picture: eight more
+// A plain middle smaller than this on screen is drawn with the rest of its picture: ten more
 // quads cost a software renderer about what sampling and blending this many pixels does (a
 // board's empty slots stay whole; panels and the large buttons split).
 constexpr float kPlainCentreWorthPixels = 16384;
@@ -47,12 +47,6 @@ Color tinted(Color tint, Color texel) {
 // that copy's plain middle in its own uv.
 using Picture = PixelSizedCopies::Copy;
 
-// A point of a picture's own uv (0..1) in the uv of the texture it is part of.
-Vec2 uvIn(const Picture& picture, Vec2 own) {
-  return {picture.uvMin.x + own.x * (picture.uvMax.x - picture.uvMin.x),
-          picture.uvMin.y + own.y * (picture.uvMax.y - picture.uvMin.y)};
-}
-
 // Whether `toScreen` draws a quad of `extent` upright and unmirrored, to a thousandth of a pixel.
 bool upright(const Affine2& toScreen, Vec2 extent) {
   constexpr float kSlack = 1e-3f;  // pixels
@@ -60,28 +54,38 @@ bool upright(const Affine2& toScreen, Vec2 extent) {
          toScreen.a > 0 && toScreen.d > 0;
 }
 
-// The sprite in up to nine pieces: its plain middle as a rectangle of the plain colour, and
-// around it the rest of the picture, each piece with the uv it had in the whole quad, so that
-// the pixels are those of the whole picture drawn at once.
+// The sprite in up to eleven pieces: its plain cross as rectangles of the plain colour (the
+// middle band across, the parts of the upright band above and below it), and around them the
+// rest of the picture (the four corners, the four rims between them), each piece with the uv it
+// had in the whole quad, so that the pixels are those of the whole picture drawn at once.
 void drawWithPlainCentre(DrawList& out, const Affine2& toScreen, Vec2 size, const Picture& picture,
                          Color tint) {
   const PlainCentre& plain = *picture.plainCentre;
   const Vec2 min = size * -0.5f;
-  // Cuts across the quad, in local units, from its left and from its bottom (v runs down).
-  const float xs[4] = {min.x, min.x + plain.uvMin.x * size.x, min.x + plain.uvMax.x * size.x, -min.x};
-  const float ys[4] = {min.y, min.y + (1 - plain.uvMax.y) * size.y, min.y + (1 - plain.uvMin.y) * size.y, -min.y};
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
-      const Vec2 low{xs[column], ys[row]}, high{xs[column + 1], ys[row + 1]};
-      if (high.x <= low.x || high.y <= low.y) continue;
-      if (row == 1 && column == 1) {
-        drawQuad(out, toScreen, low, high, kWhiteTexture, {0, 0}, {1, 1}, tinted(tint, plain.color));
-        continue;
-      }
-      const Vec2 uvMin{(low.x - min.x) / size.x, 1 - (high.y - min.y) / size.y};
-      const Vec2 uvMax{(high.x - min.x) / size.x, 1 - (low.y - min.y) / size.y};
-      drawQuad(out, toScreen, low, high, picture.texture, uvIn(picture, uvMin), uvIn(picture, uvMax), tint);
-    }
+  // Cuts across the quad in the picture's own uv, from its left and from its top (v runs down).
+  const float us[6] = {0, plain.acrossMin, plain.uvMin.x, plain.uvMax.x, plain.acrossMax, 1};
+  const float vs[6] = {0, plain.upMin, plain.uvMin.y, plain.uvMax.y, plain.upMax, 1};
+  // Each piece as the cuts it spans: first and last column, first and last row, plain or not.
+  struct Piece {
+    int left, right, top, bottom;
+    bool plain;
+  };
+  static constexpr Piece kPieces[] = {
+      {0, 2, 0, 2, false}, {2, 3, 0, 1, false}, {3, 5, 0, 2, false},  // the top corners, the rim between
+      {0, 1, 2, 3, false}, {1, 4, 2, 3, true},  {4, 5, 2, 3, false},  // the middle band and its rims
+      {0, 2, 3, 5, false}, {2, 3, 4, 5, false}, {3, 5, 3, 5, false},  // the bottom corners and rim
+      {2, 3, 1, 2, true},  {2, 3, 3, 4, true},                        // the upright band's ends
+  };
+  for (const Piece& piece : kPieces) {
+    const Vec2 uvMin{us[piece.left], vs[piece.top]}, uvMax{us[piece.right], vs[piece.bottom]};
+    if (uvMax.x <= uvMin.x || uvMax.y <= uvMin.y) continue;
+    const Vec2 low{min.x + uvMin.x * size.x, min.y + (1 - uvMax.y) * size.y};
+    const Vec2 high{min.x + uvMax.x * size.x, min.y + (1 - uvMin.y) * size.y};
+    if (piece.plain) drawQuad(out, toScreen, low, high, kWhiteTexture, {0, 0}, {1, 1}, tinted(tint, plain.color));
+    else
+      drawQuad(out, toScreen, low, high, picture.texture, {picture.cutsU[size_t(piece.left)], picture.cutsV[size_t(piece.top)]},
+               {picture.cutsU[size_t(piece.right)], picture.cutsV[size_t(piece.bottom)]}, tint);
+  }
 }
 
 // A sprite drawn upright, unmirrored, is drawn from its picture's copy at the whole pixels it
@@ -116,7 +120,7 @@ void drawSprite(DrawList& out, const Affine2& worldToScreen, const TextureStore&
     // The quad's area on screen (the drawing is affine), times the middle's share of it.
     const float area = std::abs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * size.x * size.y;
     const float share = (plain->uvMax.x - plain->uvMin.x) * (plain->uvMax.y - plain->uvMin.y);
-    if (area * share >= kPlainCentreWorthPixels) {
+    if (picture.narrowed || area * share >= kPlainCentreWorthPixels) {
       drawWithPlainCentre(out, toScreen, size, picture, sprite.color);
       return;
     }
