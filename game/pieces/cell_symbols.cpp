@@ -21,7 +21,7 @@ constexpr float kSymbolDepth = -0.05f;
 // pixels high, up to kMostOfACell. The faces of the symbol pictures stand at least kFaceShare
 // of the picture's height (tools/make_sprites.cpp).
 constexpr float kShareOfABigCell = 0.5f, kMostOfACell = 0.9f;
-constexpr float kLeastFace = 12.5f, kFaceShare = 0.82f;
+constexpr float kLeastFace = 14.5f, kFaceShare = 0.82f;
 
 void fit(engine::SpriteRenderer& picture) {
   const engine::GameObject* cell = picture.gameObject().parent();
