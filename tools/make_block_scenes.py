@@ -97,6 +97,7 @@ def block_scene(n):
         obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more moves", 96, INK)]),
         obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[plain("#05080ff2", COVER_SIZE)]),
         obj("gameover_text", "Canvas/gameover_blackFade", [0, 120, -0.1], components=[text("Game over", 120, GOLD)]),
+        *end_figures(),
         obj("BlockInGame", components=[{
             "type": "BlockInGame",
             "scoreHud": "Canvas/scoreUI_gr/scoreHud", "hiScoreHud": "Canvas/scoreUI_gr/hiScoreHud",

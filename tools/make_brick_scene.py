@@ -41,14 +41,19 @@ WELL = "#1a2744"                             # the next piece's window: the slot
 # It keeps clear of the pause switch when that moves inward on tall phones.
 PREVIEW_AT = [7.0, 18.8, 0]
 PREVIEW_SCALE = 0.065
-PREVIEW_FRAME = {"centre": [7.0, 18.95], "size": [2.2, 2.35]}
+PREVIEW_FRAME = {"centre": [7.0, 19.0], "size": [2.2, 2.45]}
 PREVIEW_RIM = 0.08           # the frame around the window, caption row aside
-PREVIEW_CAPTION_ROW = 0.38
+PREVIEW_CAPTION_ROW = 0.48   # a caption whose capitals stand 12 pixels high at 540 x 960
 
 # The controls under the board: the move pair for the left thumb, climb and turn for the right.
-CONTROLS_Y = -2.05
-CONTROL_HIT = [2.6, 2.2]     # neighbours' hit areas meet, so a press between faces still counts
-CONTROL_FACE = [2.45, 1.9]
+# They stand close under the board, so that the game's name under them (its capitals 12 pixels
+# high at 540 x 960) keeps clear of the screen's bottom edge, and on tall phones, where the group
+# drops, of the home indicator's strip.
+CONTROLS_Y = -1.7
+CONTROL_HIT = [2.6, 1.95]    # neighbours' hit areas meet, so a press between faces still counts
+CONTROL_FACE = [2.45, 1.65]
+MODE_LABEL_Y = -1.28         # under the faces' shadows
+MODE_LABEL_SIZE = 0.5
 SYMBOL_SIZE = 1.3
 CONTROLS = [  # name, x from the board's middle, symbol, turn of the symbol (degrees)
     ("button_left", -4.35, "sprites/arrow.png", 180),
@@ -102,7 +107,7 @@ def preview():
         obj("preview_frame", position=[cx, cy, 3], components=[panel(BOARD_FRAME, [w, h])]),
         obj("preview_well", "preview_frame", [0, well_y, -0.2], components=[panel(WELL, well)]),
         obj("preview_caption", "preview_frame", [0, round(h / 2 - PREVIEW_CAPTION_ROW / 2, 3), -0.4],
-            components=[text("NEXT", 0.32, SOFT)]),
+            components=[text("NEXT", PREVIEW_CAPTION_ROW, SOFT)]),
         # The game puts the next piece in this group; nothing else lives in it.
         obj("tetromino_Preview_gr", position=PREVIEW_AT, scale=[PREVIEW_SCALE, PREVIEW_SCALE, 1]),
     ]
@@ -120,7 +125,7 @@ def controls():
         if turn:
             symbol_obj["rotation"] = turn
         objs.append(symbol_obj)
-    objs.append(obj("mode_label", "bottom_gr", [0, -1.36, 0], components=[text("", 0.36, SOFT), {"type": "ModeLabel"}]))
+    objs.append(obj("mode_label", "bottom_gr", [0, MODE_LABEL_Y, 0], components=[text("", MODE_LABEL_SIZE, SOFT), {"type": "ModeLabel"}]))
     return objs
 
 
@@ -193,6 +198,7 @@ def canvas():
         obj("zaglushka_text", "Canvas/zaglushka_For_UI", [0, 120, -0.1], components=[text("No more room", 96, INK)]),
         obj("gameover_blackFade", "Canvas", [0, 0, -4], active=False, components=[plain("#05080ff2", COVER_SIZE)]),
         obj("gameover_text", "Canvas/gameover_blackFade", [0, 120, -0.1], components=[text("Game over", 120, GOLD)]),
+        *end_figures(),
     ]
     return objs
 

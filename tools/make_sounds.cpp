@@ -5,9 +5,10 @@
 // at its start or end. There is no randomness; every run writes the same bytes.
 //
 // Levels: the game plays each effect at its own volume scale (see kEffects). Every clip is
-// scaled so that, at that volume, (1) its peak stays below 0.9, so it never reaches the mixer's
-// limiter on its own, and (2) each effect sits at its own loudness against a common one, the
-// rewards (a line clear, a new best) above the everyday sounds. Loudness is measured as the
+// scaled so that, at that volume, (1) its peak stays at or below -3 dBFS, which leaves room for
+// two effects at once before the mixer's limiter steps in, and (2) each effect sits at its own
+// loudness against a common one, the rewards (a line clear, a new best) above the everyday
+// sounds and Ascendo's clicks, heard at every move, turn and landing, well under a clear. Loudness is measured as the
 // loudest 100 ms of the K-weighted signal (the weighting broadcast loudness meters use); the
 // window is short enough for a tick to count, long enough that a tick still reads quieter than
 // a ringing note, as it does to the ear. The common loudness is the highest at which no effect
@@ -36,7 +37,7 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kPeakBound = 0.89;  // a little under 0.9
+const double kPeakBound = std::pow(10.0, -3.0 / 20);  // -3 dBFS
 // Vorbis quality 8 of 10. Most of each small file is the codec's setup header, the same at any
 // quality, so going up from the usual 5 costs a few hundred bytes a clip, and it takes the
 // error of the shortest, brightest clips (the brick's tick and blip, whose attacks a lower
@@ -216,11 +217,14 @@ struct Effect {
 };
 
 // The rewards stand out: a placement and a miss, the most frequent block sounds, sit below the
-// common loudness, a line clear above it and a new best highest of all.
+// common loudness, a line clear above it and a new best highest of all. Ascendo's clicks come
+// many times a second while a piece is steered, so they sit lowest: 7 to 10 dB under a clear,
+// the move (the most frequent) under the turn and the landing. The new best, the loudest, is
+// the one that meets the peak bound.
 const Effect kEffects[] = {
-    {"Brick_move", 1.5, -4.0, brickMove},
-    {"Brick_rotate", 5.0, 0.0, brickRotate},
-    {"Brick_land", 3.0, 0.0, brickLand},
+    {"Brick_move", 1.5, -8.0, brickMove},
+    {"Brick_rotate", 5.0, -5.5, brickRotate},
+    {"Brick_land", 3.0, -6.0, brickLand},
     {"Block_move", 2.0, -4.0, blockMove},
     {"Block_badMove", 1.6, -4.0, blockBadMove},
     {"LineDelete", 1.5, 2.0, lineDelete},

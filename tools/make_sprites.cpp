@@ -276,17 +276,45 @@ float colourSymbolDistance(int index, float px, float py) {
   }
 }
 
-// Drawn at 64 x 64 from the 128-unit shapes above: a symbol covers well under half a cell on
-// screen, so the picture needs no more, and the download carries a quarter of the pixels.
+// Every shape is drawn at one height: its face (rim aside) scaled about its own middle to stand
+// kSymbolFaceHeight of the picture's 128 units high, or less where it would grow wider than
+// kSymbolFaceWidth (the triangle), so that a circle reads as large as a diamond, and each as
+// large as its picture allows: on the tray's and the next piece's small cells the game gives a
+// symbol most of the cell, and its face must still stand 12 pixels high at 540 x 960.
+constexpr float kSymbolFaceHeight = 108, kSymbolFaceWidth = 118;
+
+struct ShapeFrame {
+  float centreX, centreY, scale;  // the face's middle in the drawing's units, and its scaling
+};
+
+ShapeFrame frameOf(int index) {
+  float minX = 128, minY = 128, maxX = 0, maxY = 0;
+  for (float y = 0.25f; y < 128; y += 0.5f)
+    for (float x = 0.25f; x < 128; x += 0.5f)
+      if (colourSymbolDistance(index, x, y) <= 0) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  return {(minX + maxX) / 2, (minY + maxY) / 2,
+          std::min(kSymbolFaceHeight / (maxY - minY), kSymbolFaceWidth / (maxX - minX))};
+}
+
+// Drawn at 64 x 64 from the 128-unit shapes above: on a board's cell a symbol covers half the
+// cell, on the small ones a little more of fewer pixels, so the picture needs no more, and the
+// download carries a quarter of the pixels.
 Canvas colourSymbol(int index) {
   const int size = 64;
   const float unitsPerPixel = 128.0f / float(size);
+  const ShapeFrame frame = frameOf(index);
   Canvas canvas(size);
   const Rgb face = hex(0xf4f6fb), rim = hex(0x141a2a);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      float d = colourSymbolDistance(index, (float(x) + 0.5f) * unitsPerPixel,
-                                     (float(y) + 0.5f) * unitsPerPixel) / unitsPerPixel;
+      const float px = (float(x) + 0.5f) * unitsPerPixel, py = (float(y) + 0.5f) * unitsPerPixel;
+      float d = frame.scale *
+                colourSymbolDistance(index, frame.centreX + (px - 64) / frame.scale,
+                                     frame.centreY + (py - 64) / frame.scale) /
+                unitsPerPixel;
       // The face inside, a rim of 5 units around it, a soft edge outside the rim.
       float coverage = std::clamp(5.0f / unitsPerPixel + 0.5f - d, 0.0f, 1.0f) * 0.9f;
       if (coverage <= 0) continue;

@@ -145,3 +145,33 @@ def write(relative, document):
     lines = ",\n".join(json.dumps(o, ensure_ascii=False, separators=(",", ":")) for o in document["objects"])
     with open(path, "w") as f:
         f.write('{"objects":[\n' + lines + "\n]}\n")
+
+
+FIGURES = "Canvas/gameover_figures"
+
+
+def end_figures():
+    """The finished game's figures over the game over fade, under its "Game over" (Canvas units,
+    in front of the fade at -4): the score, the best and what the game cleared on a panel, under it a
+    gold mark for a new best. The game writes them as it ends and shows them with the
+    fade; the captions are the statistics screen's."""
+    rows = [("end_best", "Best score", -60, GOLD), ("end_cleared", "Lines cleared", -140, INK)]
+    objs = [obj("gameover_figures", "Canvas", [0, -180, -4.3], active=False, components=[{
+        "type": "EndFigures", "scoreText": f"{FIGURES}/end_score", "bestText": f"{FIGURES}/end_best",
+        "clearedText": f"{FIGURES}/end_cleared", "clearedCaption": f"{FIGURES}/end_cleared_caption",
+        "newBestMark": f"{FIGURES}/end_new_best"}])]
+    objs += big_panel("figures_panel", FIGURES, [0, 0, 0.1], [760, 420], PANEL, 40)
+    objs += [
+        obj("end_score_caption", FIGURES, [0, 150, 0], components=[text("SCORE", 44, SOFT)]),
+        obj("end_score", FIGURES, [0, 60, 0], components=[text("0", 130)]),
+    ]
+    for name, caption, y, color in rows:
+        objs += [
+            obj(f"{name}_caption", FIGURES, [-20, y, 0], components=[text(caption, 44, SOFT, "right")]),
+            obj(name, FIGURES, [20, y, 0], components=[text("0", 60, color, "left")]),
+        ]
+    objs += [
+        obj("end_new_best", FIGURES, [0, -290, 0], active=False, components=[panel(GOLD, [400, 90])]),
+        obj("end_new_best_text", f"{FIGURES}/end_new_best", [0, 0, -0.1], components=[text("New best!", 56, "#3a2a00")]),
+    ]
+    return objs

@@ -6,6 +6,7 @@
 #include "game/game_over/b_go_rate.h"
 #include "game/game_over/b_go_retry.h"
 #include "game/game_over/b_go_share.h"
+#include "game/game_over/end_figures.h"
 #include "game/game_over/game_over_controller.h"
 #include "game/menus/menu_components.h"
 
@@ -19,6 +20,13 @@ void registerGameOverComponents(engine::ComponentRegistry& registry) {
     f.field("score_gr", &GameOverController::score_gr);
     f.field("brick_button_retry", &GameOverController::brick_button_retry);
     f.field("block_button_retry", &GameOverController::block_button_retry);
+  });
+  registry.add<EndFigures>("EndFigures", [](engine::FieldList<EndFigures>& f) {
+    f.required("scoreText", &EndFigures::scoreText);
+    f.required("bestText", &EndFigures::bestText);
+    f.required("clearedText", &EndFigures::clearedText);
+    f.required("clearedCaption", &EndFigures::clearedCaption);
+    f.required("newBestMark", &EndFigures::newBestMark);
   });
   registry.add<B_GO_Retry>("B_GO_Retry", [](engine::FieldList<B_GO_Retry>& f) { addPushButtonFields<B_GO_Retry>(f); });
   registry.add<B_GO_MainMenu>("B_GO_MainMenu",

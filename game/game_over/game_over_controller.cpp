@@ -1,8 +1,7 @@
 #include "game/game_over/game_over_controller.h"
 
-#include <optional>
-
 #include "engine/engine.h"
+#include "game/game_over/best_after_game.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
@@ -43,18 +42,11 @@ void GameOverController::UpdateGameOverScore() {
   engine::SettingsStore& settings = engine().settings();
   const int score = settings.getInt(keys::kScoreTmp);
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
-  // Only a score above the best is a new best: matching it, or a first game of 0, is not.
-  // A best that cannot be read is left alone (and shown as "-"): a failed read never lets a
-  // lower score replace it.
-  const std::optional<int> best = settings.tryGetInt(playerPrefs_HiScore_String);
-  const bool newBest = best && score > *best;
-  if (newBest) settings.setInt(playerPrefs_HiScore_String, score);
-  show(score_gr, !newBest);
-  show(kubok_new_best, newBest);
-  if (hiScore_GameOver_Text)
-    hiScore_GameOver_Text->text = newBest ? std::to_string(score)
-                                  : best  ? std::to_string(*best)
-                                          : "-";
+  const BestAfterGame best = BestAfter(settings, playerPrefs_HiScore_String, score);
+  if (best.newBest) settings.setInt(playerPrefs_HiScore_String, score);
+  show(score_gr, !best.newBest);
+  show(kubok_new_best, best.newBest);
+  if (hiScore_GameOver_Text) hiScore_GameOver_Text->text = best.shown;
 }
 
 }  // namespace game

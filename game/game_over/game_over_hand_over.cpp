@@ -2,7 +2,11 @@
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
+#include "game/game_over/end_figures.h"
+#include "game/modes/game_mode.h"
+#include "game/modes/play_modes.h"
 #include "game/modes/settings_keys.h"
+#include "game/statistics/statistics_screen.h"
 #include "game/statistics/statistics_store.h"
 
 namespace game {
@@ -11,6 +15,8 @@ namespace {
 
 // The scenes name the cover after the controllers' field.
 constexpr const char* kCover = "zaglushka_For_UI";
+// The finished game's figures, which show with the fade.
+constexpr const char* kFigures = "gameover_figures";
 
 // The cover's message ("No more moves", "No more room") stands where the fade's "Game over"
 // does, and the fade lets a little of the scene through: once the fade shows, the cover keeps
@@ -20,11 +26,22 @@ void SilenceCover(engine::World& world) {
     for (engine::GameObject* message : cover->children()) message->setActive(false);
 }
 
+// Writes the figures of the game that just ended while they are hidden, the best read before
+// this game counts (as the game over screen will read it).
+void FillFigures(engine::Engine& engine, int score, const GameTally& tally) {
+  engine::GameObject* figures = engine.world().find(kFigures, true);
+  EndFigures* shown = figures ? figures->getComponent<EndFigures>() : nullptr;
+  const PlayMode* mode = CurrentPlayMode(engine);
+  if (!shown || !mode) return;
+  shown->Fill(score, BestAfter(engine.settings(), BestScoreKey(engine), score), tally.cleared, ClearedCaption(*mode));
+}
+
 }  // namespace
 
 void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score,
                         const GameTally& tally) {
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
+  FillFigures(engine, score, tally);
   engine.settings().setInt(keys::kScoreTmp, score);
   RecordFinishedGame(engine, score, tally);
 }
@@ -44,6 +61,7 @@ engine::Task ShowFadeLater(engine::ObjectRef gameover_blackFade) {
   if (!gameover_blackFade) co_return;
   gameover_blackFade->setActive(true);
   SilenceCover(gameover_blackFade->world());
+  if (engine::GameObject* figures = gameover_blackFade->world().find(kFigures, true)) figures->setActive(true);
 }
 
 engine::Task ShowGameOverLater(engine::Ref<AdController> adController) {

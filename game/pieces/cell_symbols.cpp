@@ -1,9 +1,12 @@
 #include "game/pieces/cell_symbols.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/asset_library.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/brick_inv_mino.h"
 #include "game/modes/run_state.h"
@@ -12,9 +15,22 @@ namespace game {
 
 namespace {
 
-// Half a cell wide, just in front of the cell it marks.
-constexpr engine::Vec2 kSymbolSize{0.5f, 0.5f};
+// Just in front of the cell it marks.
 constexpr float kSymbolDepth = -0.05f;
+// A symbol covers half its cell, or more where that would leave its face under kLeastFace
+// pixels high, up to kMostOfACell. The faces of the symbol pictures stand at least kFaceShare
+// of the picture's height (tools/make_sprites.cpp).
+constexpr float kShareOfABigCell = 0.5f, kMostOfACell = 0.9f;
+constexpr float kLeastFace = 14.5f, kFaceShare = 0.82f;
+
+void fit(engine::SpriteRenderer& picture) {
+  const engine::GameObject* cell = picture.gameObject().parent();
+  const engine::Camera* camera = picture.engine().mainCamera();
+  if (!cell || !camera) return;
+  const float pixelsPerUnit = picture.engine().screenSize().y / (2 * camera->orthographicSize);
+  const float share = SymbolShareOfCell(std::fabs(cell->lossyScale().y) * pixelsPerUnit);
+  picture.size = {share, share};
+}
 
 engine::GameObject* symbolOf(engine::GameObject& cell) {
   for (engine::GameObject* child : cell.children())
@@ -38,6 +54,13 @@ std::string symbolPathOf(const engine::Sprite& picture) {
 
 }  // namespace
 
+float SymbolShareOfCell(float cellPixels) {
+  if (cellPixels <= 0) return kShareOfABigCell;
+  return std::clamp(kLeastFace / (kFaceShare * cellPixels), kShareOfABigCell, kMostOfACell);
+}
+
+void SymbolPicture::update() { fit(*this); }
+
 void PaintCell(engine::GameObject& cell, const std::vector<engine::Sprite>& pool, int index) {
   if (auto* mino = cell.getComponent<BrickInvMino>()) mino->minoIndex = index;
   const bool known = index >= 0 && size_t(index) < pool.size();
@@ -52,10 +75,12 @@ void PaintCell(engine::GameObject& cell, const std::vector<engine::Sprite>& pool
   if (!symbol) {
     symbol = &cell.world().createObject(CellSymbols::kChildName, &cell);
     symbol->setLocalPosition({0, 0, kSymbolDepth});
-    symbol->addComponent<engine::SpriteRenderer>().size = kSymbolSize;
+    symbol->addComponent<SymbolPicture>();
   }
   symbol->setActive(true);
-  symbol->getComponent<engine::SpriteRenderer>()->sprite = cell.engine().assets().sprite(symbolPath);
+  auto* picture = symbol->getComponent<SymbolPicture>();
+  picture->sprite = cell.engine().assets().sprite(symbolPath);
+  fit(*picture);
 }
 
 }  // namespace game

@@ -234,6 +234,15 @@ void PrintTo(const ShippedSound& sound, std::ostream* out) { *out << sound.name;
 
 class ShippedSounds : public testing::TestWithParam<ShippedSound> {};
 
+constexpr float kMinus3Dbfs = 0.7080f;  // 10^(-3/20), rounded up in the fourth place
+
+// The highest sample of a clip as played: its decoded peak times its volume scale.
+float peakAtScale(const AudioClip& clip, float volumeScale) {
+  float peak = 0.0f;
+  for (float sample : clip.samples) peak = std::max(peak, std::fabs(sample));
+  return peak * volumeScale;
+}
+
 TEST_P(ShippedSounds, FitBelowFullScaleAtTheirVolumeAndStartAndEndSilently) {
   const ShippedSound& sound = GetParam();
   const AudioClip clip = loadOggVorbis(shippedPath(sound.name));
@@ -241,10 +250,10 @@ TEST_P(ShippedSounds, FitBelowFullScaleAtTheirVolumeAndStartAndEndSilently) {
   EXPECT_EQ(clip.sampleRate, 44100);
   EXPECT_EQ(clip.samples.size(), sound.samples);
 
-  float peak = 0.0f;
-  for (float sample : clip.samples) peak = std::max(peak, std::fabs(sample));
-  EXPECT_GT(peak * sound.volumeScale, 0.3f) << "barely audible";
-  EXPECT_LE(peak * sound.volumeScale, 0.9f);
+  const float peak = peakAtScale(clip, sound.volumeScale);
+  EXPECT_GT(peak, 0.3f) << "barely audible";
+  // -3 dBFS at most, as decoded and played: effects that overlap keep clear of full scale.
+  EXPECT_LE(peak, kMinus3Dbfs);
   // A jump from or to silence would click.
   EXPECT_LT(std::fabs(clip.samples.front()), 0.01f);
   EXPECT_LT(std::fabs(clip.samples.back()), 0.01f);
@@ -278,6 +287,31 @@ TEST(ShippedSoundLevels, TheRewardsSoundBiggerThanAPlacementAndANewBestBiggestOf
   EXPECT_GT(loudness[2], loudness[1] * 1.12f);
   EXPECT_GT(peaks[1], peaks[0]);
   EXPECT_GT(peaks[2], peaks[1]);
+}
+
+// The loudest effect uses the room there is: its peak within 1 dB of -3 dBFS.
+TEST(ShippedSoundLevels, TheLoudestEffectPeaksAtAboutMinusThreeDecibels) {
+  const ShippedSound effects[] = {{"Brick_move", 1.5f},    {"Brick_rotate", 5.0f}, {"Brick_land", 3.0f},
+                                  {"Block_move", 2.0f},    {"Block_badMove", 1.6f}, {"LineDelete", 1.5f},
+                                  {"NewBestScore", 1.7f}};
+  float loudest = 0.0f;
+  for (const ShippedSound& effect : effects)
+    loudest = std::max(loudest, peakAtScale(loadOggVorbis(shippedPath(effect.name)), effect.volumeScale));
+  EXPECT_GT(loudest, kMinus3Dbfs * 0.89f);  // -4 dBFS
+  EXPECT_LE(loudest, kMinus3Dbfs);
+}
+
+// Ascendo's clicks come at every move, turn and landing: each at least 6 dB under a line clear,
+// by its loudest 100 ms and by its peak.
+TEST(ShippedSoundLevels, AscendosClicksSitWellUnderALineClear) {
+  const AudioClip clear = loadOggVorbis(shippedPath("LineDelete"));
+  const float clearLoudness = loudestTenthAtScale(clear, 1.5f), clearPeak = peakAtScale(clear, 1.5f);
+  for (const ShippedSound click : {ShippedSound{"Brick_move", 1.5f}, ShippedSound{"Brick_rotate", 5.0f},
+                                   ShippedSound{"Brick_land", 3.0f}}) {
+    const AudioClip clip = loadOggVorbis(shippedPath(click.name));
+    EXPECT_LT(loudestTenthAtScale(clip, click.volumeScale), clearLoudness * 0.5f) << click.name;
+    EXPECT_LT(peakAtScale(clip, click.volumeScale), clearPeak * 0.75f) << click.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
