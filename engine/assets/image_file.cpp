@@ -7,6 +7,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/assets/asset_error.h"
@@ -29,6 +30,27 @@ std::string failureReason() {
   return reason ? reason : "damaged picture data";
 }
 
+// The decoder takes each chunk's length on trust and copies a pixel chunk before it looks at
+// it: a first pixel chunk of no bytes has it copy from no memory at all. So the chunks are
+// walked first, to the end chunk: each must fit in the file, and pixels must not start empty.
+std::string chunkProblem(const std::vector<unsigned char>& bytes) {
+  constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return "";  // the decoder tells it
+  bool pixels = false;
+  for (size_t at = 8; at < bytes.size();) {
+    if (bytes.size() - at < 12) return "cut short in a chunk at byte " + std::to_string(at);
+    const size_t length = size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    const std::string type(bytes.begin() + std::ptrdiff_t(at + 4), bytes.begin() + std::ptrdiff_t(at + 8));
+    if (length > bytes.size() - at - 12)
+      return "a chunk at byte " + std::to_string(at) + " claims " + std::to_string(length) + " bytes, past the end";
+    if (type == "IDAT" && !pixels && length == 0) return "the first pixel chunk is empty";
+    if (type == "IDAT") pixels = true;
+    if (type == "IEND") return "";
+    at += 12 + length;
+  }
+  return "cut short (no end chunk)";
+}
+
 }  // namespace
 
 Image decodeImage(const std::vector<unsigned char>& bytes, const std::string& source) {
@@ -44,6 +66,8 @@ Image decodeImage(const std::vector<unsigned char>& bytes, const std::string& so
     throw AssetError(source + ": " + std::to_string(width) + " x " + std::to_string(height) +
                      " pixels; a picture may have at most " + std::to_string(kLargestPictureSide) +
                      " on a side");
+  if (const std::string problem = chunkProblem(bytes); !problem.empty())
+    throw AssetError(source + ": cannot read picture (" + problem + ")");
   forgetEarlierFailure();
   unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
   if (!pixels) throw AssetError(source + ": cannot read picture (" + failureReason() + ")");

@@ -49,9 +49,12 @@ TEST(ImageFile, EveryDamagedPictureIsToldNamingTheFileAndAReason) {
       {"not a picture", "GIF89a, say", "cannot read picture ("},
       {"cut short in its header", good.substr(0, 20), "cannot read picture ("},
       {"cut short in its pixels", good.substr(0, good.size() / 2), "cannot read picture ("},
-      // The decoder gives no reason of its own for a chunk of 2 GB or more.
+      // The decoder itself gives no reason for a chunk of 2 GB or more.
       {"a pixel chunk claiming 2 GB", pngHeader() + std::string("\x80\0\0\0IDAT", 8) + std::string(16, 'x'),
-       "cannot read picture (damaged picture data)"},
+       "cannot read picture (a chunk at byte 33 claims 2147483648 bytes, past the end)"},
+      {"cut short between chunks", pngHeader(), "cannot read picture (cut short (no end chunk))"},
+      {"an empty first pixel chunk", pngHeader() + std::string("\0\0\0\0IDAT\0\0\0\0\0\0\0\0IEND\0\0\0\0", 24),
+       "the first pixel chunk is empty"},
       {"wider than any texture", good.substr(0, 16) + std::string("\0\0\x4e\x20", 4) + good.substr(20), "20000 x "},
   };
   int n = 0;
