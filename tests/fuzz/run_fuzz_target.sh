@@ -10,6 +10,7 @@ shift 2
 seconds=${FUZZ_SECONDS:-3}
 name=$(basename "$target")
 mkdir -p "$corpus" "$corpus.found"
+rm -f "$corpus.figures"
 log=$corpus.log
 if ! "$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-60}" -rss_limit_mb=4096 \
      -print_final_stats=1 -artifact_prefix="$corpus.found/" "$corpus" "$@" >"$log" 2>&1; then
