@@ -13,7 +13,11 @@ endif
 
 SOAK_MINUTES ?= 3
 
-.PHONY: setup build game run test test-normal test-sanitize test-web soak bench assets web serve-web clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_GENERATOR = $(if $(wildcard $(FUZZ_BUILD)/CMakeCache.txt),,-G Ninja)
+FUZZ_SECONDS ?= 60
+
+.PHONY: setup build game run test test-normal test-sanitize test-web test-fuzz fuzz fuzz-build soak bench assets web serve-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -48,8 +52,26 @@ soak: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tilvora_soak
 	./$(ASAN_BUILD)/tests/soak/tilvora_soak --minutes $(SOAK_MINUTES)
 
+# The fuzz targets (tests/fuzz/) in a build of their own, with Debian's clang and libFuzzer
+# under the address and undefined-behaviour sanitizers.
+fuzz-build: setup
+	@bash scripts/setup_fuzz.sh
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) $(FUZZ_GENERATOR) $(CMAKE_FLAGS) -DTILVORA_FUZZ=ON \
+	  -DTILVORA_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each fuzz target for a few seconds, a CTest each (part of `make test`).
+test-fuzz: fuzz-build
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (60 unless set), side by side, from the corpus it has found
+# so far and the game's own files; then each one's figures.
+fuzz: fuzz-build
+	@cd $(FUZZ_BUILD) && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --output-on-failure -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) * 3 + 300 )); \
+	  status=$$?; cat tests/fuzz/corpus/*.figures; exit $$status
+
 # CI runs every part; locally SANITIZE=1 adds the sanitizer build and WEB=1 the web build's tests.
-TEST_PARTS = test-normal
+TEST_PARTS = test-normal test-fuzz
 ifneq ($(filter true,$(CI))$(SANITIZE),)
 TEST_PARTS += test-sanitize
 endif
@@ -141,4 +163,4 @@ serve-web: web
 	$(DEBIAN_PYTHON) scripts/serve_web.py $(WEB_SITE) --host $(HOST) --port $(PORT)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

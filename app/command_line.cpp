@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/decimal_text.h"
+#include "app/scene_name.h"
 
 namespace app {
 
@@ -77,7 +78,10 @@ std::variant<Options, std::string> parseCommandLine(int argc, char** argv) {
     } else if (arg == "--assets") {
       if (!value(options.assetRoot) || options.assetRoot.empty()) return "--assets needs a DIR";
     } else if (arg == "--scene") {
-      if (!value(options.scene) || options.scene.empty()) return "--scene needs a NAME";
+      // A scene by its name, as the protocol's load takes it: a path would start the game on a
+      // file outside its assets.
+      if (!value(options.scene) || !isSceneName(options.scene))
+        return "--scene needs a scene NAME (letters, digits and _)";
     } else if (arg == "--seed") {
       uint64_t seed = 0;
       if (!value(text) || !parseNumber(text, seed)) return "--seed needs a whole number";

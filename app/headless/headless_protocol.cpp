@@ -1,14 +1,14 @@
 #include "app/headless/headless_protocol.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "app/scene_name.h"
 #include "app/tick.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/text_label.h"
+#include "engine/storage/utf8.h"
 #include "game/automation/game_state.h"
 
 namespace app {
@@ -41,14 +41,6 @@ bool readArgs(std::istringstream& args, T&... out) {
 // into a command) is replaced, so every answer stays valid JSON.
 void answerLine(std::ostream& out, const json& answer) {
   out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
-}
-
-// A scene name as the game's scenes are named: letters, digits and underscores. Anything else
-// (a path, a template's key) is not a scene.
-bool isSceneName(const std::string& name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_';
-  });
 }
 
 // Frames a single step may run: far more than any script needs, few enough to end in minutes.
@@ -237,17 +229,22 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     if (!game::automation::setFlag(engine_, name, value == "true")) return "unknown flag \"" + name + "\"";
     return std::nullopt;
   }
+  // The store keeps only UTF-8 text, and would not read back a key or text that is not.
   if (verb == "setting") {
     std::string key;
     long long value = 0;
     if (!readArgs(args, key, value) || value < INT32_MIN || value > INT32_MAX) return usageError;
+    if (!engine::isValidUtf8(key)) return "the setting's key is not valid UTF-8";
     engine_.settings().setInt(key, static_cast<int>(value));
     return std::nullopt;
   }
   if (verb == "setting-string") {
     std::string key;
     if (!(args >> key)) return usageError;
-    engine_.settings().setString(key, restOfLine(args));
+    const std::string text = restOfLine(args);
+    if (!engine::isValidUtf8(key)) return "the setting's key is not valid UTF-8";
+    if (!engine::isValidUtf8(text)) return "the setting's text is not valid UTF-8";
+    engine_.settings().setString(key, text);
     return std::nullopt;
   }
   if (verb == "load") {

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,8 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/asset_path.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image_file.h"
+#include "engine/assets/transform_limits.h"
 #include "engine/audio/ogg_vorbis.h"
 #include "engine/core/parallel.h"
 #include "engine/render/baked_font_file.h"
@@ -51,6 +54,8 @@ int deepestNesting(const std::string& text) {
 }
 
 json readJson(const std::string& path) {
+  std::error_code unknown;
+  if (std::filesystem::is_directory(path, unknown)) throw AssetError(path + ": a folder where the file should be");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetError(path + ": missing file");
   std::stringstream read;
@@ -84,6 +89,12 @@ auto atTheEdge(const std::string& file, Load&& load) {
   throw AssetError(file + ": " + (where.empty() ? "" : where + ": ") + problem);
 }
 
+// A path a file names, or a scene or template asked for, is read only when it stays inside the
+// assets folder: "../x.png" or "/etc/x" would have the game read what was never its own.
+void requireInside(const std::string& path) {
+  if (!staysInsideAssets(path)) throw AssetError("\"" + path + "\" leads outside the assets folder");
+}
+
 // The member `key` of an object entry, read where it stands in the document rather than
 // copied out of it; `absent` when the entry has none.
 const json& member(const json& entry, const char* key, const json& absent) {
@@ -93,12 +104,16 @@ const json& member(const json& entry, const char* key, const json& absent) {
 const json kNull;
 const json kEmptyList = json::array();
 
-Vec3 readVector(const json& value, const std::string& file, const std::string& where, Vec3 fallback) {
+// An object's position or scale, each number within `reach` of zero.
+Vec3 readVector(const json& value, const std::string& file, const std::string& where, Vec3 fallback,
+                const char* what, double reach) {
   if (value.is_null()) return fallback;
   if (!value.is_array() || value.size() < 2 || value.size() > 3)
-    fail(file, where, "expected [x, y] or [x, y, z]");
+    fail(file, where, std::string("\"") + what + "\" expected [x, y] or [x, y, z]");
   for (const auto& v : value)
-    if (!v.is_number()) fail(file, where, "expected numbers in [x, y, z]");
+    if (!v.is_number()) fail(file, where, std::string("\"") + what + "\" expected numbers in [x, y, z]");
+    else if (!(std::fabs(v.get<double>()) <= reach))
+      fail(file, where, std::string("\"") + what + "\" out of range (at most " + std::to_string(int(reach)) + " either way)");
   return {value[0].get<float>(), value[1].get<float>(),
           value.size() == 3 ? value[2].get<float>() : fallback.z};
 }
@@ -147,6 +162,7 @@ AssetLibrary::AssetLibrary(std::string root, ComponentRegistry& registry, Textur
 AssetLibrary::~AssetLibrary() = default;
 
 const ObjectTree& AssetLibrary::scene(const std::string& name) {
+  requireInside(name);
   if (auto found = scenes_.find(name); found != scenes_.end()) return *found->second;
   const std::string file = "scenes/" + name + ".json";
   auto tree = atTheEdge(root_ + "/" + file, [&] { return loadTree(name, file, false); });
@@ -154,6 +170,7 @@ const ObjectTree& AssetLibrary::scene(const std::string& name) {
 }
 
 TemplateRef AssetLibrary::templateByKey(const std::string& key) {
+  requireInside(key);
   if (auto found = templates_.find(key); found != templates_.end()) return {found->second.get()};
   // The entry goes in before the file is read, so a template that names itself resolves.
   auto& slot = templates_[key];
@@ -169,6 +186,7 @@ TemplateRef AssetLibrary::templateByKey(const std::string& key) {
 }
 
 Sprite AssetLibrary::sprite(const std::string& path) {
+  requireInside(path);
   if (auto found = sprites_.find(path); found != sprites_.end()) return found->second;
   Image image;
   if (auto decoded = decodedPictures_.find(path); decoded != decodedPictures_.end()) {
@@ -183,6 +201,7 @@ Sprite AssetLibrary::sprite(const std::string& path) {
 }
 
 std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
+  requireInside(path);
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
   std::shared_ptr<const AudioClip> clip;
   if (auto decoded = decodedSounds_.find(path); decoded != decodedSounds_.end()) {
@@ -246,10 +265,12 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
       if (singleRoot && !tree->objects.empty())
         fail(file, where, "a template has one top object; give this one a \"parent\"");
     }
-    desc.position = readVector(member(entry, "position", kNull), file, where, {});
-    desc.scale = readVector(member(entry, "scale", kNull), file, where, {1, 1, 1});
+    desc.position = readVector(member(entry, "position", kNull), file, where, {}, "position", kFarthestPosition);
+    desc.scale = readVector(member(entry, "scale", kNull), file, where, {1, 1, 1}, "scale", kLargestScale);
     if (entry.contains("rotation")) {
       if (!entry["rotation"].is_number()) fail(file, where, "\"rotation\" must be a number");
+      if (!(std::fabs(entry["rotation"].get<double>()) <= kLargestRotation))
+        fail(file, where, "\"rotation\" out of range (at most " + std::to_string(int(kLargestRotation)) + " degrees either way)");
       desc.rotation = entry["rotation"].get<float>();
     }
     if (entry.contains("active")) {
@@ -307,16 +328,17 @@ std::unique_ptr<ObjectTree> AssetLibrary::loadTree(const std::string& key,
 }
 
 // A file that fails to decode here is left to sprite(), clip() and font(): they read it again
-// as it is asked for and tell what is wrong, and where, as they do for any file. What a load that
+// as it is asked for and tell what is wrong, and where, as they do for any file (a path that
+// leads outside the assets folder is not read at all). What a load that
 // failed decoded stays here until a later load names it. The font comes with the first file
 // that names any picture or sound: every scene shows text, and read alone at the first frame it
 // would hold that frame up.
 void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const std::vector<std::string>& sounds) {
   std::vector<std::string> newPictures, newSounds;
   for (const std::string& path : pictures)
-    if (!sprites_.contains(path) && !decodedPictures_.contains(path)) newPictures.push_back(path);
+    if (staysInsideAssets(path) && !sprites_.contains(path) && !decodedPictures_.contains(path)) newPictures.push_back(path);
   for (const std::string& path : sounds)
-    if (!clips_.contains(path) && !decodedSounds_.contains(path)) newSounds.push_back(path);
+    if (staysInsideAssets(path) && !clips_.contains(path) && !decodedSounds_.contains(path)) newSounds.push_back(path);
   // Pictures, then sounds, then the font when it comes too.
   std::vector<std::string> files;
   for (const std::string& path : newPictures) files.push_back(root_ + "/" + path);

@@ -41,6 +41,8 @@ Vec3 parseVector(const nlohmann::json& value, const ParseContext& context) {
     throwFieldError(context, "expected [x, y] or [x, y, z]");
   for (const auto& v : value)
     if (!v.is_number()) throwFieldError(context, "expected numbers in [x, y, z]");
+    else if (!(std::fabs(v.get<double>()) <= double(std::numeric_limits<float>::max())))
+      throwFieldError(context, "the number is out of range");
   return {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 0.0f};
 }
 

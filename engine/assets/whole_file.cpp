@@ -1,5 +1,6 @@
 #include "engine/assets/whole_file.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/assets/asset_error.h"
@@ -7,6 +8,10 @@
 namespace engine {
 
 std::vector<unsigned char> readWholeFile(const std::string& path, const std::string& what, size_t largest) {
+  // A folder opens as a file here and then tells an absurd size; it is called what it is.
+  std::error_code unknown;
+  if (std::filesystem::is_directory(path, unknown))
+    throw AssetError(path + ": a folder where the " + what + " should be");
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw AssetError(path + ": cannot open the " + what);
   const std::streamoff size = in.tellg();

@@ -99,8 +99,11 @@ class Writer {
 }  // namespace
 
 BakedFont readBakedFont(const std::string& path) {
-  const std::vector<unsigned char> bytes = readWholeFile(path, "baked font file", kMaxFileBytes);
-  Reader in(path, bytes);
+  return decodeBakedFont(readWholeFile(path, "baked font file", kMaxFileBytes), path);
+}
+
+BakedFont decodeBakedFont(const std::vector<unsigned char>& bytes, const std::string& source) {
+  Reader in(source, bytes);
   if (std::memcmp(in.take(sizeof kMagic), kMagic, sizeof kMagic) != 0) in.fail("not a baked font file");
   if (const uint32_t version = in.u32(); version != kVersion)
     in.fail("a baked font file of version " + std::to_string(version) + ", not " + std::to_string(kVersion));

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/baked_font.h"
 
@@ -23,6 +24,8 @@ namespace engine {
 // holds, and the atlas at most kMaxFontAtlasSide on a side. Throws AssetError naming the file
 // and the problem on any fault.
 BakedFont readBakedFont(const std::string& path);
+// The same of a whole file held in memory; `source` names it in the AssetError.
+BakedFont decodeBakedFont(const std::vector<unsigned char>& bytes, const std::string& source);
 
 // Writes `font` as a baked font file; throws AssetError naming the file when it cannot.
 void writeBakedFont(const std::string& path, const BakedFont& font);

@@ -89,4 +89,18 @@ TEST(CommandLine, AFlagOfTheOtherModeIsRefused) {
   EXPECT_EQ(parsed({"--screenshot", "a.png"}).frames, 1);
 }
 
+// The first scene is a scene's name, as the protocol's load takes it, in a window as headless:
+// a path would start the game on a file outside its assets.
+TEST(FirstScene, OnlyASceneNameIsTaken) {
+  EXPECT_EQ(parsed({"--scene", "Block_8_8"}).scene, "Block_8_8");
+  for (const char* bad : {"../../elsewhere/x", "/tmp/x", "prefab/ModeMenu", "Main Menu", "MainMenu.json", ""})
+    for (const bool headless : {false, true}) {
+      std::vector<std::string> args = {"--scene", bad};
+      if (headless) args.push_back("--headless");
+      auto result = parse(args);
+      ASSERT_TRUE(std::holds_alternative<std::string>(result)) << bad;
+      EXPECT_NE(std::get<std::string>(result).find("scene NAME"), std::string::npos) << std::get<std::string>(result);
+    }
+}
+
 }  // namespace

@@ -177,7 +177,9 @@ TEST_F(SceneLoading, DamagedFilesOfEveryKindFailWithTheirNameNeverACrash) {
        "20000 x 4 pixels"},
       {"a sound that is a folder",
        R"({"objects": [{"name": "a", "components": [{"type": "SoundController", "Brick_soundMove": "sounds/folder.ogg"}]}]})",
-       "sounds/folder.ogg"},
+       "sounds/folder.ogg: a folder where the sound file should be"},
+      {"a position past a float", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "spot": [0, 1e39]}]}]})",
+       "Probe.spot: the number is out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,6 +287,76 @@ TEST_F(SceneLoading, AFailedLoadKeepsTheSceneThatWasThere) {
     EXPECT_EQ(engine->sceneName(), "Good");
     EXPECT_NE(engine->world().find("keeper"), nullptr);
   }
+}
+
+// An object's transform is within a hundred times what the game's own files use, finite and
+// short of what a float holds; past that the file is damaged, and told naming the object.
+TEST_F(SceneLoading, AnAbsurdTransformStopsTheLoadNamingTheObject) {
+  struct Case {
+    const char* transform;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"("position": [1e308, 0])", "\"position\" out of range"},
+      {R"("position": [0, -1e39, 0])", "\"position\" out of range"},
+      {R"("position": [0, 0, 100001])", "\"position\" out of range"},
+      {R"("scale": [1e30, 1])", "\"scale\" out of range"},
+      {R"("scale": [1, -10001])", "\"scale\" out of range"},
+      {R"("rotation": 1e30)", "\"rotation\" out of range"},
+      {R"("rotation": -36001)", "\"rotation\" out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.transform);
+    for (const std::string file : {"scenes/Far.json", "prefab/far.json"}) {
+      assets.write(file, std::string(R"({"objects": [{"name": "top"}, {"name": "slab", "parent": "top", )") +
+                             c.transform + "}]}");
+      auto fresh = testing_support::makeEngine(assets.root(), registerProbe);
+      try {
+        if (file.starts_with("scenes")) fresh->loadSceneNow("Far");
+        else fresh->instantiate("prefab/far");
+        ADD_FAILURE() << file << " loaded";
+      } catch (const AssetError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(file + ": object \"slab\": " + c.problem), std::string::npos) << message;
+      }
+    }
+  }
+  // The limits themselves are taken, a half turn either way and a mirror too.
+  assets.write("scenes/Edge.json", R"({"objects": [{"name": "edge", "position": [100000, -100000, 0],
+    "scale": [-10000, 10000], "rotation": -36000}]})");
+  engine->loadSceneNow("Edge");
+  EXPECT_EQ(engine->world().find("edge")->localRotation(), -36000);
+}
+
+// A path that a file names, or a template's key, leads into the assets folder or the load stops
+// naming it, even where the file it would lead to is there to be read.
+TEST_F(SceneLoading, APathOutsideTheAssetsFolderStopsTheLoadNamingIt) {
+  const std::filesystem::path outside = std::filesystem::path(assets.root()).parent_path() / "outside.png";
+  std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/sprites/cell_1.png", outside,
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string fields[] = {
+      R"("face": "../outside.png")",
+      R"("face": "sprites/../../outside.png")",
+      R"("face": ")" + outside.string() + "\"",
+      R"("pictures": ["../outside.png"])",
+      R"("sound": "../outside.ogg")",
+      R"("effect": "prefab/../../outside")",
+  };
+  for (const std::string& field : fields) {
+    SCOPED_TRACE(field);
+    assets.write("scenes/Outside.json", R"({"objects": [{"name": "a", "components": [{"type": "Probe", )" + field + "}]}]}");
+    auto fresh = testing_support::makeEngine(assets.root(), registerProbe);
+    try {
+      fresh->loadSceneNow("Outside");
+      ADD_FAILURE() << "loaded";
+    } catch (const AssetError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("Outside.json: object \"a\", Probe."), std::string::npos) << message;
+      EXPECT_NE(message.find("leads outside the assets folder"), std::string::npos) << message;
+    }
+  }
+  EXPECT_THROW(engine->loadSceneNow("../outside"), AssetError);
+  std::filesystem::remove(outside);
 }
 
 TEST_F(SceneLoading, ATemplateHasOneTopObject) {

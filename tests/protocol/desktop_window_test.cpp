@@ -53,6 +53,10 @@ TEST(DesktopWindow, DrawsItsFirstSceneOrSaysWhyItCannot) {
   DesktopRun missing = runDesktop("--scene Nowhere --frames 3");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.errors.find("scenes/Nowhere.json: missing file"), std::string::npos) << missing.errors;
+  // A path is no scene: the window never opens on a file outside the assets.
+  DesktopRun outside = runDesktop("--scene ../../elsewhere/x --frames 3");
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_NE(outside.errors.find("--scene needs a scene NAME"), std::string::npos) << outside.errors;
   std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("tilvora-desktop-" + std::to_string(::getpid())));
 }
 

@@ -159,6 +159,10 @@ TEST(HeadlessProtocol, RefusesOutOfRangeAndForeignInputWithValidAnswers) {
       {"a missing scene", "load NoSuchScene", "NoSuchScene"},
       {"bytes that are not UTF-8 in the command", "st\xff\xfe" "ep 1", "unknown command"},
       {"bytes that are not UTF-8 in a value", "flag Global_\xc3\x28 true", "unknown flag"},
+      {"a setting's key that is not UTF-8", "setting Best\xff 5", "key is not valid UTF-8"},
+      {"a text setting's key that is not UTF-8", "setting-string \xc0\x80 text", "key is not valid UTF-8"},
+      {"a text setting's text that is not UTF-8", "setting-string Name caf\xe9", "text is not valid UTF-8"},
+      {"a text setting's text with a lone surrogate", "setting-string Name \xed\xa0\x80", "text is not valid UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,6 +175,7 @@ TEST(HeadlessProtocol, RefusesOutOfRangeAndForeignInputWithValidAnswers) {
     EXPECT_EQ(run.answers[1]["scene"], "MainMenu");
     EXPECT_EQ(run.answers[1]["frame"], 1);
     EXPECT_GT(run.answers[1]["labels"].size(), 0u);
+    EXPECT_FALSE(run.answers[1]["settings"].contains("Name")) << run.answers[1]["settings"];
   }
 }
 

@@ -63,6 +63,13 @@ size_t pageAt(const std::string& ogg, int index) {
   return wanted < starts.size() ? starts[wanted] : ogg.size();
 }
 
+// `original` with every `from` written as `to`.
+std::string everyOccurrence(std::string original, const std::string& from, const std::string& to) {
+  for (size_t at = original.find(from); at != std::string::npos; at = original.find(from, at + to.size()))
+    original.replace(at, from.size(), to);
+  return original;
+}
+
 std::string longList(int count) {
   std::string list = "[0";
   for (int i = 1; i < count; ++i) list += ",0";
@@ -149,6 +156,15 @@ const std::vector<Damage>& damages() {
       {"every number -1", kJson, FILE_DAMAGE(everyNumberAs(o, "-1"))},
       {"every number 0", kJson, FILE_DAMAGE(everyNumberAs(o, "0"))},
       {"every number 0.5", kJson, FILE_DAMAGE(everyNumberAs(o, "0.5"))},
+      // Numbers a float cannot hold, or transforms far past any screen.
+      {"one value -1e39", kJson, FILE_DAMAGE(replaceOneValue(o, r, "-1e39"))},
+      {"one value 1e30", kJson, FILE_DAMAGE(replaceOneValue(o, r, "1e30"))},
+      {"every number 1e30", kJson, FILE_DAMAGE(everyNumberAs(o, "1e30"))},
+      {"every number 100001", kJson, FILE_DAMAGE(everyNumberAs(o, "100001"))},
+      // Paths that lead out of the assets folder.
+      {"every picture's path out of the assets", kJson, FILE_DAMAGE(everyOccurrence(o, "\"sprites/", "\"../sprites/"))},
+      {"every sound's path absolute", kJson, FILE_DAMAGE(everyOccurrence(o, "\"sounds/", "\"/sounds/"))},
+      {"every template's key out of the assets", kJson, FILE_DAMAGE(everyOccurrence(o, "\"prefab/", "\"prefab/../../"))},
       // PNG: the header's numbers (width, height, bit depth, colour type).
       {"width 2^31", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 16, 4, 0x80000000u))},
       {"width and height 65535", {AssetKind::Png}, FILE_DAMAGE(withBigField(withBigField(o, 16, 4, 65535), 20, 4, 65535))},
@@ -156,6 +172,11 @@ const std::vector<Damage>& damages() {
       {"bit depth 3", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 24, 1, 3))},
       {"colour type 7", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 25, 1, 7))},
       {"first chunk 4 GB long", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 8, 4, 0xffffffffu))},
+      // The forms the fuzzers found: a chunk after the header claiming 2 GB (the decoder gives
+      // no reason for it), and a first pixel chunk emptied (the decoder copies it from nowhere).
+      {"second chunk 2 GB long", {AssetKind::Png}, FILE_DAMAGE(withBigField(o, 33, 4, 0x80000000u))},
+      {"an empty pixel chunk first", {AssetKind::Png},
+       FILE_DAMAGE(o.substr(0, 33) + std::string("\0\0\0\0IDAT\0\0\0\0", 12) + o.substr(33))},
       // Ogg: the pages' headers (capture pattern, version, flags, positions, sizes), then the
       // Vorbis identification header's numbers.
       {"no capture pattern on the first page", {AssetKind::Ogg}, PAGE_FIELD(0, 0, 4, 0)},
