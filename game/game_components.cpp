@@ -9,6 +9,8 @@
 #include "game/brick/brick_components.h"
 #include "game/layout/layout_components.h"
 #include "game/leave/leave_components.h"
+#include "game/pause/pause_components.h"
+#include "game/settings/settings_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/hud/timed_self_destroy.h"
 #include "game/statistics/statistics_components.h"
@@ -38,6 +40,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerGameOverComponents(registry);
   registerLayoutComponents(registry);
   registerLeaveComponents(registry);
+  registerPauseComponents(registry);
+  registerSettingsComponents(registry);
   registerStatisticsComponents(registry);
 }
 

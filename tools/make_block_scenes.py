@@ -14,7 +14,8 @@ cell past the board's sides, and the sound button keeps half a cell clear of the
 (its group moves outward on tall phones). The covers reach past the edges of every shape to 3:4.
 
 The home button stands beside the sound button in their group and asks before the game is
-left (so does the back key); the best stands under the score, which leaves room for it. The
+left (so does the back key), and the pause button beside it opens the pause menu; the best
+stands under the score, which leaves room for it. The
 game's name and difficulty stand under the tray and move with it.
 """
 from scene_files import *  # noqa: F403 (the palette and the builders)
@@ -73,7 +74,8 @@ def block_scene(n):
         obj("landingPreview", components=[{"type": "BlockLandingPreview", "highlight": "sprites/panel.png"}]),
         obj("bottom_gr", position=[centre, slot_y, 4]),
         obj("Tray_panel", "bottom_gr", [0, 0, 0], components=[sprite("sprites/panel.png", TRAY_PANEL, [round(n + 2 * RIM, 3), round(n * 0.3, 2)])]),
-        obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1]),
+        obj("Canvas", position=[centre, camera_y, -5], scale=[canvas_scale, canvas_scale, 1],
+            components=[{"type": "PauseMenuHost", "menu": "prefab/PauseMenu"}]),
         obj("scoreUI_gr", "Canvas", [-190, 780, 0]),
         obj("scoreHud", "Canvas/scoreUI_gr", [0, 22, 0], components=[text("0", 130)]),
         obj("best_caption", "Canvas/scoreUI_gr", [-14, -65, 0], components=[text("BEST", 40, SOFT, "right")]),
@@ -88,6 +90,7 @@ def block_scene(n):
         obj("b_soundOff", "Canvas/top_button_gr/b_sound_gr", [0, 0, 0], scale=[0.85, 0.85, 1], active=False,
             components=[sprite("sprites/sound_off.png", SOFT, [100, 100])]),
         *home_button("Canvas/top_button_gr", [-165, 0, 0]),
+        *pause_button("Canvas/top_button_gr", [-330, 0, 0]),
         obj("mode_label", "bottom_gr", [0, round(-0.24 * n, 3), 0], components=[text("", round(0.05 * n, 3), SOFT), {"type": "ModeLabel"}]),
         obj("pozdr_NewBestScore", "Canvas", [0, new_best_y, NEW_BEST_Z], active=False,
             components=[sprite("sprites/panel.png", GOLD, NEW_BEST_SIZE)]),
@@ -129,6 +132,22 @@ def home_button(parent, position):
         obj("pushed", path, [0, -8, 0], scale=[0.95, 0.95, 1], active=False),
         obj("b_home_bg", f"{path}/pushed", [0, 0, 1], components=[sprite("sprites/panel.png", "#26375e", [130, 130])]),
         obj("b_home_icon", f"{path}/pushed", [0, 0, 0], components=[sprite("sprites/home.png", SOFT, [86, 86])]),
+    ]
+
+
+def pause_button(parent, position):
+    """Opens the pause menu (and, while it is open, resumes), drawn as the home button is."""
+    path = f"{parent}/b_pause_gr"
+    return [
+        obj("b_pause_gr", parent, position, components=[
+            {"type": "HitArea", "size": [150, 150]},
+            {"type": "B_Pause_Menu", "buttonIdle": f"{path}/idle", "buttonPush": f"{path}/pushed"}]),
+        obj("idle", path, [0, 0, 0]),
+        obj("b_pause_bg", f"{path}/idle", [0, 0, 1], components=[sprite("sprites/panel.png", "#2f4270", [130, 130])]),
+        obj("b_pause_icon", f"{path}/idle", [0, 0, 0], components=[sprite("sprites/pause.png", INK, [88, 88])]),
+        obj("pushed", path, [0, -8, 0], scale=[0.95, 0.95, 1], active=False),
+        obj("b_pause_bg", f"{path}/pushed", [0, 0, 1], components=[sprite("sprites/panel.png", "#26375e", [130, 130])]),
+        obj("b_pause_icon", f"{path}/pushed", [0, 0, 0], components=[sprite("sprites/pause.png", SOFT, [88, 88])]),
     ]
 
 

@@ -178,7 +178,9 @@ def home_button():
 
 def canvas():
     objs = [
-        obj("Canvas", position=[CENTRE_X, CAMERA[1], -5], scale=[CANVAS_SCALE, CANVAS_SCALE, 1]),
+        # The pause menu is made on the Canvas while the game is paused.
+        obj("Canvas", position=[CENTRE_X, CAMERA[1], -5], scale=[CANVAS_SCALE, CANVAS_SCALE, 1],
+            components=[{"type": "PauseMenuHost", "menu": "prefab/PauseMenu"}]),
         obj("scoreUI_gr", "Canvas", SCORE_AT),
         obj("scoreHud", "Canvas/scoreUI_gr", [0, 22, 0], components=[text("0", 100)]),
         obj("best_caption", "Canvas/scoreUI_gr", [-14, -62, 0], components=[text("BEST", 40, SOFT, "right")]),

@@ -29,7 +29,7 @@ the back key with "Keep playing".
 
 The menu's rows move by fixed amounts on tall phones, so their order matters: the title and
 its column captions move up most, then the Ascendo row, 8 x 8, 10 x 10, while 12 x 12 stays,
-so the rows move apart; the difficulty button and the bottom row (privacy, "Symbols", "Vibration") move down. The title group stands at
+so the rows move apart; the difficulty button and the bottom row (privacy, "Settings") move down. The title group stands at
 the top level, so its move (made in its parent's units) is a move straight up.
 
 Every push button is an object with a hit area and its component, and two pictures: "idle"
@@ -129,14 +129,12 @@ MODE_BEST = {"size": 0.58, "y": -0.55}
 BACK_KEY = {"type": "BackKey"}
 DIFFICULTY_Y = at(-9.25)
 PRIVACY_Y = at(-11.55)
-# The bottom row from the mode buttons' left edge to their right: privacy, Symbols, Vibration.
+# The bottom row from the mode buttons' left edge to their right: privacy, Settings.
 FOOTER_GAP, FOOTER_LABEL = 0.25, 0.64
 PRIVACY_BUTTON = [3.0, 1.3]
-SWITCH_BUTTON = [round((2 * MODE_COLUMN_X + MODE_BUTTON[0] - PRIVACY_BUTTON[0]) / 2 - FOOTER_GAP, 3), 1.3]
+SETTINGS_BUTTON = [round(2 * MODE_COLUMN_X + MODE_BUTTON[0] - PRIVACY_BUTTON[0] - FOOTER_GAP, 3), 1.3]
 PRIVACY_X = round(-MODE_COLUMN_X - MODE_BUTTON[0] / 2 + PRIVACY_BUTTON[0] / 2, 3)
-VIBRATION_X = round(MODE_COLUMN_X + MODE_BUTTON[0] / 2 - SWITCH_BUTTON[0] / 2, 3)
-SYMBOLS_X = round(VIBRATION_X - SWITCH_BUTTON[0] - FOOTER_GAP, 3)
-SWITCH_MARGIN, SWITCH_TRACK, SWITCH_KNOB = 0.2, [1.1, 0.6], 0.52
+SETTINGS_X = round(MODE_COLUMN_X + MODE_BUTTON[0] / 2 - SETTINGS_BUTTON[0] / 2, 3)
 SOUND_AT = [5.15, at(11.5), 0]
 SOUND_HIT, SOUND_FACE, SOUND_ICON = 2.5, 2.3, 1.7
 STATISTICS_AT = [-SOUND_AT[0], SOUND_AT[1], 0]  # the sound button's mirror image
@@ -214,40 +212,15 @@ def sound_button():
 
 
 def footer():
-    """The bottom row, which moves as one on tall phones: the privacy button and two switches,
-    "Symbols" (the colour-blind aid) and "Vibration", each a track that shows gold with its knob
-    to the right when on. The row spans the mode buttons' width."""
+    """The bottom row, which moves as one on tall phones: the privacy button and "Settings",
+    which opens the settings panel (Symbols, Vibration, the effects volume, Reduced motion) in
+    front of the menu. The row spans the mode buttons' width."""
     objs = [obj("Footer_gr", position=[0, PRIVACY_Y, 0])]
     objs += push_button("b_privacy_gr", "Footer_gr", [PRIVACY_X, 0, 0], PRIVACY_BUTTON, "Privacy",
                         {"type": "B_Terms"}, label_size=FOOTER_LABEL, label_color=SOFT)
-    objs += switch("b_symbols_gr", SYMBOLS_X, "Symbols", {"type": "B_Symbols"}, "symbolsOn", "symbolsOff")
-    objs += switch("b_vibration_gr", VIBRATION_X, "Vibration", {"type": "B_Vibration"}, "vibrationOn", "vibrationOff")
-    return objs
-
-
-def switch(name, x, label, component, on_field, off_field):
-    """A switch of the bottom row: a raised panel with its label left of the track; the
-    component shows the face `on_field` names while on and `off_field` while off."""
-    path = f"Footer_gr/{name}"
-    width = SWITCH_BUTTON[0]
-    track_x = round(width / 2 - SWITCH_MARGIN - SWITCH_TRACK[0] / 2, 3)
-    label_x = round((-width / 2 + track_x - SWITCH_TRACK[0] / 2) / 2, 3)
-    objs = [
-        obj(name, "Footer_gr", [x, 0, 0], components=[
-            {"type": "HitArea", "size": SWITCH_BUTTON},
-            dict(component, **{on_field: f"{path}/on", off_field: f"{path}/off"})]),
-        obj("shadow", path, [0, -0.18, 0.04], components=[panel(BUTTON_SHADOW, SWITCH_BUTTON)]),
-        obj("face", path, [0, 0, 0.02], components=[panel(BUTTON, SWITCH_BUTTON)]),
-        obj("label", path, [label_x, 0, -0.04], components=[text(label, FOOTER_LABEL, INK)]),
-    ]
-    knob_x = round((SWITCH_TRACK[0] - SWITCH_TRACK[1]) / 2, 3)
-    for state, shown, track, knob, at in (("on", False, GOLD, INK, knob_x), ("off", True, COVER, SOFT, -knob_x)):
-        objs += [
-            obj(state, path, [track_x, 0, 0], active=shown),
-            obj("track", f"{path}/{state}", [0, 0, 0], components=[panel(track, SWITCH_TRACK)]),
-            obj("knob", f"{path}/{state}", [at, 0, -0.02],
-                components=[sprite("sprites/symbol_1.png", [SWITCH_KNOB, SWITCH_KNOB], knob)]),
-        ]
+    objs += push_button("b_settings_gr", "Footer_gr", [SETTINGS_X, 0, 0], SETTINGS_BUTTON, "Settings",
+                        {"type": "B_Open_Dialog", "dialog": "prefab/SettingsPanel", "parent": "Dialog_Canvas"},
+                        label_size=FOOTER_LABEL)
     return objs
 
 
@@ -382,9 +355,10 @@ def question(root, heading, line, answer, answer_component, holds_game):
     return {"objects": objs}
 
 
-write("scenes/MainMenu.json", main_menu())
-write("prefab/ModeMenu.json", mode_menu())
-write("prefab/LeaveDialog.json", question("LeaveDialog", "Leave this game?", "You can continue it from the menu.", "Leave",
-                                          {"type": "B_Leave_Game"}, True))
-write("prefab/QuitDialog.json", question("QuitDialog", "Quit Tilvora?", "Your best scores stay on this device.", "Quit",
-                                         {"type": "B_Quit_App"}, False))
+if __name__ == "__main__":  # the pause menu's generator borrows the builders above
+    write("scenes/MainMenu.json", main_menu())
+    write("prefab/ModeMenu.json", mode_menu())
+    write("prefab/LeaveDialog.json", question("LeaveDialog", "Leave this game?", "You can continue it from the menu.",
+                                              "Leave", {"type": "B_Leave_Game"}, True))
+    write("prefab/QuitDialog.json", question("QuitDialog", "Quit Tilvora?", "Your best scores stay on this device.",
+                                             "Quit", {"type": "B_Quit_App"}, False))

@@ -28,10 +28,13 @@ void Mixer::play(std::shared_ptr<const AudioClip> clip, float gain) {
   voices_.push_back(Voice{std::move(clip), gain, 0.0});
 }
 
+void Mixer::setMasterGain(float gain) { masterGain_.store(std::clamp(gain, 0.0f, 1.0f)); }
+
 void Mixer::mix(float* stereo, int frames) {
   if (frames <= 0) return;
   std::fill(stereo, stereo + 2 * size_t(frames), 0.0f);
 
+  const float master = masterGain_.load();
   std::lock_guard lock(mutex_);
   for (Voice& voice : voices_) {
     const std::vector<float>& samples = voice.clip->samples;
@@ -43,7 +46,7 @@ void Mixer::mix(float* stereo, int frames) {
       const float here = samples[index];
       // The clip is followed by silence, so its last sample fades towards zero.
       const float next = index + 1 < samples.size() ? samples[index + 1] : 0.0f;
-      const float value = (here + fraction * (next - here)) * voice.gain;
+      const float value = (here + fraction * (next - here)) * voice.gain * master;
       stereo[2 * frame] += value;
       stereo[2 * frame + 1] += value;
       voice.position += step;

@@ -1,4 +1,6 @@
-// Our own software mixer: one-shot clips, overlapping, each at its own gain.
+// Our own software mixer: one-shot clips, overlapping, each at its own gain, all of them under
+// one master gain (the player's volume), which scales what is heard and never the gain a clip
+// was asked for.
 //
 // play() is called on the main thread; mix() on the audio device's thread. Voices that
 // overlap are summed and the sum is limited to -1..1, so no effect, however loud its volume
@@ -11,6 +13,7 @@
 // it adds no latency.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -29,6 +32,10 @@ class Mixer {
   void play(std::shared_ptr<const AudioClip> clip, float gain);
   // Fills `frames` interleaved stereo frames with the sum of the playing voices.
   void mix(float* stereo, int frames);
+  // The gain over everything mixed from now on, voices already sounding too (1 = as asked;
+  // clamped to 0..1).
+  void setMasterGain(float gain);
+  float masterGain() const { return masterGain_.load(); }
   // Number of voices still sounding.
   size_t voices() const;
 
@@ -39,6 +46,7 @@ class Mixer {
     double position;  // in the clip's samples
   };
   int outputRate_;
+  std::atomic<float> masterGain_{1.0f};
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
 };

@@ -11,6 +11,9 @@ class B_Sound : public engine::Component {
   engine::ObjectRef buttonSoundOn;
   engine::ObjectRef buttonSoundOff;
 
+  // Shows the face of the sound as it is, as it is made (a pause menu is made mid-game).
+  void awake() override;
+
   void onPointerDown(const engine::PointerEvent& event) override;
   // The toggle.
   void ButtonPress();

@@ -5,9 +5,7 @@
 #include "game/menus/b_mode_menu.h"
 #include "game/menus/b_play.h"
 #include "game/menus/b_sound.h"
-#include "game/menus/b_symbols.h"
 #include "game/menus/b_terms.h"
-#include "game/menus/b_vibration.h"
 #include "game/menus/menu_components.h"
 #include "game/menus/mode_menu.h"
 #include "game/menus/mode_names.h"
@@ -19,14 +17,6 @@ void registerMainMenuComponents(engine::ComponentRegistry& registry) {
   registry.add<B_Sound>("B_Sound", [](engine::FieldList<B_Sound>& f) {
     f.field("buttonSoundOn", &B_Sound::buttonSoundOn);
     f.field("buttonSoundOff", &B_Sound::buttonSoundOff);
-  });
-  registry.add<B_Symbols>("B_Symbols", [](engine::FieldList<B_Symbols>& f) {
-    f.field("symbolsOn", &B_Symbols::symbolsOn);
-    f.field("symbolsOff", &B_Symbols::symbolsOff);
-  });
-  registry.add<B_Vibration>("B_Vibration", [](engine::FieldList<B_Vibration>& f) {
-    f.field("vibrationOn", &B_Vibration::vibrationOn);
-    f.field("vibrationOff", &B_Vibration::vibrationOff);
   });
   registry.add<B_Play>("B_Play", [](engine::FieldList<B_Play>& f) { addPushButtonFields<B_Play>(f); });
   registry.add<B_Continue>("B_Continue", [](engine::FieldList<B_Continue>& f) {

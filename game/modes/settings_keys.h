@@ -14,6 +14,12 @@
 //   VibrationOn                      integer  "Vibration" switch, 1 on,  the switch, and every
 //                                             0 off; never written       vibration (game/haptics);
 //                                             until first switched       missing reads as on
+//   EffectsVolume                    integer  the settings panel's      every scene's sound
+//                                             volume, 0 (silent) to 5    controller (the mixer's
+//                                             (full); never written      master gain)
+//                                             until first changed
+//   ReducedMotion                    integer  the settings panel's       game/settings'
+//                                             switch, 1 on, 0 off        ReducedMotion()
 //   Kept_<mode>, for each mode       string   the game, at each point    the main menu's
 //     Block_8_8, Block_8_8_Match3, ...        it stands still; "" once   Continue button, the
 //     BrickInv_12_18_Match3 (a kept           it has ended               game it continues
@@ -23,7 +29,7 @@
 //   <game>_Stats, <game>_Match3_Stats        the end of every game      statistics screen,
 //     for the same four games (text; the statistics of that game and     the automation dump
 //     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
-// A key never written reads 0 (or ""), VibrationOn alone 1. The game never deletes a key.
+// A key never written reads 0 (or ""), VibrationOn 1 and EffectsVolume 5. The game never deletes a key.
 #pragma once
 
 namespace game::keys {
@@ -42,6 +48,8 @@ inline constexpr const char* kAgreeCount = "AgreeCount";
 inline constexpr const char* kAgreeDate = "AgreeDate";
 inline constexpr const char* kSymbolsOn = "SymbolsOn";
 inline constexpr const char* kVibrationOn = "VibrationOn";
+inline constexpr const char* kEffectsVolume = "EffectsVolume";
+inline constexpr const char* kReducedMotion = "ReducedMotion";
 inline constexpr const char* kKeptGamePrefix = "Kept_";
 inline constexpr const char* kKeptLast = "KeptLast";
 

@@ -30,6 +30,9 @@ void StartGameController::start() {
   Set_Global_GameMode_To_False(engine());
   Initialize_GameMode_Classic_Easy_Hard_InStart();
   Show_Sound_Button_State();
+  // The Symbols choice lasts across launches; its switch lives in the settings panel, which
+  // may never be opened this run.
+  runState(engine()).symbolsShown = engine().settings().getInt(keys::kSymbolsOn) != 0;
 }
 
 void StartGameController::Initialize_AppId_InAgreement() {

@@ -26,7 +26,8 @@ class StartGameController : public engine::Component {
 
   // Finds the controllers and shows the terms menu while the player has not agreed.
   void awake() override;
-  // The launch defaults, the game reset, then the sound button's picture to match.
+  // The launch defaults, the game reset, then the sound button's picture to match and the
+  // stored Symbols choice.
   void start() override;
   // Starts the advertising SDK at the end of this frame, unconditionally (the agree button).
   void Initialize_AppId_InAgreement();

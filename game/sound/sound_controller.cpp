@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "game/modes/run_state.h"
+#include "game/sound/effects_volume.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ constexpr Effect kEffects[] = {
 };
 
 }  // namespace
+
+void SoundController::awake() { ApplyEffectsVolume(engine()); }
 
 void SoundController::PlaySound(soundsGame currentSound) {
   auto index = static_cast<int>(currentSound);

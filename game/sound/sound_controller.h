@@ -33,6 +33,9 @@ class SoundController : public engine::Component {
   std::shared_ptr<const engine::AudioClip> SoundLineDelete;
   std::shared_ptr<const engine::AudioClip> SoundNewBestScore;
 
+  // Lets the mixer play at the player's effects volume, which every scene's effects are heard at.
+  void awake() override;
+
   // Plays the effect at once; a value outside 0..6 plays nothing.
   void PlaySound(soundsGame currentSound);
 

@@ -199,6 +199,18 @@ TEST(Mixer, LimiterKeepsALoudPileUpWithinRangeAndQuietSumsUntouched) {
   EXPECT_FLOAT_EQ(out[0], 0.89f);
 }
 
+TEST(Mixer, MasterGainScalesWhatIsHeardFromNowOnVoicesAlreadySoundingToo) {
+  Mixer mixer;
+  mixer.play(makeClip({0.5f, 0.5f, 0.5f}), 0.8f);
+  EXPECT_FLOAT_EQ(mixFrames(mixer, 1, 1)[0], 0.4f);
+  mixer.setMasterGain(0.5f);
+  EXPECT_FLOAT_EQ(mixFrames(mixer, 1, 1)[0], 0.2f);
+  mixer.setMasterGain(0.0f);
+  EXPECT_FLOAT_EQ(mixFrames(mixer, 1, 1)[0], 0.0f);
+  mixer.setMasterGain(3.0f);  // never louder than asked
+  EXPECT_FLOAT_EQ(mixer.masterGain(), 1.0f);
+}
+
 TEST(Mixer, IgnoresMissingAndEmptyClips) {
   Mixer mixer;
   mixer.play(nullptr, 1.0f);

@@ -80,6 +80,7 @@ TEST(SymbolsSwitch, EachPressTurnsItOverAndTheChoiceLastsAcrossARestart) {
     testing_support::MainMenuScene menu;
     menu.engine = testing_support::makeEngineWith(engine::SettingsStore::open(file.string(), warnings));
     menu.load();
+    menu.click("b_settings_gr");
     return menu;
   };
   auto expectShown = [](testing_support::MainMenuScene& menu, bool on) {

@@ -1,7 +1,7 @@
 // The game's vibrations: which moments pulse and for how long, in both games and whatever the
 // sound switch says (these games play with the sound off, as at launch); nothing while the
-// player's "Vibration" switch is off; and the switch on the main menu, which answers a press as
-// the "Symbols" switch beside it does.
+// player's "Vibration" switch is off; and the switch in the main menu's settings panel, which
+// answers a press as the "Symbols" switch above it does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -177,6 +177,7 @@ TEST(Vibration, EachMomentPulsesOnceForItsLengthAndNothingWhileTheSwitchIsOff) {
 TEST(VibrationSwitch, IsOnAtTheFirstLaunchAndStoredOnlyOnceSwitched) {
   MainMenuScene menu;
   menu.load();
+  menu.click("b_settings_gr");
   EXPECT_TRUE(game::VibrationOn(*menu.engine));
   EXPECT_TRUE(menu.shown("b_vibration_gr/on"));
   EXPECT_FALSE(menu.shown("b_vibration_gr/off"));
@@ -196,6 +197,7 @@ TEST(VibrationSwitch, AnswersAPressAsTheSymbolsSwitchDoes) {
       MainMenuScene menu;
       menu.engine->settings().setInt(c.key, stored);
       menu.load();
+      menu.click("b_settings_gr");
       bool on = stored != 0;
       for (int press = 0; press < 3; ++press) {
         EXPECT_EQ(menu.shown(std::string(c.button) + "/on"), on);
@@ -211,6 +213,7 @@ TEST(VibrationSwitch, AnswersAPressAsTheSymbolsSwitchDoes) {
 TEST(VibrationSwitch, WhatItStoresDecidesTheNextPulse) {
   MainMenuScene menu;
   menu.load();
+  menu.click("b_settings_gr");
   menu.click("b_vibration_gr");
   game::Vibrate(*menu.engine, game::Pulse::Clear);
   EXPECT_EQ(menu.engine->system().takeVibrations(), Pulses{});

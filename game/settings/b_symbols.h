@@ -1,6 +1,6 @@
-// The "Symbols" switch of the main menu, the colour-blind aid: each press turns the cells'
-// colour symbols on or off and stores the choice, which the switch reads back when the menu
-// starts, so it lasts across launches. Exactly one of its two faces is shown.
+// The "Symbols" switch of the settings panel, the colour-blind aid: each press turns the cells'
+// colour symbols on or off and stores the choice, which the switch reads back as it is
+// made, so it lasts across launches. Exactly one of its two faces is shown.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,7 +12,7 @@ class B_Symbols : public engine::Component {
   engine::ObjectRef symbolsOn;
   engine::ObjectRef symbolsOff;
 
-  void start() override;
+  void awake() override;
   void onPointerDown(const engine::PointerEvent& event) override;
 
  private:

@@ -1,6 +1,6 @@
-// The "Vibration" switch of the main menu, beside "Symbols" and drawn like it: each press turns
-// the game's vibrations on or off and stores the choice, which the switch reads back when the
-// menu starts (on until the player first switches it off). Exactly one of its two faces is shown.
+// The "Vibration" switch of the settings panel, under "Symbols" and drawn like it: each press turns
+// the game's vibrations on or off and stores the choice, which the switch reads back as it
+// is made (on until the player first switches it off). Exactly one of its two faces is shown.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,7 +12,7 @@ class B_Vibration : public engine::Component {
   engine::ObjectRef vibrationOn;
   engine::ObjectRef vibrationOff;
 
-  void start() override;
+  void awake() override;
   void onPointerDown(const engine::PointerEvent& event) override;
 
  private:

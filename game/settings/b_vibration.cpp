@@ -1,10 +1,10 @@
-#include "game/menus/b_vibration.h"
+#include "game/settings/b_vibration.h"
 
 #include "game/haptics/vibration.h"
 
 namespace game {
 
-void B_Vibration::start() { show(VibrationOn(engine())); }
+void B_Vibration::awake() { show(VibrationOn(engine())); }
 
 void B_Vibration::onPointerDown(const engine::PointerEvent&) {
   const bool on = !VibrationOn(engine());
