@@ -10,6 +10,7 @@
 #include "game/layout/layout_components.h"
 #include "game/leave/leave_components.h"
 #include "game/sound/sound_controller.h"
+#include "game/hints/hints_components.h"
 #include "game/hud/timed_self_destroy.h"
 #include "game/statistics/statistics_components.h"
 
@@ -39,6 +40,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerLayoutComponents(registry);
   registerLeaveComponents(registry);
   registerStatisticsComponents(registry);
+  registerHintsComponents(registry);
 }
 
 }  // namespace game
