@@ -219,7 +219,7 @@ HINTS = {
     "GroupsOfFour": "Four cells or more of one colour\ntouching side by side clear.",
     "LineFeed": "Five landings without a clear\nbring a new line in at the top.",
 }
-BANNER = [960, 150]  # Canvas units: a board's width
+BANNER = [960, 130]  # Canvas units: a board's width, clear of the board and the tray
 
 
 def hint(key):
@@ -229,7 +229,7 @@ def hint(key):
         obj("face", name, [0, 0, 0], components=[panel(BUTTON + "f2", BANNER)]),
         obj("mark", name, [round(-BANNER[0] / 2 + 60, 1), 0, -0.05],
             components=[{"type": "SpriteRenderer", "sprite": "sprites/cell_3.png", "size": [44, 44]}]),
-        obj("hint_text", name, [30, 0, -0.1], components=[text(HINTS[key], 40, INK)]),
+        obj("hint_text", name, [30, 0, -0.1], components=[text(HINTS[key], 38, INK)]),
     ]}
 
 
