@@ -119,6 +119,7 @@ assets: build
 	python3 tools/make_brick_scene.py
 	python3 tools/make_menu_scenes.py
 	python3 tools/make_pause_menu.py
+	python3 tools/make_how_to_play.py
 	python3 tools/make_game_over_scenes.py
 	python3 tools/make_statistics_scene.py
 	$(DEBIAN_PYTHON) tools/make_font.py

@@ -12,6 +12,7 @@
 #include "game/pause/pause_components.h"
 #include "game/settings/settings_components.h"
 #include "game/sound/sound_controller.h"
+#include "game/hints/hints_components.h"
 #include "game/hud/timed_self_destroy.h"
 #include "game/statistics/statistics_components.h"
 
@@ -43,6 +44,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerPauseComponents(registry);
   registerSettingsComponents(registry);
   registerStatisticsComponents(registry);
+  registerHintsComponents(registry);
 }
 
 }  // namespace game

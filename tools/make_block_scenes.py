@@ -113,6 +113,8 @@ def block_scene(n):
             "pozdr_NewBestScore": "Canvas/pozdr_NewBestScore", "zaglushka_For_UI": "Canvas/zaglushka_For_UI",
             "gameover_blackFade": "Canvas/gameover_blackFade", "mainCamera": "Main Camera",
             "scoreUI_gr": "Canvas/scoreUI_gr", "top_button_gr": "Canvas/top_button_gr", "bottom_gr": "bottom_gr"}]),
+        # The first game's hints, between the board and the tray, in front of the new-best sign.
+        obj("GameHints", components=[{"type": "GameHints", "parent": "Canvas", "at": [0, new_best_y, NEW_BEST_Z - 0.2]}]),
     ]
     return {"objects": objs}
 

@@ -238,6 +238,8 @@ def brick_scene():
         "gameover_blackFade": "Canvas/gameover_blackFade", "mainCamera": "Main Camera",
         "scoreUI_gr": "Canvas/scoreUI_gr", "b_sound_gr": "Canvas/b_sound_gr", "b_pause_gr": "Canvas/b_pause_gr",
         "bottom_gr": "bottom_gr"}]))
+    # The first game's hints, over the board's lower half, behind the covers and questions.
+    objs.append(obj("GameHints", components=[{"type": "GameHints", "parent": "Canvas", "at": [0, -260, -1]}]))
     return {"objects": objs}
 
 

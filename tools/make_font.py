@@ -30,7 +30,8 @@ CODE_TEXTS = [
     "0123456789-",  # scores and bests; "-" stands for a best that cannot be read
     "?",  # the loader draws any character the font lacks as its '?'
     "Copied to the clipboard",  # the desktop's notice after a share
-    "Ascendo 8 x 10 12 Match3 Classic Easy Hard \u00b7",  # the mode names of the games and game over
+    "Ascendo 8 x 10 12 Plain Match3 Classic Easy Hard \u00b7",  # the mode names of the games and game over
+    "Difficulty: ",  # the main menu's difficulty button, naming the chosen one
     "\u2605 \u2014",  # a mode's best on the main menu, or none yet
     "Lines Rows Groups cleared", "Last game games", "h min s", "best",  # the statistics screen's figures
     "Advert \u00b7 placeholder banner", "a placeholder full-screen advert", "\u00d7",  # the advert stand-ins

@@ -166,7 +166,7 @@ def title():
     objs += [
         obj("Title", "Title_gr", [0, 0, 0], components=[text("Tilvora", 3.2, GOLD)]),
         obj("Subtitle", "Title_gr", [0, -1.85, 0], components=[text("block puzzle  ·  ascendo", 0.95, SOFT)]),
-        obj("Classic_caption", "Title_gr", [-MODE_COLUMN_X, caption_y, 0], components=[text("Classic", 0.9, SOFT)]),
+        obj("Plain_caption", "Title_gr", [-MODE_COLUMN_X, caption_y, 0], components=[text("Plain", 0.9, SOFT)]),
         obj("Match3_caption", "Title_gr", [MODE_COLUMN_X, caption_y, 0], components=[text("Match3", 0.9, SOFT)]),
     ]
     # In the subtitle's place while a kept game can be continued; it names the game and its
@@ -185,7 +185,7 @@ def mode_buttons():
     for row, (plain_name, match3_name, label, colour) in enumerate(MODE_ROWS):
         y = round(MODE_TOP_Y - row * MODE_STEP, 3)
         cell = f"sprites/cell_{colour}.png"
-        # One cell for the classic game, three of a kind in a column for its Match3 twin.
+        # One cell for the plain game, three of a kind in a column for its Match3 twin.
         objs += push_button(plain_name, "Modes_gr", [-MODE_COLUMN_X, y, 0], MODE_BUTTON, label,
                             {"type": "B_Play"}, icons=[(cell, -2.35, 0, 0.8)],
                             label_size=MODE_LABEL["size"], label_x=MODE_LABEL["x"], label_y=MODE_LABEL["y"],
@@ -270,7 +270,8 @@ def main_menu():
     objs += title()
     objs += mode_buttons()
     objs += push_button("b_mode_menu_gr", None, [0, DIFFICULTY_Y, 0], [2 * MODE_COLUMN_X + MODE_BUTTON[0], 2.2],
-                        "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD)
+                        "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD,
+                        extra=[{"type": "DifficultyLabel", "labels": [f"b_mode_menu_gr/{p}/label" for p in ("idle", "pushed")]}])
     objs += footer()
     objs += sound_button()
     objs += icon_button("b_statistics_gr", None, STATISTICS_AT, SOUND_FACE, "sprites/chart.png", {"type": "B_Statistics"})
@@ -302,8 +303,18 @@ def quit_question():
 
 # --- the mode menu -------------------------------------------------------------------------
 
-DIFFICULTY_BUTTON = [9.4, 2.6]
+DIFFICULTY_BUTTON = [9.4, 2.3]
 DIFFICULTY_X = 0.3  # the marker (x 2.85) sits inside the right end of the chosen button
+# What each difficulty changes (the pieces it deals), in the gap under its button.
+DIFFICULTY_LINES = {
+    "classic": "Lines, squares and L shapes only:\nno S, Z, T or cross.",
+    "hard": "S, Z, T and the cross; no 3 x 3.\nAscendo: big shapes, 5 colours in Match3.",
+    "easy": "S, Z and T join in; no cross, no 3 x 3.\nBlock puzzle: four cells at most.",
+}
+# The "How to play" pages, a row for each game type, a column for each variant (as the main
+# menu's mode buttons stand).
+HOW_TO_PLAY_ROWS = [(18.45, "Block puzzle", "block", "Block"), (16.7, "Ascendo", "ascendo", "Ascendo")]
+HOW_TO_PLAY_BUTTON = [6.0, 1.55]
 
 
 def mode_menu():
@@ -313,14 +324,20 @@ def mode_menu():
         # Dims the main menu and keeps its buttons from being pressed while the menu is open.
         obj("cover", root, [0, CAMERA_Y, 0], components=[plain(COVER + "c0", [60, 60]), {"type": "HitArea", "size": [60, 60]}]),
     ]
-    objs += big_panel("panel", root, [0, 7.9, -0.05], [13, 20.4], PANEL)
-    objs += [
-        obj("heading", root, [0, 16.3, -0.1], components=[text("Difficulty", 1.4, GOLD)]),
-    ]
+    objs += big_panel("panel", root, [0, 9.0, -0.05], [13, 24], PANEL)
+    objs += [obj("how_to_play_heading", root, [0, 20.05, -0.1], components=[text("How to play", 1.0, GOLD)])]
+    for y, game, name, page in HOW_TO_PLAY_ROWS:
+        for x, variant, suffix in ((-3.1, "Plain", ""), (3.1, "Match3", "_Match3")):
+            objs += push_button(f"b_how_to_play_{name}{suffix.lower()}_gr", root, [x, y, -0.2], HOW_TO_PLAY_BUTTON, game,
+                                {"type": "B_Open_Dialog", "dialog": f"prefab/HowToPlay/{page}{suffix}"},
+                                label_size=0.62, label_y=0.23, under_label=(-0.38, [text(variant, 0.46, SOFT)]))
+    objs += [obj("heading", root, [0, 15.05, -0.1], components=[text("Difficulty", 1.2, GOLD)])]
     for key, label in (("classic", "Classic"), ("hard", "Hard"), ("easy", "Easy")):
         objs += push_button(f"b_mode_{key}_gr", root, [DIFFICULTY_X, MARKER_Y[key], -0.2], DIFFICULTY_BUTTON,
                             label, {"type": "B_Mode_Classic_Easy_Hard"}, label_size=1.3, label_x=-1.3)
-    objs += push_button("b_close_mode_menu_gr", root, [0, -0.3, -0.2], [6, 2.1], "Close",
+        objs.append(obj(f"{key}_changes", root, [0, round(MARKER_Y[key] - 1.95, 3), -0.1],
+                        components=[text(DIFFICULTY_LINES[key], 0.46, SOFT)]))
+    objs += push_button("b_close_mode_menu_gr", root, [0, -1.3, -0.2], [6, 2.0], "Close",
                         {"type": "B_Close_Mode_Menu", "Mode_Menu": root}, label_size=1.0, label_color=SOFT,
                         extra=[BACK_KEY])
     return {"objects": objs}
@@ -355,7 +372,7 @@ def question(root, heading, line, answer, answer_component, holds_game):
     return {"objects": objs}
 
 
-if __name__ == "__main__":  # the pause menu's generator borrows the builders above
+if __name__ == "__main__":  # the pause menu and How to play generators borrow the builders above
     write("scenes/MainMenu.json", main_menu())
     write("prefab/ModeMenu.json", mode_menu())
     write("prefab/LeaveDialog.json", question("LeaveDialog", "Leave this game?", "You can continue it from the menu.",

@@ -1,6 +1,6 @@
-// A question over the screen (leave this game? quit the app?): the root of a dialog template,
-// with a cover that takes every press, the question and two buttons. Over a game it holds the
-// game while it is open, and lets go when it closes.
+// A question over the screen (leave this game? quit the app?), or a page read over a menu (How
+// to play): the root of a dialog template, with a cover that takes every press, its content and
+// its buttons. Over a game it holds the game while it is open, and lets go when it closes.
 #pragma once
 
 #include "engine/core/component.h"

@@ -7,8 +7,9 @@
 
 namespace game {
 
-// Opens a question: a game's home button, the main menu's quit question. Once a game has
-// ended nothing opens: its score is already on the way to the game over screen.
+// Opens a question or a page: a game's home button, the main menu's quit question, the mode
+// menu's How to play buttons. Once a game has ended nothing opens: its score is already on the
+// way to the game over screen.
 class B_Open_Dialog : public PushButton {
  public:
   engine::TemplateRef dialog;  // the question's template
@@ -26,7 +27,7 @@ class B_Ask_Quit : public B_Open_Dialog {
   void onButtonClick() override;
 };
 
-// "Keep playing": closes the question it sits in.
+// "Keep playing" (a page's "Back"): closes the question or page it sits in.
 class B_Close_Dialog : public PushButton {
  public:
   engine::Ref<Dialog> owner;  // found when the button is created: the dialog around it

@@ -6,6 +6,7 @@
 #include "game/menus/b_play.h"
 #include "game/menus/b_sound.h"
 #include "game/menus/b_terms.h"
+#include "game/menus/difficulty_label.h"
 #include "game/menus/menu_components.h"
 #include "game/menus/mode_menu.h"
 #include "game/menus/mode_names.h"
@@ -26,6 +27,9 @@ void registerMainMenuComponents(engine::ComponentRegistry& registry) {
   registry.add<B_Mode_Menu>("B_Mode_Menu", [](engine::FieldList<B_Mode_Menu>& f) {
     addPushButtonFields<B_Mode_Menu>(f);
     f.field("ModeMenu", &B_Mode_Menu::ModeMenu);
+  });
+  registry.add<DifficultyLabel>("DifficultyLabel", [](engine::FieldList<DifficultyLabel>& f) {
+    f.field("labels", &DifficultyLabel::labels);
   });
   registry.add<ModeMenu>("ModeMenu");
   registry.add<ModeBest>("ModeBest");

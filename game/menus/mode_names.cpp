@@ -24,14 +24,24 @@ void setText(engine::GameObject& object, std::string text) {
 
 }  // namespace
 
-std::string CurrentModeName(engine::Engine& engine) {
+const char* DifficultyName(engine::Engine& engine) {
   const RunState& run = runState(engine);
+  if (run.Global_Classic_Bool) return "Classic";
+  if (run.Global_Easy_Bool) return "Easy";
+  if (run.Global_Hard_Bool) return "Hard";
+  return "";
+}
+
+std::string CurrentModeName(engine::Engine& engine) {
   std::string name;
-  if (const PlayMode* mode = CurrentPlayMode(engine)) append(name, mode->game);
-  if (run.Global_Match3_Bool) append(name, "Match3");
-  if (run.Global_Classic_Bool) append(name, "Classic");
-  else if (run.Global_Easy_Bool) append(name, "Easy");
-  else if (run.Global_Hard_Bool) append(name, "Hard");
+  if (const PlayMode* mode = CurrentPlayMode(engine)) {
+    append(name, mode->game);
+    append(name, VariantName(mode->match3));
+  } else if (runState(engine).Global_Match3_Bool) {
+    append(name, VariantName(true));
+  }
+  const char* difficulty = DifficultyName(engine);
+  if (*difficulty) append(name, difficulty);
   return name;
 }
 

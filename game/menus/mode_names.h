@@ -9,8 +9,12 @@
 
 namespace game {
 
-// The current game by the mode flags, e.g. "10 x 10 · Match3 · Hard" or "Ascendo · Classic"
-// (the plain variant is not named; a part whose flag is unset is left out).
+// The chosen difficulty: "Classic", "Easy" or "Hard" (the first whose flag is set); "" before
+// the first choice.
+const char* DifficultyName(engine::Engine& engine);
+
+// The current game by the mode flags, e.g. "10 x 10 · Match3 · Hard" or "Ascendo · Plain ·
+// Classic" (a part whose flag is unset is left out).
 std::string CurrentModeName(engine::Engine& engine);
 
 // A kept game's game type and variant, short enough for one line of a button: "10 x 10 Match3".

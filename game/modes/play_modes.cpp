@@ -38,4 +38,6 @@ const PlayMode* CurrentPlayMode(engine::Engine& engine) {
   return PlayModeNamed(std::string_view(best).substr(0, best.size() - suffix.size()));
 }
 
+const char* VariantName(bool match3) { return match3 ? "Match3" : "Plain"; }
+
 }  // namespace game

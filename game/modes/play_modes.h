@@ -20,6 +20,9 @@ struct PlayMode {
   int boardSize;  // the block game's board; 0 for Ascendo
 };
 
+// The variant as the player reads it: "Plain" or "Match3" ("Classic" is a difficulty's name).
+const char* VariantName(bool match3);
+
 // The block boards from the smallest, then Ascendo; each plain, then Match3.
 std::span<const PlayMode> PlayModes();
 // The mode of that key, or nullptr.

@@ -26,6 +26,8 @@
 //     game's record, see game/kept)
 //   KeptLast                         string   the game, as it is kept    the main menu's
 //                                             (the mode last kept)       Continue button
+//   HintsShown_<mode>, for each     integer  the game, as a first game's  the game, as it starts
+//     mode (Block_8_8, ...)                   hint shows (its bits, game/hints/hint_moments.h)
 //   <game>_Stats, <game>_Match3_Stats        the end of every game      statistics screen,
 //     for the same four games (text; the statistics of that game and     the automation dump
 //     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
@@ -52,6 +54,7 @@ inline constexpr const char* kEffectsVolume = "EffectsVolume";
 inline constexpr const char* kReducedMotion = "ReducedMotion";
 inline constexpr const char* kKeptGamePrefix = "Kept_";
 inline constexpr const char* kKeptLast = "KeptLast";
+inline constexpr const char* kHintsShownPrefix = "HintsShown_";
 
 // A best-score key is the game's scene name followed by one of these.
 inline constexpr const char* kPlainBestSuffix = "_HiScore";

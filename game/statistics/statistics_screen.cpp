@@ -70,7 +70,7 @@ void StatisticsScreen::Show() {
   const PlayMode& mode = PlayModes()[shown_];
   const ModeStatistics s = ReadStatistics(engine().settings(), mode);
   setText(modeGame, mode.game);
-  setText(modeVariant, mode.match3 ? "Match3" : "Classic");
+  setText(modeVariant, VariantName(mode.match3));
   if (modeDots)
     for (size_t i = 0; i < modeDots->childCount(); ++i)
       if (auto* dot = modeDots->child(i)->getComponent<engine::SpriteRenderer>()) dot->color = i == shown_ ? dotShown : dotOther;

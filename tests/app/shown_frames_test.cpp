@@ -108,9 +108,10 @@ class WatchedGame {
   app::HeadlessSession session_;
 };
 
-// The script that starts a game of `scene`, whose mode flag is `flag`, the terms agreed to.
+// The script that starts a game of `scene`, whose mode flag is `flag`, the terms agreed to and
+// the mode's first-game hints seen (a hint's banner goes by itself, a change on screen).
 std::string playing(const std::string& scene, const std::string& flag) {
-  std::string script = "setting AgreeCount 1\n";
+  std::string script = "setting AgreeCount 1\nsetting HintsShown_" + scene + " 7\n";
   for (const char* mode : {"Global_BrickInv_Game_Bool", "Global_Block_8_8_Game_Bool", "Global_Block_10_10_Game_Bool",
                            "Global_Block_12_12_Game_Bool"})
     script += std::string("flag ") + mode + (mode == flag ? " true\n" : " false\n");

@@ -80,6 +80,17 @@ std::unique_ptr<engine::Engine> mainMenu(Vec2 screen, int agreeCount, const char
   return std::move(menu.engine);
 }
 
+// A How to play page, opened from the mode menu.
+std::unique_ptr<engine::Engine> howToPlay(Vec2 screen, const char* button) {
+  testing_support::MainMenuScene menu;
+  menu.engine->setScreenSize(screen);
+  menu.load();
+  menu.click("b_mode_menu_gr");
+  menu.click(button);
+  menu.frames(1);
+  return std::move(menu.engine);
+}
+
 // The widest pieces in the outer slots and the tallest in the middle one. A second of play
 // lets the start-up sparkle finish.
 std::unique_ptr<engine::Engine> blockBoard(Vec2 screen, const std::string& scene) {
@@ -150,6 +161,10 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
   const View views[] = {
       {"main menu under the terms panel", [](Vec2 s) { return mainMenu(s, 0, nullptr); }},
       {"main menu with the mode menu open", [](Vec2 s) { return mainMenu(s, 1, "b_mode_menu_gr"); }},
+      {"how to play, block", [](Vec2 s) { return howToPlay(s, "b_how_to_play_block_gr"); }},
+      {"how to play, block Match3", [](Vec2 s) { return howToPlay(s, "b_how_to_play_block_match3_gr"); }},
+      {"how to play, Ascendo", [](Vec2 s) { return howToPlay(s, "b_how_to_play_ascendo_gr"); }},
+      {"how to play, Ascendo Match3", [](Vec2 s) { return howToPlay(s, "b_how_to_play_ascendo_match3_gr"); }},
       {"main menu asking before it quits", [](Vec2 s) { return leaveQuestion(s, "MainMenu"); }},
       {"main menu offering a kept game", [](Vec2 s) { return scene(s, "MainMenu", withTheWidestKeptGame); }},
       {"leave question over the 8 x 8 board", [](Vec2 s) { return leaveQuestion(s, "Block_8_8"); }},

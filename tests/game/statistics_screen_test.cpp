@@ -49,11 +49,11 @@ TEST(StatisticsScreen, OpensOnTheGameJustPlayedElseTheModeShownLastElseTheModePl
     const char* variant;
   };
   const Case cases[] = {
-      {"nothing played", {}, "", false, "Block_8_8", "8 x 8", "Classic"},
+      {"nothing played", {}, "", false, "Block_8_8", "8 x 8", "Plain"},
       {"the flags' game, from the game over screen", {.b12 = true, .match3 = true}, "Block_8_8", true,
        "Block_12_12_Match3", "12 x 12", "Match3"},
       {"no game type: the mode finished or shown last", {.match3 = true}, "BrickInv_12_18", true, "BrickInv_12_18",
-       "Ascendo", "Classic"},
+       "Ascendo", "Plain"},
       {"none of those: the mode played most", {}, "", true, "BrickInv_12_18_Match3", "Ascendo", "Match3"},
       {"a mode of no such name: the mode played most", {}, "Block_9_9", true, "BrickInv_12_18_Match3", "Ascendo",
        "Match3"},
