@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "game/game_over/game_over_hand_over.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
@@ -41,7 +42,7 @@ void GameOverController::Brick_Block_Mode_For_RetryButton() {
 
 void GameOverController::UpdateGameOverScore() {
   engine::SettingsStore& settings = engine().settings();
-  const int score = settings.getInt(keys::kScoreTmp);
+  const int score = FinalScore(engine());
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
   // Only a score above the best is a new best: matching it, or a first game of 0, is not.
   // A best that cannot be read is left alone (and shown as "-"): a failed read never lets a

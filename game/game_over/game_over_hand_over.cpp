@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
+#include "game/modes/run_state.h"
 #include "game/modes/settings_keys.h"
 #include "game/statistics/statistics_store.h"
 
@@ -25,8 +26,19 @@ void SilenceCover(engine::World& world) {
 void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score,
                         const GameTally& tally) {
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
+  runState(engine).finalScore = score;
   engine.settings().setInt(keys::kScoreTmp, score);
   RecordFinishedGame(engine, score, tally);
+}
+
+void ClearFinalScore(engine::Engine& engine) {
+  runState(engine).finalScore.reset();
+  engine.settings().setInt(keys::kScoreTmp, 0);
+}
+
+int FinalScore(engine::Engine& engine) {
+  const std::optional<int>& handed = runState(engine).finalScore;
+  return handed ? *handed : engine.settings().getInt(keys::kScoreTmp);
 }
 
 engine::Task RequestAdvertThenLeave(engine::Component& owner, engine::Ref<AdController> adController,
