@@ -27,6 +27,11 @@ EM_JS(void, tilvora_first_frame_shown, (), { Module.tilvoraFirstFrame(); });
 EM_JS(void, tilvora_show_failure, (const char* message), {
   Module.tilvoraFailed(UTF8ToString(message));
 });
+// The page may be going away for good: what the settings could not keep yet (storage full) is
+// tried once more.
+EM_JS(void, tilvora_save_settings_at_page_hide, (), {
+  window.addEventListener('pagehide', function () { Module._tilvora_save_settings(); });
+});
 EM_JS(void, tilvora_report_frame_ms, (double milliseconds), {
   window.tilvora.frameMs = milliseconds;
 });
@@ -112,6 +117,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
   return answers.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void tilvora_save_settings() {
+  if (game) game->engine->settings().saveNow();
+}
+
 int main() {
   auto g = std::make_unique<WebGame>();
   try {
@@ -141,6 +150,7 @@ int main() {
     return 1;
   }
   game = g.release();
+  tilvora_save_settings_at_page_hide();
   emscripten_set_main_loop_arg(frame, game, 0, false);
   return 0;
 }
