@@ -27,11 +27,6 @@ EM_JS(void, tilvora_first_frame_shown, (), { Module.tilvoraFirstFrame(); });
 EM_JS(void, tilvora_show_failure, (const char* message), {
   Module.tilvoraFailed(UTF8ToString(message));
 });
-// The page may be going away for good: what the settings could not keep yet (storage full) is
-// tried once more.
-EM_JS(void, tilvora_save_settings_at_page_hide, (), {
-  window.addEventListener('pagehide', function () { Module._tilvora_save_settings(); });
-});
 EM_JS(void, tilvora_report_frame_ms, (double milliseconds), {
   window.tilvora.frameMs = milliseconds;
 });
@@ -117,6 +112,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
   return answers.c_str();
 }
 
+// The page is being hidden, maybe for good (index.html's pagehide): what the settings could not
+// keep yet (storage full) is tried once more.
 extern "C" EMSCRIPTEN_KEEPALIVE void tilvora_save_settings() {
   if (game) game->engine->settings().saveNow();
 }
@@ -150,7 +147,6 @@ int main() {
     return 1;
   }
   game = g.release();
-  tilvora_save_settings_at_page_hide();
   emscripten_set_main_loop_arg(frame, game, 0, false);
   return 0;
 }
