@@ -39,7 +39,11 @@ bool readArgs(std::istringstream& args, T&... out) {
 
 // One answer line. Text that is not UTF-8 (a name or message from a damaged file, a byte typed
 // into a command) is replaced, so every answer stays valid JSON.
-void answerLine(std::ostream& out, const json& answer) {
+// Printed once the settings' writer has tried every write made so far: a write the session has
+// answered after is in the settings file, as when writes were committed at once, so a driver
+// that kills the game after an answer finds every earlier write kept.
+void answerLine(std::ostream& out, engine::Engine& engine, const json& answer) {
+  engine.settings().waitForWriter();
   out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
 }
 
@@ -113,7 +117,7 @@ bool HeadlessSession::run(std::istream& script) {
   for (int number = 1; readLine(script, line, tooLong); ++number) {
     if (tooLong) {
       failed_ = true;
-      answerLine(out_, json{{"error", "a line longer than " + std::to_string(kLongestLine >> 20) + " MiB, skipped"},
+      answerLine(out_, engine_, json{{"error", "a line longer than " + std::to_string(kLongestLine >> 20) + " MiB, skipped"},
                             {"line", number}});
     } else if (!execute(line, number)) {
       break;
@@ -137,7 +141,7 @@ bool HeadlessSession::execute(const std::string& line, int lineNumber) {
   }
   if (error) {
     failed_ = true;
-    answerLine(out_, json{{"error", *error}, {"line", lineNumber}});
+    answerLine(out_, engine_, json{{"error", *error}, {"line", lineNumber}});
   }
   // The game's own quit (the player's answer to its question) ends the session as `quit` does.
   return !quit_ && !engine_.quitRequested();
@@ -370,7 +374,7 @@ void HeadlessSession::dump() {
       {"saved", game::automation::saved(engine_).toJson()},
       {"stats", game::automation::statistics(engine_).toJson()},
   };
-  answerLine(out_, state);
+  answerLine(out_, engine_, state);
 }
 
 std::optional<std::string> HeadlessSession::screenshot(const std::string& file) {
@@ -410,7 +414,7 @@ void HeadlessSession::query(const std::string& name) {
                    {"children", object->childCount()}});
     if (auto* camera = object->getComponent<engine::Camera>()) answer["cameraSize"] = camera->orthographicSize;
   }
-  answerLine(out_, answer);
+  answerLine(out_, engine_, answer);
 }
 
 }  // namespace app

@@ -120,6 +120,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
   return answers.c_str();
 }
 
+// The page is being hidden, maybe for good (index.html's pagehide): what the settings could not
+// keep yet (storage full) is tried once more.
+extern "C" EMSCRIPTEN_KEEPALIVE void tilvora_save_settings() {
+  if (game) game->engine->settings().saveNow();
+}
+
 int main() {
   auto g = std::make_unique<WebGame>();
   try {

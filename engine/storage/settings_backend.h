@@ -39,6 +39,9 @@ class SettingsBackend {
   // Stores every value (integers and text) at once, all of them or, false with the reason,
   // none.
   virtual bool write(const std::map<std::string, StoredValue>& values, std::string& reason) = 0;
+  // From now on a write that finds the place held by another program gives up at once rather
+  // than wait for it (the game is closing). Safe to call from any thread.
+  virtual void stopWaiting() {}
 };
 
 }  // namespace engine

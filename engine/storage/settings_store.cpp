@@ -25,17 +25,43 @@ constexpr const char* kReadsAsNeverWritten = "; it reads as never written";
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend, std::string location,
                              std::ostream& warnings)
-    : backend_(std::move(backend)), location_(std::move(location)), warnings_(warnings) {}
+    : backend_(std::move(backend)),
+      location_(std::move(location)),
+      warnings_(warnings),
+      writer_(std::make_unique<SettingsWriter>(*backend_, SettingsWriter::Mode::AtOnce, location_,
+                                               [this](const std::string& line) { say(line); })) {}
+
+SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> reads,
+                             std::unique_ptr<SettingsBackend> writes, std::string location,
+                             std::ostream& warnings)
+    : backend_(std::move(reads)),
+      writeBackend_(std::move(writes)),
+      location_(std::move(location)),
+      warnings_(warnings),
+      writer_(std::make_unique<SettingsWriter>(*writeBackend_, SettingsWriter::Mode::Background,
+                                               location_,
+                                               [this](const std::string& line) { say(line); })) {}
 
 SettingsStore::~SettingsStore() {
   std::string reason;
-  if (!unsaved_.empty() && !saveUnsaved(reason)) {
+  const std::map<std::string, Value> lost = writer_->close(kClosingGrace, reason);
+  if (!lost.empty()) {
     std::string keys;
-    for (const auto& [key, value] : unsaved_) keys += (keys.empty() ? "" : ", ") + quoted(key);
-    warnSettingsLine(warnings_, "could not save settings to " + location_ + " (" + reason +
-                                    "); these changes are lost: " + keys);
+    for (const auto& [key, value] : lost) keys += (keys.empty() ? "" : ", ") + quoted(key);
+    say("could not save settings to " + location_ + " (" + reason + "); these changes are lost: " + keys);
   }
 }
+
+void SettingsStore::say(const std::string& line) const {
+  std::lock_guard<std::mutex> hold(warningsMutex_);
+  warnSettingsLine(warnings_, line);
+}
+
+void SettingsStore::waitForWriter() { writer_->waitUntilTried(); }
+
+size_t SettingsStore::uncommittedCount() const { return writer_->waitingCount(); }
+
+void SettingsStore::saveNow() { writer_->retryNow(); }
 
 std::unique_ptr<SettingsStore> SettingsStore::openInMemory(std::ostream& warnings) {
   return std::make_unique<SettingsStore>(std::make_unique<MemorySettingsBackend>(), ":memory:",
@@ -43,14 +69,12 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory(std::ostream& warning
 }
 
 void SettingsStore::notReadable(const std::string& key, const std::string& what) const {
-  if (reportedKeys_.insert(key).second)
-    warnSettingsLine(warnings_, "setting " + quoted(key) + " in " + location_ + " " + what);
+  if (reportedKeys_.insert(key).second) say("setting " + quoted(key) + " in " + location_ + " " + what);
 }
 
 void SettingsStore::readFailed(const std::string& reason) const {
   if (!readFailing_)
-    warnSettingsLine(warnings_, "cannot read settings from " + location_ + " (" + reason +
-                                    "); using what this run has read or written");
+    say("cannot read settings from " + location_ + " (" + reason + "); using what this run has read or written");
   readFailing_ = true;
 }
 
@@ -62,8 +86,8 @@ SettingsStore::Value SettingsStore::checked(const std::string& key, Value value)
 }
 
 std::optional<SettingsStore::Value> SettingsStore::lookup(const std::string& key) const {
-  if (auto unsaved = unsaved_.find(key); unsaved != unsaved_.end())
-    return checked(key, unsaved->second);
+  // Asked before the backend: a write the writer commits in between is in the backend by then.
+  if (std::optional<Value> waiting = writer_->waiting(key)) return checked(key, std::move(*waiting));
 
   std::string reason;
   std::optional<StoredSetting> stored = backend_->read(key, reason);
@@ -114,25 +138,12 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 
 void SettingsStore::set(const std::string& key, Value value) {
   memory_[key] = value;
-  unsaved_[key] = std::move(value);
-  std::string reason;
-  if (saveUnsaved(reason)) {
-    saveFailing_ = false;
-  } else if (!saveFailing_) {
-    saveFailing_ = true;
-    warnSettingsLine(warnings_, "cannot save settings to " + location_ + " (" + reason +
-                                    "); this run keeps the changes and saves them with the next "
-                                    "one that can be saved");
-  }
-}
-
-bool SettingsStore::saveUnsaved(std::string& reason) {
-  if (!backend_->write(unsaved_, reason)) return false;
-  unsaved_.clear();
-  return true;
+  writer_->write(key, std::move(value));
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+  // Taken before the backend is read, as in lookup.
+  const std::map<std::string, Value> waiting = writer_->allWaiting();
   std::map<std::string, Value> listed;
   std::vector<StoredRow> rows;
   std::string reason;
@@ -152,7 +163,7 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     readFailed(reason);
     listed = memory_;
   }
-  for (const auto& [key, value] : unsaved_) listed[key] = value;
+  for (const auto& [key, value] : waiting) listed[key] = value;
 
   std::vector<Entry> result;
   for (auto& [key, stored] : listed) {

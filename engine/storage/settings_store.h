@@ -1,13 +1,18 @@
 // The persistent key-value settings store: integers and strings under text keys, kept by a
 // backend (settings_backend.h): a SQLite file on the desktop and headless, or memory only.
 //
-// Every write is committed at once and durably, so a value survives a restart or a crash the
-// moment the write returns. On a SQLite file, another game or program on the same file is
-// waited for (WAL, so only writers wait, and each for a few seconds at most). The store keeps
-// in memory what it has read and written this run:
-//  - a write that still cannot be committed is said once on the warning stream and kept; reads
-//    see it, and it is saved with the next write that can be committed, or when the store
-//    closes (a line names what is lost if even that fails);
+// Every write goes to the store's writer (settings_writer.h), which commits the writes in their
+// order, durably: in memory and in the browser at once, before the write returns; on a SQLite
+// file on a thread of its own, so that no frame waits for the disk or for another game or
+// program holding the file (WAL: reads never wait for a writer, and the writer waits for
+// another's commit a few seconds at a time, as long as it must). A written value reads back at
+// once. A write survives a restart or a crash once the writer has committed it, which
+// waitForWriter() waits for (the automation protocol answers only then). The store keeps in
+// memory what it has read and written this run:
+//  - a write that cannot be committed yet is said once on the warning stream and kept; reads
+//    see it, and the writer tries it again until it is saved, or when the store closes, for a
+//    second or two at most (a line names what is lost if even that fails); a file that is held
+//    or full when the game starts is the same: the run's writes reach it once it takes them;
 //  - a read that fails is said once on the warning stream and answered from memory; a key
 //    this run has not seen then reads as unknown (tryGetInt) rather than as never written.
 // A stored integer beyond 32 bits reads clamped to the int range. A value of another kind (a
@@ -19,10 +24,12 @@
 // in-memory store, again with one line.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -31,6 +38,7 @@
 #include <vector>
 
 #include "engine/storage/settings_backend.h"
+#include "engine/storage/settings_writer.h"
 
 namespace engine {
 
@@ -42,10 +50,14 @@ class SettingsStore {
   static std::unique_ptr<SettingsStore> open(const std::string& path, std::ostream& warnings);
   // A fresh store that lives in memory only (tests, the automation protocol's default).
   static std::unique_ptr<SettingsStore> openInMemory(std::ostream& warnings = std::cerr);
-  // A store on `backend`, named `location` in its lines. `warnings` must outlive the store.
+  // A store on `backend`, written at once, named `location` in its lines. `warnings` must
+  // outlive the store.
   SettingsStore(std::unique_ptr<SettingsBackend> backend, std::string location,
                 std::ostream& warnings);
-  // Saves what could not be saved yet.
+  // A store that reads through `reads` and writes through `writes` on the writer's own thread.
+  SettingsStore(std::unique_ptr<SettingsBackend> reads, std::unique_ptr<SettingsBackend> writes,
+                std::string location, std::ostream& warnings);
+  // Saves what could not be saved yet, trying for kClosingGrace at most.
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -72,6 +84,17 @@ class SettingsStore {
   // The file in use, or ":memory:" for a store in memory only.
   const std::string& location() const { return location_; }
 
+  // Returns once every write so far has been committed, or tried and said to fail.
+  void waitForWriter();
+  // How many keys this run wrote that are not committed yet.
+  size_t uncommittedCount() const;
+  // Tries the writes that could not be saved once more, now (the browser's page is being
+  // hidden, and this may be its last moment).
+  void saveNow();
+
+  // How long closing the store tries to save what it still holds.
+  static constexpr std::chrono::milliseconds kClosingGrace{1500};
+
  private:
   // What a key holds as far as this store knows; monostate: nothing readable.
   using Value = StoredValue;
@@ -85,15 +108,16 @@ class SettingsStore {
   // One line, once until a read works again.
   void readFailed(const std::string& reason) const;
   void set(const std::string& key, Value value);
-  // Stores every unsaved value at once; false with the reason when it cannot.
-  bool saveUnsaved(std::string& reason);
+  // One line on the warning stream, from either thread.
+  void say(const std::string& line) const;
 
-  std::unique_ptr<SettingsBackend> backend_;
+  std::unique_ptr<SettingsBackend> backend_;       // reads, and writes when written at once
+  std::unique_ptr<SettingsBackend> writeBackend_;  // the writer's thread's, or none
   std::string location_;
   std::ostream& warnings_;
+  mutable std::mutex warningsMutex_;
+  std::unique_ptr<SettingsWriter> writer_;
   mutable std::map<std::string, Value> memory_;  // what this run has read or written
-  std::map<std::string, Value> unsaved_;         // what this run wrote and the backend lacks
-  bool saveFailing_ = false;                     // the last save failed and was reported
   mutable bool readFailing_ = false;             // the last read failed and was reported
   mutable std::set<std::string> reportedKeys_;   // keys already said to be unreadable
 };

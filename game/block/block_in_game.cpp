@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
+#include "game/game_over/game_over_hand_over.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/scene_names.h"
 #include "game/modes/settings_keys.h"
@@ -95,7 +96,7 @@ void BlockInGame::AssignStartGameAttributes() {
   if (scoreHud) scoreHud->text = std::to_string(score);
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
   grid = Board(boardSize, boardSize);
-  engine().settings().setInt(keys::kScoreTmp, 0);
+  ClearFinalScore(engine());
 }
 
 void BlockInGame::AssignBoardTraySlots() {

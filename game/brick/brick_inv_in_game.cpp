@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/ads/ad_controller.h"
+#include "game/game_over/game_over_hand_over.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/pieces/deal_tables.h"
@@ -64,7 +65,7 @@ void BrickInvInGame::AssignStartGameAttributes() {
     playerPrefs_HiScore_String = keys::kBrickInv_12_18_HiScore;
   }
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
-  engine().settings().setInt(keys::kScoreTmp, 0);
+  ClearFinalScore(engine());
 }
 
 void BrickInvInGame::CheckSoundOnStart() { ShowSoundButtonFace(runState(engine()).isSound, b_soundOn, b_soundOff); }

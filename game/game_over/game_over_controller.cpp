@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/game_over/best_after_game.h"
+#include "game/game_over/game_over_hand_over.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
@@ -40,7 +41,7 @@ void GameOverController::Brick_Block_Mode_For_RetryButton() {
 
 void GameOverController::UpdateGameOverScore() {
   engine::SettingsStore& settings = engine().settings();
-  const int score = settings.getInt(keys::kScoreTmp);
+  const int score = FinalScore(engine());
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
   const BestAfterGame best = BestAfter(settings, playerPrefs_HiScore_String, score);
   if (best.newBest) settings.setInt(playerPrefs_HiScore_String, score);

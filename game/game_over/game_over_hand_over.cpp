@@ -5,6 +5,7 @@
 #include "game/game_over/end_figures.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/play_modes.h"
+#include "game/modes/run_state.h"
 #include "game/modes/settings_keys.h"
 #include "game/statistics/statistics_screen.h"
 #include "game/statistics/statistics_store.h"
@@ -41,9 +42,20 @@ void FillFigures(engine::Engine& engine, int score, const GameTally& tally) {
 void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score,
                         const GameTally& tally) {
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
+  runState(engine).finalScore = score;
   FillFigures(engine, score, tally);
   engine.settings().setInt(keys::kScoreTmp, score);
   RecordFinishedGame(engine, score, tally);
+}
+
+void ClearFinalScore(engine::Engine& engine) {
+  runState(engine).finalScore.reset();
+  engine.settings().setInt(keys::kScoreTmp, 0);
+}
+
+int FinalScore(engine::Engine& engine) {
+  const std::optional<int>& handed = runState(engine).finalScore;
+  return handed ? *handed : engine.settings().getInt(keys::kScoreTmp);
 }
 
 engine::Task RequestAdvertThenLeave(engine::Component& owner, engine::Ref<AdController> adController,

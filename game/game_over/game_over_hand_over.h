@@ -18,10 +18,16 @@ namespace game {
 class AdController;
 
 // Shows the cover (it takes the presses over the buttons from now on), writes the game's
-// figures (still hidden) for the fade, stores the score for the game over screen and counts the
-// game, with its tally, in its mode's statistics.
+// figures (still hidden) for the fade, hands the score over to the game over screen (in memory,
+// and under ScoreTmp) and counts the game, with its tally, in its mode's statistics.
 void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglushka_For_UI, int score,
                         const GameTally& tally);
+
+// A game starts: no final score is handed over, and ScoreTmp reads 0.
+void ClearFinalScore(engine::Engine& engine);
+// The score the game over screen shows: the one the game that ended handed over within this
+// run, else ScoreTmp (a screen opened with no game before it in this run).
+int FinalScore(engine::Engine& engine);
 
 // Waits 0.25 s, runs `beforeRequest` (the block game drops its banner there), requests the
 // full-screen advert, then starts `fade` and `scene` as sequences of `owner`, which owns this

@@ -8,6 +8,7 @@
 // and the fallbacks of game_mode.h write them, and the fallbacks read every combination of them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct RunState final : engine::Engine::RunData {
   // looked at last; "" before either), and the screen its way back returns to.
   std::string statisticsMode;
   std::string statisticsBackScene;
+  // The final score of the game that ended last, for its game over screen, handed over here
+  // within the run (ScoreTmp holds it too, but another game on the same settings file may
+  // start and write 0 there before the screen reads it); none from each game's start.
+  std::optional<int> finalScore;
   // The advertising controller's operations since the automation protocol last asked, oldest
   // first (kept only where the engine records for automation).
   std::vector<std::string> adControllerCalls;

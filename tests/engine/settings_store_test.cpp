@@ -511,6 +511,7 @@ TEST(SettingsStoreHeldFile, WritesLandWhileAnotherProgramReads) {
   OtherProgram other(path);
   other.run("BEGIN; SELECT count(*) FROM settings");
   store->setInt("volume", 4);
+  store->waitForWriter();
   std::ostringstream quiet;
   EXPECT_EQ(SettingsStore::open(path, quiet)->getInt("volume"), 4);
   other.run("COMMIT");
@@ -559,6 +560,7 @@ TEST_P(SettingsStoreFailedWrites, AreSaidOnceAndKept) {
   store->setInt("volume", 4);
   store->setString("name", "Ada");
   store->setInt("volume", 5);
+  store->waitForWriter();
   EXPECT_EQ(linesWith(warnings.str(), path), 1) << warnings.str();
   EXPECT_EQ(store->getInt("volume"), 5);
   EXPECT_EQ(store->getString("name"), "Ada");
@@ -568,6 +570,7 @@ TEST_P(SettingsStoreFailedWrites, AreSaidOnceAndKept) {
   if (afterwards != Afterwards::NeverMended) other.run(trouble.end);
   if (afterwards == Afterwards::MendedThenWritten) {
     store->setInt("level", 2);
+    store->waitForWriter();
     kept["level"] = int64_t{2};
     std::ostringstream quiet;
     EXPECT_EQ(entriesOf(*SettingsStore::open(path, quiet)), kept) << "saved before closing";
@@ -575,6 +578,7 @@ TEST_P(SettingsStoreFailedWrites, AreSaidOnceAndKept) {
     // A new failure is said again, and mended in turn.
     other.run(trouble.start);
     store->setInt("level", 3);
+    store->waitForWriter();
     EXPECT_EQ(linesWith(warnings.str(), "cannot save"), 2) << warnings.str();
     other.run(trouble.end);
     kept["level"] = int64_t{3};
@@ -616,6 +620,7 @@ TEST(SettingsStoreFailedReads, AnswerFromWhatThisRunSaw) {
   std::ostringstream warnings;
   auto store = SettingsStore::open(path, warnings);
   store->setInt("written", 10);
+  store->waitForWriter();
   EXPECT_EQ(store->getInt("read"), 20);
   other.run("ALTER TABLE settings RENAME TO settings_away");
 

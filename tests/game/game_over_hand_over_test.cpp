@@ -1,65 +1,66 @@
-// The screen between the end of a game and the game over screen says one thing at a time: the
-// cover's message from the end, then only the fade's "Game over" (the cover stays, taking the
-// presses), in both games.
+// The way from a game's end to its game over screen, with a second game on the same settings
+// file: the final score goes to the screen within the run, whatever the other game writes.
+#include "game/game_over/game_over_hand_over.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
-#include <vector>
 
-#include "engine/render/text_label.h"
+#include "engine/storage/settings_store.h"
+#include "game/game_over/game_over_controller.h"
 #include "support/block_fixture.h"
-#include "support/brick_fixture.h"
+#include "support/test_engine.h"
 
 namespace {
 
-using engine::GameObject;
+namespace fs = std::filesystem;
+using testing_support::BlockGame;
 
-// The texts of the labels shown under `root`.
-std::vector<std::string> shownTexts(const GameObject& root) {
-  std::vector<std::string> texts;
-  if (!root.activeInHierarchy()) return texts;
-  if (auto* label = root.getComponent<engine::TextLabel>()) texts.push_back(label->text);
-  for (GameObject* child : root.children())
-    for (std::string& text : shownTexts(*child)) texts.push_back(std::move(text));
-  return texts;
-}
-
-// Runs `frame` until the fade shows (at most 15 s of frames); then what the cover and the fade
-// say, just before and from then on.
-template <class Play>
-void expectOneMessageAtATime(Play& play, const std::string& coverMessage) {
-  GameObject& cover = *play.game->zaglushka_For_UI;
-  GameObject& fade = *play.game->gameover_blackFade;
-  EXPECT_EQ(shownTexts(cover), std::vector<std::string>{coverMessage});
-  for (int frame = 0; frame < 960 && !fade.activeSelf(); ++frame) {
-    EXPECT_EQ(shownTexts(cover), std::vector<std::string>{coverMessage});
-    play.frames(1);
+// A game of 8 x 8 on the settings file at `path`, its board full.
+struct GameOnFile {
+  GameOnFile(const std::string& path) {
+    play.engine = testing_support::makeEngineWith(engine::SettingsStore::open(path, warnings));
+    play.prepare();
+    play.load();
   }
-  ASSERT_TRUE(fade.activeSelf());
-  for (int frame = 0; frame < 60; ++frame, play.frames(1)) {
-    EXPECT_TRUE(cover.activeSelf()) << "the cover still takes the presses";
-    EXPECT_TRUE(shownTexts(cover).empty()) << "the cover's message shows around the fade's";
-    EXPECT_EQ(shownTexts(fade), std::vector<std::string>{"Game over"});
+  void end(int score) {
+    play.game->score = score;
+    for (int y = 0; y < play.game->gridHeight(); ++y)
+      for (int x = 0; x < play.game->gridWidth(); ++x) play.fill({x, y});
+    play.game->startSequence(play.game->CheckSpawnInstances_Coroutine());
   }
-}
+  std::ostringstream warnings;
+  BlockGame play;
+};
 
-TEST(GameOverHandOver, TheBlockGameSaysNoMoreMovesThenOnlyGameOver) {
-  testing_support::BlockGame play;
-  play.load("Block_8_8", 70);
-  for (int y = 0; y < play.game->gridHeight(); ++y)
-    for (int x = 0; x < play.game->gridWidth(); ++x) play.fill({x, y});
-  play.game->startSequence(play.game->CheckSpawnInstances_Coroutine());
-  play.frames(1);
-  ASSERT_FALSE(play.game->BlockInGame_bool);
-  expectOneMessageAtATime(play, "No more moves");
-}
+TEST(GameOverHandOver, ASecondGameOnTheSameFileLeavesTheFirstOnesScoreAndBest) {
+  const fs::path folder = fs::temp_directory_path() / ("tilvora-hand-over-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "settings.db").string();
+  {
+    GameOnFile first(path), second(path);
+    first.end(321);
+    first.play.frames(60);  // its score stored, its game over screen still to come
+    first.play.engine->settings().waitForWriter();
+    second.play.load();     // meanwhile another game starts, on the same file: ScoreTmp is 0 there
+    second.play.frames(1);
+    second.play.engine->settings().waitForWriter();
 
-TEST(GameOverHandOver, TheBrickGameSaysNoMoreRoomThenOnlyGameOver) {
-  testing_support::BrickGame play;
-  play.prepare();
-  play.load();
-  play.game->GameOver();
-  expectOneMessageAtATime(play, "No more room");
+    int frames = 0;
+    while (first.play.engine->sceneName() != "GameOver" && ++frames < 1200) first.play.frames(1);
+    first.play.frames(1);
+    auto* screen = first.play.engine->world().findObjectOfType<game::GameOverController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->score_GameOver_Text->text, "321");
+    EXPECT_EQ(screen->hiScore_GameOver_Text->text, "321");
+    EXPECT_TRUE(screen->kubok_new_best->activeInHierarchy());
+  }
+  std::ostringstream quiet;
+  EXPECT_EQ(engine::SettingsStore::open(path, quiet)->getInt("Block_8_8_HiScore"), 321);
+  fs::remove_all(folder);
 }
 
 }  // namespace

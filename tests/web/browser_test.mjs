@@ -388,6 +388,43 @@ async function newBuildAtNextLaunch(browser, url) {
   await context.close();
 }
 
+// A browser that will not keep the settings: a storage that is full at every write, and one the
+// page may not touch at all. The game plays on, and the page says so once, in a small notice
+// clear of the board, with why.
+async function storageNotices(browser, url) {
+  const cases = [
+    { name: 'full', why: 'is full', breakStorage: () => {
+        Storage.prototype.setItem = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+      } },
+    { name: 'refused', why: 'does not let this page store anything', breakStorage: () => {
+        Object.defineProperty(window, 'localStorage', { configurable: true, get() { throw new DOMException('The operation is insecure.', 'SecurityError'); } });
+      } },
+  ];
+  for (const c of cases) {
+    const context = await phoneContext(browser, 1);
+    await context.addInitScript(c.breakStorage);
+    const game = await GamePage.open(context, url);
+    await game.tap('b_agree_gr');
+    const state = await game.until((s) => s.settings.AgreeCount === 1, kPatienceMs);
+    check(state.settings.AgreeCount === 1, `storage ${c.name}: the agreement is not kept for the run`);
+    const notice = await game.page.waitForFunction(() => {
+      const element = document.getElementById('storage');
+      return !element.hidden && { text: element.textContent, box: element.getBoundingClientRect().toJSON(),
+                                  height: window.innerHeight, message: document.getElementById('message').hidden };
+    }, null, { timeout: kPatienceMs }).then((handle) => handle.jsonValue()).catch(() => null);
+    check(notice !== null, `storage ${c.name}: the page says nothing`);
+    if (notice) {
+      check(notice.text.includes('cannot be kept') && notice.text.includes(c.why),
+            `storage ${c.name}: the notice says "${notice.text}"`);
+      check(notice.box.height < notice.height * 0.12 && notice.box.top > notice.height * 0.75,
+            `storage ${c.name}: the notice covers the game (${JSON.stringify(notice.box)})`);
+      check(notice.message, `storage ${c.name}: the page shows its stopping message`);
+    }
+    await screenshot(game, `storage-${c.name}`);
+    await context.close();
+  }
+}
+
 const server = await serve(site);
 const browser = await launchChromium();
 const started = Date.now();
@@ -395,6 +432,7 @@ try {
   const context = await phoneSteps(browser, server.url);
   await context.close();
   await backKey(browser, server.url);
+  await storageNotices(browser, server.url);
   const shapeTools = { check, screenshot, summary, dragFirstTrayPiece, squareDeals: kSquareDeals, patienceMs: kPatienceMs };
   await turnSteps(browser, server.url, shapeTools);
   await safeAreaSteps(browser, server.url, shapeTools);

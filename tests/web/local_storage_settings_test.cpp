@@ -1,6 +1,7 @@
 // The browser's settings backend over a localStorage kept in memory (fake_local_storage.js),
 // run under Node.js: what is written reads back as the same kind, foreign and damaged entries
-// stay out, and a batch the storage refuses leaves every key as it was.
+// stay out, a batch the storage refuses leaves every key as it was, and the store on it keeps
+// the short values where a long one does not fit.
 #include <emscripten/emscripten.h>
 
 #include <iostream>
@@ -88,6 +89,32 @@ void aRefusedBatchChangesNothing() {
   expect(readValue(backend, "music") == StoredValue{}, "a key stored before the refusal is taken back");
 }
 
+// A storage nearly full takes short values only: the terms agreement written after a kept
+// game's record that does not fit is kept all the same, and the record is saved when the page
+// is hidden once there is room.
+void aNearlyFullStorageKeepsTheAgreement() {
+  EM_ASM({
+    globalThis.roomySetItem = localStorage.setItem;
+    localStorage.setItem = function (key, value) {
+      if (String(value).length > 40) throw new Error('QuotaExceededError: the storage is full');
+      globalThis.roomySetItem.call(localStorage, key, value);
+    };
+  });
+  std::ostringstream warnings;
+  auto store = engine::SettingsStore::open("localStorage", warnings);
+  const std::string record(200, 'k');
+  store->setString("Kept_Block_8_8", record);
+  store->setInt("AgreeCount", 1);
+  const LocalStorageSettingsBackend backend;
+  expect(readValue(backend, "AgreeCount") == StoredValue{int64_t(1)}, "the agreement is kept");
+  expect(store->uncommittedCount() == 1, "the record waits");
+  expect(store->getString("Kept_Block_8_8") == record, "and reads back meanwhile");
+  EM_ASM({ localStorage.setItem = globalThis.roomySetItem; });
+  store->saveNow();
+  expect(readValue(backend, "Kept_Block_8_8") == StoredValue{record}, "the record is saved once there is room");
+  expect(warnings.str().find("cannot save") != std::string::npos, "the refusal was said");
+}
+
 void theStoreOpensOnLocalStorageOrElseInMemory() {
   std::ostringstream warnings;
   expect(engine::SettingsStore::open("ignored", warnings)->location() == "localStorage",
@@ -107,6 +134,7 @@ int main() {
   valuesKeepTheirKind();
   foreignAndDamagedEntriesStayOut();
   aRefusedBatchChangesNothing();
+  aNearlyFullStorageKeepsTheAgreement();
   theStoreOpensOnLocalStorageOrElseInMemory();
   if (failures == 0) std::cout << "local storage settings: all passed\n";
   return failures == 0 ? 0 : 1;

@@ -76,6 +76,19 @@ EM_JS(char*, tilvora_storage_set, (const char* key, const char* value), {
   }
 });
 
+// The page's notice of a storage problem (the page shows the first it hears of, once, beside
+// the line on the console): "full", "refused" or "unreadable". Node.js has no page and hears
+// nothing.
+EM_JS(void, tilvora_storage_trouble, (const char* kind), {
+  if (typeof Module !== 'undefined' && Module.tilvoraStorageTrouble) Module.tilvoraStorageTrouble(UTF8ToString(kind));
+});
+
+// What the browser's reason for a refusal means to the player: storage full, or refused.
+void tellThePage(const std::string& reason) {
+  const bool full = reason.find("QuotaExceeded") != std::string::npos || reason.find("quota") != std::string::npos;
+  tilvora_storage_trouble(full ? "full" : "refused");
+}
+
 constexpr const char* kPrefix = "tilvora:";
 
 struct JsText {
@@ -93,6 +106,7 @@ engine::StoredSetting decode(const std::string& stored) {
     long long number = std::strtoll(digits.c_str(), &end, 10);
     if (!digits.empty() && *end == '\0' && errno == 0) return {int64_t(number), {}};
   }
+  tilvora_storage_trouble("unreadable");
   return {{}, "holds an unreadable value"};
 }
 
@@ -111,6 +125,7 @@ bool readRaw(const std::string& storedKey, std::optional<std::string>& text, std
   }
   if (answer.text[0] == 'e') {
     reason = answer.text + 1;
+    tellThePage(reason);
     return false;
   }
   text = std::string(answer.text + 1);
@@ -123,6 +138,7 @@ bool writeRaw(const std::string& storedKey, const std::optional<std::string>& te
   JsText refusal{tilvora_storage_set(storedKey.c_str(), text ? text->c_str() : nullptr)};
   if (!refusal.text) return true;
   reason = refusal.text;
+  tellThePage(reason);
   return false;
 }
 
@@ -143,6 +159,7 @@ bool LocalStorageSettingsBackend::readAll(std::vector<StoredRow>& rows, std::str
   JsText keys{tilvora_storage_keys(kPrefix)};
   if (keys.text[0] == 'e') {
     reason = keys.text + 1;
+    tellThePage(reason);
     return false;
   }
   const size_t prefixLength = std::string(kPrefix).size();
@@ -184,6 +201,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path,
   if (LocalStorageSettingsBackend::available())
     return std::make_unique<SettingsStore>(std::make_unique<LocalStorageSettingsBackend>(), "localStorage",
                                            warnings);
+  tilvora_storage_trouble("refused");
   const std::string asked = path == "localStorage" ? "" : " (" + path + ")";
   warnSettingsLine(warnings,
                    "no localStorage here: the settings" + asked + " are kept in memory for this run");

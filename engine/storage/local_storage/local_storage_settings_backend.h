@@ -4,7 +4,9 @@
 // apart.
 // localStorage is synchronous, so a write is committed the moment it returns; when the browser
 // refuses (storage full or switched off) the write answers false with the browser's reason and
-// puts back what it had already changed, so a batch is stored whole or not at all.
+// puts back what it had already changed, so a batch is stored whole or not at all. Every
+// problem (storage full, refused, a value that cannot be read) is also told to the page, which
+// says it once on screen (Module.tilvoraStorageTrouble).
 #pragma once
 
 #include "engine/storage/settings_backend.h"

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
-// How an attempt to open a file went.
-enum class Outcome { Ok, Damaged, Unusable };
+// How an attempt to open a file went: NotYet, opened but held or full for now.
+enum class Outcome { Ok, NotYet, Damaged, Unusable };
 
 struct Attempt {
   sqlite3* db = nullptr;
@@ -33,6 +33,10 @@ bool isDamageCode(int code) {
 }
 
 Attempt failed(Attempt attempt, int code, std::string reason) {
+  if (isPassingTrouble(code)) {
+    attempt.outcome = Outcome::NotYet;
+    return attempt;
+  }
   sqlite3_close_v2(attempt.db);
   attempt.db = nullptr;
   attempt.outcome = isDamageCode(code) ? Outcome::Damaged : Outcome::Unusable;
@@ -51,7 +55,7 @@ Attempt tryOpen(const std::string& path) {
     return failed(std::move(attempt), rc, std::move(reason));
   }
   sqlite3_extended_result_codes(attempt.db, 1);
-  sqlite3_busy_timeout(attempt.db, kSettingsBusyTimeoutMs);
+  sqlite3_busy_timeout(attempt.db, kSettingsReadWaitMs);
 
   {
     SqliteStatement check(attempt.db, "PRAGMA quick_check(1)");
@@ -64,11 +68,8 @@ Attempt tryOpen(const std::string& path) {
     }
   }
 
-  // WAL lets another game read while this one writes, and writers only wait for each other's
-  // short commits; FULL makes every commit reach the disk before it counts as done.
-  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable})
-    if ((rc = runSql(attempt.db, sql)) != SQLITE_OK)
-      return failed(std::move(attempt), rc, sqlite3_errmsg(attempt.db));
+  if ((rc = prepareSettingsFile(attempt.db)) != SQLITE_OK)
+    return failed(std::move(attempt), rc, sqlite3_errmsg(attempt.db));
 
   // A write that is rolled back: finds a read-only file or a folder where the journal cannot be
   // made, which opening and reading alone do not.
@@ -111,6 +112,20 @@ std::string freeDamagedName(const std::string& path) {
 
 }  // namespace
 
+int prepareSettingsFile(sqlite3* db) {
+  // WAL lets another game read while this one writes, and writers only wait for each other's
+  // short commits; FULL makes every commit reach the disk before it counts as done.
+  int rc = SQLITE_OK;
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCreateTable})
+    if ((rc = runSql(db, sql)) != SQLITE_OK) break;
+  return rc;
+}
+
+bool isPassingTrouble(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
+}
+
 OpenedSettingsFile openSettingsFile(const std::string& path) {
   auto inMemory = [](const std::string& what) {
     return OpenedSettingsFile{nullptr, what + "; using settings in memory that will not be kept"};
@@ -128,7 +143,8 @@ OpenedSettingsFile openSettingsFile(const std::string& path) {
   if (fs::is_directory(path, ec)) return inMemory(cannotUse + " (it is a folder)");
 
   Attempt attempt = tryOpen(path);
-  if (attempt.outcome == Outcome::Ok) return {attempt.db, ""};
+  if (attempt.outcome == Outcome::Ok || attempt.outcome == Outcome::NotYet)
+    return {attempt.db, "", attempt.outcome == Outcome::Ok};
   if (attempt.outcome == Outcome::Unusable) return inMemory(cannotUse + " (" + attempt.reason + ")");
 
   // Damaged: the file and any journal beside it go aside under a new name; nothing is deleted.
@@ -146,9 +162,9 @@ OpenedSettingsFile openSettingsFile(const std::string& path) {
   damaged += "; moved it to " + moved;
 
   Attempt fresh = tryOpen(path);
-  if (fresh.outcome != Outcome::Ok)
+  if (fresh.outcome != Outcome::Ok && fresh.outcome != Outcome::NotYet)
     return inMemory(damaged + ", but a fresh file could not be made (" + fresh.reason + ")");
-  return {fresh.db, damaged + " and started fresh settings"};
+  return {fresh.db, damaged + " and started fresh settings", fresh.outcome == Outcome::Ok};
 }
 
 }  // namespace engine
