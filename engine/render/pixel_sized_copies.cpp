@@ -34,7 +34,7 @@ void PixelSizedCopies::startFrame(Vec2 screen) {
     sharedWidth_ = width;
     entries_.clear();
     shelves_.clear();
-    wanted_.clear();
+    rowsWanted_ = 0;
     if (shared_ != kWhiteTexture && textures_.image(shared_).width > 0) textures_.change(shared_) = Image{};
   }
   bool anyPlaced = false;
@@ -50,25 +50,9 @@ void PixelSizedCopies::startFrame(Vec2 screen) {
   if (!anyPlaced && shared_ != kWhiteTexture && textures_.image(shared_).width > 0) {
     textures_.change(shared_) = Image{};  // nothing drawn from it lately: the backend lets go
     shelves_.clear();
-    rowsFreed_ = false;
   }
-  // Only here, before any copy of this frame is handed out, may copies move: to make room for
-  // those that found none, or, once a scene's copies are gone, to give their rows back.
-  if (!wanted_.empty() || (rowsFreed_ && anyPlaced && rowsFor(rowsPacked()) < sharedHeight())) repack();
-}
-
-// The rows the copies in the shared picture would take, packed anew.
-int PixelSizedCopies::rowsPacked() {
-  std::vector<std::pair<int, int>> sizes;
-  for (const auto& [key, entry] : entries_)
-    if (entry.place) sizes.push_back({entry.width, entry.height});
-  std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) { return a.second > b.second; });
-  const std::vector<Shelf> shelves = std::exchange(shelves_, {});
-  int bottom = 0;
-  for (auto [width, height] : sizes)
-    if (std::optional<Place> place = findRoom(width, height, kMostSharedHeight)) bottom = std::max(bottom, place->y + height);
-  shelves_ = shelves;
-  return bottom;
+  // Only here, before any copy of this frame is handed out, may copies move.
+  if (rowsWanted_ > 0) repack();
 }
 
 std::optional<PixelSizedCopies::Copy> PixelSizedCopies::copyOf(TextureId picture, int width, int height) {
@@ -104,7 +88,7 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
   }
   // Room comes only with a picture packed anew: one that found none waits for that, undrawn.
   if (entry.packingWithoutRoom == packings_) {
-    wanted_.push_back({entry.width, entry.height});
+    rowsWanted_ += entry.height;
     return std::nullopt;
   }
   Image copy = draw();
@@ -124,7 +108,7 @@ std::optional<PixelSizedCopies::Copy> PixelSizedCopies::picture(Key key, const s
   entry.height = copy.height;
   entry.place = findRoom(copy.width, copy.height, sharedHeight());
   if (!entry.place) {
-    wanted_.push_back({copy.width, copy.height});
+    rowsWanted_ += copy.height;
     entry.packingWithoutRoom = packings_;
     return std::nullopt;
   }
@@ -157,10 +141,9 @@ std::optional<PixelSizedCopies::Place> PixelSizedCopies::findRoom(int width, int
 }
 
 // The copies drawn in the frame just ended, packed anew (highest first) into a shared picture
-// with rows enough for them and for those that found no room, packed after them the same way;
-// the rest are dropped.
+// with rows enough for them and for those that found no room; the rest are dropped.
 void PixelSizedCopies::repack() {
-  std::vector<std::pair<int, int>> wanted = std::exchange(wanted_, {});
+  const int wanted = std::exchange(rowsWanted_, 0);
   // At its most rows and holding only what was just drawn, packing anew would make no room: a
   // screen wanting more copies than fit keeps those it has, and draws the rest as pictures.
   if (sharedHeight() == kMostSharedHeight && !rowsFreed_ &&
@@ -190,17 +173,7 @@ void PixelSizedCopies::repack() {
       entries_.erase(it);
     }
   }
-  // The copies waiting for room share rows with each other and with those kept, as they will
-  // when they are drawn: tried on the rows as packed, not stacked below them. One that would
-  // not fit even so takes the picture to its most, where it stops asking for packings.
-  std::stable_sort(wanted.begin(), wanted.end(), [](auto a, auto b) { return a.second > b.second; });
-  const std::vector<Shelf> packedShelves = shelves_;
-  for (auto [width, height] : wanted) {
-    const std::optional<Place> place = findRoom(width, height, kMostSharedHeight);
-    bottom = place ? std::max(bottom, place->y + height) : kMostSharedHeight;
-  }
-  shelves_ = packedShelves;
-  const int height = rowsFor(bottom);
+  const int height = rowsFor(bottom + wanted);
   Image packed{sharedWidth_, height, std::vector<uint8_t>(size_t(sharedWidth_) * size_t(height) * kChannels, 0)};
   Image& shared = textures_.change(shared_);
   for (auto& [it, place] : moves) {

@@ -54,9 +54,9 @@ class PixelSizedCopies {
   explicit PixelSizedCopies(TextureStore& textures) : textures_(textures) {}
 
   // Starts a frame's drawing on a screen of `screen` pixels: drops the copies not asked for
-  // lately and, when a copy found no room in the frame before or those dropped leave rows the
-  // rest would not need, packs the shared picture anew with those drawn lately. A copy with a
-  // plain middle covering over a third of the screen is kept narrowed.
+  // lately and, when a copy found no room in the frame before, packs the shared picture anew
+  // with those drawn lately. A copy with a plain middle covering over a third of the screen
+  // is kept narrowed.
   void startFrame(Vec2 screen = {kSharedWidth, kMostSharedHeight});
   // The copy of `picture` at `width` x `height` pixels, sampled one to one. Made when the
   // same size was asked for in the frame before too, so a size that changes every frame never
@@ -110,7 +110,6 @@ class PixelSizedCopies {
   std::optional<Copy> picture(Key key, const std::function<Image()>& draw);
   std::optional<Place> findRoom(int width, int height, int rowsThereAre);
   void repack();
-  int rowsPacked();
   bool drawnInTheLastFrame(const Entry& entry) const { return entry.lastAsked + 1 >= frame_; }
   Copy copyAt(const Entry& entry) const;
 
@@ -118,8 +117,8 @@ class PixelSizedCopies {
   std::map<Key, Entry> entries_;
   TextureId shared_ = kWhiteTexture;  // none yet
   std::vector<Shelf> shelves_;
-  // The sizes (width, height) of the copies that found no room; any, and the next frame packs anew.
-  std::vector<std::pair<int, int>> wanted_;
+  // The rows of the copies that found no room; any, and the next frame packs anew.
+  int rowsWanted_ = 0;
   bool rowsFreed_ = false;  // copies dropped since it was last packed left their texels
   uint64_t frame_ = 0;
   double screenPixels_ = 0;

@@ -300,8 +300,7 @@ TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheSharedPictureWith
 }
 
 // The shared picture is as wide as the screen (a power of two, a copy being no wider than what
-// it shows upright), however many copies a screen asks for never higher than its most, and
-// no higher than the copies it holds need once those of a screen gone are dropped.
+// it shows upright), and however many copies a screen asks for, never higher than its most.
 TEST(PixelSizedCopies, TheSharedPictureFollowsTheScreenUpToItsMost) {
   struct Case {
     Vec2 screen;
@@ -325,13 +324,6 @@ TEST(PixelSizedCopies, TheSharedPictureFollowsTheScreenUpToItsMost) {
       EXPECT_LE(copies.sharedHeight(), PixelSizedCopies::kMostSharedHeight);
     }
     EXPECT_GT(made, 0);
-    // The next screen shows one small copy: once the crowd's copies are dropped, their rows go.
-    for (uint64_t frame = 0; frame < PixelSizedCopies::kFramesKept + 2; ++frame) {
-      copies.startFrame(c.screen);
-      copies.copyOf(picture, 20, 10);
-    }
-    EXPECT_TRUE(copies.copyOf(picture, 20, 10));
-    EXPECT_EQ(copies.sharedHeight(), 64);  // the fewest rows it takes
   }
 }
 
