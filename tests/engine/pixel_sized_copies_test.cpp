@@ -299,4 +299,32 @@ TEST(PixelSizedCopies, CopiesNotDrawnForASecondAreDroppedAndTheSharedPictureWith
   EXPECT_EQ(textures.size(), 3u);            // white, the picture, the shared picture
 }
 
+// The shared picture is as wide as the screen (a power of two, a copy being no wider than what
+// it shows upright), and however many copies a screen asks for, never higher than its most.
+TEST(PixelSizedCopies, TheSharedPictureFollowsTheScreenUpToItsMost) {
+  struct Case {
+    Vec2 screen;
+    int width;
+  };
+  for (const Case& c : {Case{{40, 70}, 64}, Case{{270, 480}, 512}, Case{{540, 960}, 1024}, Case{{1080, 1920}, 2048},
+                        Case{{1440, 2560}, PixelSizedCopies::kSharedWidth}}) {
+    SCOPED_TRACE(c.width);
+    TextureStore textures;
+    const TextureId picture = textures.add(stripes(20), "stripes");
+    PixelSizedCopies copies(textures);
+    int made = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+      copies.startFrame(c.screen);
+      // Far more copies than fit: a screen of rows a third of it wide.
+      for (int i = 0; i < 60; ++i)
+        if (const auto copy = copies.copyOf(picture, int(c.screen.x) / 3, std::min(90, int(c.screen.y)) + i)) {
+          ++made;
+          EXPECT_EQ(textures.image(copy->texture).width, c.width);
+        }
+      EXPECT_LE(copies.sharedHeight(), PixelSizedCopies::kMostSharedHeight);
+    }
+    EXPECT_GT(made, 0);
+  }
+}
+
 }  // namespace
