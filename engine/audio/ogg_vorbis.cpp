@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 // The decoder, compiled once for the whole game: reading from memory only, into floats.
 #define STB_VORBIS_NO_PUSHDATA_API
@@ -118,6 +119,14 @@ struct Closer {
   void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
 };
 
+// Every opening of a stream fills the decoder's one table of checksums, shared by all streams
+// (with the same values each time): as sounds are decoded side by side, openings take turns.
+stb_vorbis* openInTurn(const std::vector<uint8_t>& bytes, int& error, const stb_vorbis_alloc& arena) {
+  static std::mutex turns;
+  const std::lock_guard turn(turns);
+  return stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &arena);
+}
+
 // Decodes bytes into a clip called `clipName`; `source` heads every error message.
 AudioClip decode(const std::vector<uint8_t>& bytes, const std::string& source, std::string clipName) {
   if (bytes.size() > kMaxFileBytes) fail(source, "larger than any sound effect");
@@ -125,8 +134,7 @@ AudioClip decode(const std::vector<uint8_t>& bytes, const std::string& source, s
   int error = VORBIS__no_error;
   std::vector<char> memory(kDecoderMemory);
   const stb_vorbis_alloc arena{memory.data(), int(memory.size())};
-  const std::unique_ptr<stb_vorbis, Closer> decoder(
-      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &arena));
+  const std::unique_ptr<stb_vorbis, Closer> decoder(openInTurn(bytes, error, arena));
   if (!decoder) fail(source, "cannot be decoded (" + reasonOf(error) + ")");
   const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
   if (info.sample_rate > kHighestSampleRate) fail(source, "bad sample rate " + std::to_string(info.sample_rate));
