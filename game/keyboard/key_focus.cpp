@@ -8,7 +8,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/keyboard/game_keys.h"
 #include "game/keyboard/screen_buttons.h"
-#include "game/menus/push_button.h"
 
 namespace game {
 
@@ -37,37 +36,37 @@ void KeyFocus::update() {
   if ((free(Key::Tab) && !back) || free(Key::Down) || free(Key::Right)) moveBy(+1);
   else if ((free(Key::Tab) && back) || free(Key::Up) || free(Key::Left)) moveBy(-1);
   else if (shown_ && (free(Key::Enter) || free(Key::Space))) {
-    if (PushButton* button = focused_.get()) button->Click();
+    if (engine::GameObject* button = focused_.get()) tap(*button);
   }
   if (!shown_) return;
   // A question opened or closed: the focus goes to the new front layer's first button.
-  const std::vector<PushButton*> buttons = FrontmostButtons(world());
+  const std::vector<engine::GameObject*> buttons = FrontmostButtons(world());
   if (std::find(buttons.begin(), buttons.end(), focused_.get()) == buttons.end())
-    focused_ = buttons.empty() ? engine::Ref<PushButton>() : engine::Ref<PushButton>(buttons.front());
+    focused_ = buttons.empty() ? engine::ObjectRef() : buttons.front()->ref();
   showRing();
 }
 
 void KeyFocus::moveBy(int step) {
-  const std::vector<PushButton*> buttons = FrontmostButtons(world());
+  const std::vector<engine::GameObject*> buttons = FrontmostButtons(world());
   if (buttons.empty()) return;
   auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
   if (at == buttons.end()) {
-    focused_ = engine::Ref<PushButton>(buttons.front());
+    focused_ = buttons.front()->ref();
   } else if (shown_) {
     const auto count = static_cast<std::ptrdiff_t>(buttons.size());
     const std::ptrdiff_t next = ((at - buttons.begin()) + step + count) % count;
-    focused_ = engine::Ref<PushButton>(buttons[static_cast<size_t>(next)]);
+    focused_ = buttons[static_cast<size_t>(next)]->ref();
   }
   shown_ = true;
 }
 
 void KeyFocus::showRing() {
-  PushButton* button = focused_.get();
+  engine::GameObject* button = focused_.get();
   if (!button) {
     hideRing();
     return;
   }
-  engine::GameObject& target = button->gameObject();
+  engine::GameObject& target = *button;
   engine::GameObject* shownRing = ring_.get();
   if (!shownRing || shownRing->parent() != &target) {
     if (shownRing) engine().destroy(shownRing);
@@ -85,6 +84,17 @@ void KeyFocus::showRing() {
   picture->color = kRingColour;
   picture->size = {size.x + 2 * width, size.y + 2 * width};
   shownRing->setActive(true);
+}
+
+void KeyFocus::tap(engine::GameObject& button) {
+  const auto* area = button.getComponent<engine::HitArea>();
+  const engine::PointerEvent at{button.transformPoint(area ? area->offset : engine::Vec2{})};
+  std::vector<engine::Component*> receivers;
+  for (const auto& c : button.components()) receivers.push_back(c.get());
+  for (auto handler : {&engine::Component::onPointerDown, &engine::Component::onPointerUp,
+                       &engine::Component::onPointerClick})
+    for (engine::Component* c : receivers)
+      if (c->enabled()) (c->*handler)(at);
 }
 
 void KeyFocus::hideRing() {

@@ -1,6 +1,6 @@
 // The menus by keys: Tab (Shift+Tab back) or the arrows move a focus among the frontmost layer's
 // buttons (game/keyboard/screen_buttons.h), in reading order and round; Enter or Space presses
-// the focused one as a click does. The first key shows the focus where it was (at first the top
+// the focused one as a tap does. The first key shows the focus where it was (at first the top
 // button) without moving it; a ring of the game's gold around the button shows where it is,
 // and goes as soon as the pointer moves or presses. Keys the game in play takes for itself
 // (game_keys.h) are left to it.
@@ -11,8 +11,6 @@
 
 namespace game {
 
-class PushButton;
-
 class KeyFocus : public engine::Component {
  public:
   engine::Sprite ring;  // set in the scene: the rounded picture the ring is drawn with
@@ -20,14 +18,16 @@ class KeyFocus : public engine::Component {
   void update() override;
 
   // The focused button while the ring shows, otherwise null.
-  PushButton* Focused() const { return shown_ ? focused_.get() : nullptr; }
+  engine::GameObject* Focused() const { return shown_ ? focused_.get() : nullptr; }
 
  private:
   void moveBy(int step);
   void showRing();
   void hideRing();
+  // What a tap on the button does: its press, release and click, at its centre.
+  void tap(engine::GameObject& button);
 
-  engine::Ref<PushButton> focused_;
+  engine::ObjectRef focused_;
   engine::ObjectRef ring_;
   bool shown_ = false;
   engine::Vec2 lastPointer_;
