@@ -181,7 +181,7 @@ def keyboard(block_game=False):
     """The object that lets the screen be used by keys: the focus among its buttons, and in a
     block game the picking and moving of the tray's pieces. Last in the scene, it reads each
     frame's keys after everything else has moved."""
-    components = [{"type": "KeyFocus", "ring": PANEL_SPRITE}]
+    components = [{"type": "KeyFocus"}]
     if block_game:
         components.append({"type": "BlockKeys"})
     return obj("Keyboard", components=components)

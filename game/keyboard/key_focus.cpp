@@ -16,8 +16,8 @@ namespace {
 using engine::Key;
 
 constexpr engine::Color kRingColour{1.0f, 0.824f, 0.247f, 1.0f};  // the game's gold
-constexpr float kRingWidth = 0.12f;   // of the button's shorter side, on each side
-constexpr float kBehindButton = 0.03f;  // just behind the button's own pictures
+constexpr float kRingWidth = 0.06f;  // of the button's shorter side
+constexpr float kInFront = -0.05f;   // before the button's own pictures
 
 }  // namespace
 
@@ -66,23 +66,30 @@ void KeyFocus::showRing() {
     hideRing();
     return;
   }
-  engine::GameObject& target = *button;
   engine::GameObject* shownRing = ring_.get();
-  if (!shownRing || shownRing->parent() != &target) {
+  if (!shownRing || shownRing->parent() != button) {
     if (shownRing) engine().destroy(shownRing);
-    shownRing = &world().createObject("focus_ring", &target);
-    shownRing->addComponent<engine::SpriteRenderer>();
+    shownRing = &world().createObject("focus_ring", button);
+    for (const char* side : {"focus_ring_top", "focus_ring_bottom", "focus_ring_left", "focus_ring_right"})
+      world().createObject(side, shownRing).addComponent<engine::SpriteRenderer>().color = kRingColour;
     ring_ = shownRing->ref();
   }
-  const auto* area = target.getComponent<engine::HitArea>();
+  // Four bars around the button's hit area, a little outside it, in front of its pictures: an
+  // outline that covers nothing of the button whatever its pictures' depths.
+  const auto* area = button->getComponent<engine::HitArea>();
   const engine::Vec2 size = area ? area->size : engine::Vec2{1, 1};
   const engine::Vec2 centre = area ? area->offset : engine::Vec2{};
   const float width = kRingWidth * std::min(size.x, size.y);
-  shownRing->setLocalPosition({centre.x, centre.y, kBehindButton});
-  auto* picture = shownRing->getComponent<engine::SpriteRenderer>();
-  picture->sprite = ring;
-  picture->color = kRingColour;
-  picture->size = {size.x + 2 * width, size.y + 2 * width};
+  const float w = size.x * 0.5f + width * 1.5f, h = size.y * 0.5f + width * 1.5f;
+  shownRing->setLocalPosition({centre.x, centre.y, kInFront});
+  const std::vector<engine::GameObject*> bars = shownRing->children();
+  const engine::Vec3 places[] = {{0, h, 0}, {0, -h, 0}, {-w, 0, 0}, {w, 0, 0}};
+  const engine::Vec2 sizes[] = {{2 * w + width, width}, {2 * w + width, width}, {width, 2 * h + width},
+                                {width, 2 * h + width}};
+  for (size_t i = 0; i < bars.size() && i < 4; ++i) {
+    bars[i]->setLocalPosition(places[i]);
+    bars[i]->getComponent<engine::SpriteRenderer>()->size = sizes[i];
+  }
   shownRing->setActive(true);
 }
 

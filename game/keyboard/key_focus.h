@@ -1,20 +1,17 @@
 // The menus by keys: Tab (Shift+Tab back) or the arrows move a focus among the frontmost layer's
 // buttons (game/keyboard/screen_buttons.h), in reading order and round; Enter or Space presses
 // the focused one as a tap does. The first key shows the focus where it was (at first the top
-// button) without moving it; a ring of the game's gold around the button shows where it is,
+// button) without moving it; a frame of the game's gold around the button shows where it is,
 // and goes as soon as the pointer moves or presses. Keys the game in play takes for itself
 // (game_keys.h) are left to it.
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/render/sprite.h"
 
 namespace game {
 
 class KeyFocus : public engine::Component {
  public:
-  engine::Sprite ring;  // set in the scene: the rounded picture the ring is drawn with
-
   void update() override;
 
   // The focused button while the ring shows, otherwise null.

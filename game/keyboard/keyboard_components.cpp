@@ -8,7 +8,7 @@ namespace game {
 
 void registerKeyboardComponents(engine::ComponentRegistry& registry) {
   registry.add<BlockKeys>("BlockKeys");
-  registry.add<KeyFocus>("KeyFocus", [](engine::FieldList<KeyFocus>& f) { f.field("ring", &KeyFocus::ring); });
+  registry.add<KeyFocus>("KeyFocus");
 }
 
 }  // namespace game
