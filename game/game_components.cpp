@@ -13,6 +13,7 @@
 #include "game/settings/settings_components.h"
 #include "game/sound/sound_controller.h"
 #include "game/hints/hints_components.h"
+#include "game/keyboard/keyboard_components.h"
 #include "game/hud/timed_self_destroy.h"
 #include "game/statistics/statistics_components.h"
 
@@ -45,6 +46,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerSettingsComponents(registry);
   registerStatisticsComponents(registry);
   registerHintsComponents(registry);
+  registerKeyboardComponents(registry);
 }
 
 }  // namespace game

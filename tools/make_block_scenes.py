@@ -116,6 +116,7 @@ def block_scene(n):
         # The first game's hints, between the board and the tray, in front of the new-best sign.
         obj("GameHints", components=[{"type": "GameHints", "parent": "Canvas", "at": [0, new_best_y, NEW_BEST_Z - 0.2]}]),
     ]
+    objs.append(keyboard(block_game=True))
     return {"objects": objs}
 
 

@@ -240,6 +240,7 @@ def brick_scene():
         "bottom_gr": "bottom_gr"}]))
     # The first game's hints, over the board's lower half, behind the covers and questions.
     objs.append(obj("GameHints", components=[{"type": "GameHints", "parent": "Canvas", "at": [0, -260, -1]}]))
+    objs.append(keyboard())
     return {"objects": objs}
 
 

@@ -117,6 +117,7 @@ def game_over_scene():
         "type": "ResolutionControllerInGameOver", "mainCamera": "Main Camera", "titleGameOver": "Title",
         "b_retryBrick": "brick_button_retry", "b_retryBlock": "block_button_retry", "b_rate": "b_rate_gr",
         "b_mainMenu": "b_mainmenu_gr", "b_share": "b_share_gr", "kubokNewBest": "kubok_new_best"}]))
+    objs.append(keyboard())
     return {"objects": objs}
 
 
@@ -133,6 +134,7 @@ def rate_menu_scene():
     objs += push_button("b_rate_gr", "B_GO_Rate", [0, -3.4, 0], [12, 3.2], "★ Rate Tilvora", 1.35, GOLD)
     objs += push_button("b_close_ratemenu_gr", "B_Close_RateMenu", [0, -7.5, 0], [12, 2.7], "Not now — play",
                         extra=[BACK_KEY])
+    objs.append(keyboard())
     return {"objects": objs}
 
 

@@ -287,6 +287,7 @@ def main_menu():
         {"type": "StartGameController", "Start_Game_Terms_Menu": "Start_Game_Terms_Menu"}]))
     objs.append(resolution_controller())
     objs += quit_question()
+    objs.append(keyboard())
     return {"objects": objs}
 
 

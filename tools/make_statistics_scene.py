@@ -140,6 +140,7 @@ def statistics_scene():
     objs.append(obj("ResolutionController", components=[{
         "type": "ResolutionControllerInStatistics", "mainCamera": "Main Camera",
         "heading": "Heading_gr", "modeSwitch": "ModeSwitch_gr", "figures": "Figures_gr", "chart": "Chart_gr"}]))
+    objs.append(keyboard())
     return {"objects": objs}
 
 

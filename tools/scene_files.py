@@ -175,3 +175,13 @@ def end_figures():
         obj("end_new_best_text", f"{FIGURES}/end_new_best", [0, 0, -0.1], components=[text("New best!", 56, "#3a2a00")]),
     ]
     return objs
+
+
+def keyboard(block_game=False):
+    """The object that lets the screen be used by keys: the focus among its buttons, and in a
+    block game the picking and moving of the tray's pieces. Last in the scene, it reads each
+    frame's keys after everything else has moved."""
+    components = [{"type": "KeyFocus"}]
+    if block_game:
+        components.append({"type": "BlockKeys"})
+    return obj("Keyboard", components=components)

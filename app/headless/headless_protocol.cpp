@@ -23,6 +23,13 @@ std::optional<engine::Key> keyNamed(const std::string& name) {
   if (name == "up") return engine::Key::Up;
   if (name == "down") return engine::Key::Down;
   if (name == "escape") return engine::Key::Escape;
+  if (name == "enter") return engine::Key::Enter;
+  if (name == "space") return engine::Key::Space;
+  if (name == "tab") return engine::Key::Tab;
+  if (name == "shift") return engine::Key::Shift;
+  if (name == "1") return engine::Key::Digit1;
+  if (name == "2") return engine::Key::Digit2;
+  if (name == "3") return engine::Key::Digit3;
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
-// Pointer, touches, the arrow keys and Escape (the desktop's and the web's stand-in for a
-// phone's back key), sampled once per frame.
+// Pointer, touches and the keys the game reads (the arrows; Escape, the desktop's and the web's
+// stand-in for a phone's back key; Enter, Space, Tab with Shift, and 1 to 3 for playing and
+// choosing by keyboard), sampled once per frame.
 //
 // The backend writes RawInput as events arrive between frames; the engine samples it at the
 // start of each frame into what the game reads for the whole frame. A press and release that
@@ -12,8 +13,8 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Escape };
-inline constexpr int kKeyCount = 5;
+enum class Key { Left, Right, Up, Down, Escape, Enter, Space, Tab, Shift, Digit1, Digit2, Digit3 };
+inline constexpr int kKeyCount = 12;
 
 // Written by the backend between frames.
 struct RawInput {

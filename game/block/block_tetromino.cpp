@@ -36,15 +36,24 @@ static engine::Vec3 pointerWorld(const engine::Engine& engine, const engine::Poi
   return {event.world.x, event.world.y, cameraZ + screenDepth};
 }
 
+void BlockTetromino::Lift() {
+  gameObject().setLocalScale({1, 1, 1});
+  ScaleDownEachMino();
+  gameObject().setPosition({spawnPosition.x, spawnPosition.y + kLift, kDraggedDepth});
+}
+
+void BlockTetromino::HoldAt(engine::Vec2 at) {
+  gameObject().setPosition({at.x, at.y, kDraggedDepth});
+  if (landingPreview) landingPreview->Show(gameObject());
+}
+
 void BlockTetromino::onPointerDown(const engine::PointerEvent& event) {
   engine::Camera* camera = engine().mainCamera();
   if (!camera) return;
   engine::Vec3 at = gameObject().position();
   engine::Vec2 screen = camera->worldToScreen(at.xy());
   screenPoint = {screen.x, screen.y, at.z - camera->gameObject().position().z};
-  gameObject().setLocalScale({1, 1, 1});
-  ScaleDownEachMino();
-  gameObject().setPosition({spawnPosition.x, spawnPosition.y + kLift, kDraggedDepth});
+  Lift();
   offset = gameObject().position() - pointerWorld(engine(), event, screenPoint.z);
   if (landingPreview) landingPreview->Show(gameObject());
 }
@@ -54,18 +63,25 @@ void BlockTetromino::onPointerDrag(const engine::PointerEvent& event) {
   if (landingPreview) landingPreview->Show(gameObject());
 }
 
-void BlockTetromino::onPointerUp(const engine::PointerEvent&) {
+void BlockTetromino::onPointerUp(const engine::PointerEvent&) { Drop(); }
+
+void BlockTetromino::Drop() {
   if (landingPreview) landingPreview->Hide();
   BlockInGame* game = blockInGame.get();
   if (!game) return;
   if (CheckIsValidPosition()) {
     game->Place(gameObject());
   } else {
-    gameObject().setPosition(spawnPosition);
-    gameObject().setLocalScale(spawnScale);
-    ScaleUpEachMinoToSpawnSize();
+    PutBack();
     if (soundController) soundController->Play_Block_BadMove();
   }
+}
+
+void BlockTetromino::PutBack() {
+  if (landingPreview) landingPreview->Hide();
+  gameObject().setPosition(spawnPosition);
+  gameObject().setLocalScale(spawnScale);
+  ScaleUpEachMinoToSpawnSize();
 }
 
 bool BlockTetromino::CheckIsValidPosition() const {

@@ -1,5 +1,5 @@
 // A piece waiting in the tray of the block game: the player presses it, drags it over the
-// board and releases it. Where it fits the controller places it (BlockInGame::Place), which
+// board and releases it (or, by keys, picks it, moves it a cell at a time and drops it). Where it fits the controller places it (BlockInGame::Place), which
 // turns it into board cells; where it does not it goes back to its slot.
 #pragma once
 
@@ -29,6 +29,15 @@ class BlockTetromino : public engine::Component {
   void onPointerDown(const engine::PointerEvent& event) override;
   void onPointerDrag(const engine::PointerEvent& event) override;
   void onPointerUp(const engine::PointerEvent& event) override;
+
+  // The press's part of a drag: the piece grows to board size and rises above its slot.
+  void Lift();
+  // Holds the lifted piece at a world point over the board, the landing preview following.
+  void HoldAt(engine::Vec2 at);
+  // The release: placed where it fits, otherwise back to its slot with the bad move's sound.
+  void Drop();
+  // Back to its slot at tray size, without a sound (a pick taken back).
+  void PutBack();
 
   // Whether every mino, rounded to its cell, lies on an empty cell of the board.
   bool CheckIsValidPosition() const;

@@ -64,6 +64,7 @@ void BrickInvTetromino::CheckUserInput() {
   else if (input.key(engine::Key::Right)) MoveRight();
   if (input.key(engine::Key::Up)) MoveUp();
   if (input.keyDown(engine::Key::Down)) Rotate();
+  if (input.keyDown(engine::Key::Space)) PushToTheTop();
 }
 
 void BrickInvTetromino::LetGoOfReleasedControls() {
@@ -129,15 +130,23 @@ void BrickInvTetromino::MoveSideways(float dx) {
 void BrickInvTetromino::MoveUp() {
   if (!PassesGate(movedImmediateVertical, buttonDownWaitTimerVertical, verticalTimer, continuiusVerticalSpeed)) return;
   verticalTimer = 0;
+  const engine::Input& input = engine().input();
+  StepUp(int(input.button() && ControlUnderPointer() == kButtonUp) + int(input.key(engine::Key::Up)));
+}
+
+void BrickInvTetromino::PushToTheTop() {
+  while (!landed && StepUp(1)) {
+  }
+}
+
+bool BrickInvTetromino::StepUp(int askedBy) {
   engine::GameObject& piece = gameObject();
   engine::Vec3 at = piece.localPosition();
   piece.setLocalPosition({at.x, at.y + 1, at.z});
-  if (CheckIsValidPosition()) {
+  const bool moved = CheckIsValidPosition();
+  if (moved) {
     brickInvInGame->UpdateGrid(piece);
-    // A step the player asked for sounds; a step of the timer alone is silent.
-    const engine::Input& input = engine().input();
-    if (input.button() && ControlUnderPointer() == kButtonUp) PlayMoveSound();
-    if (input.key(engine::Key::Up)) PlayMoveSound();
+    for (int i = 0; i < askedBy; ++i) PlayMoveSound();
   } else {
     piece.setLocalPosition(at);
     landed = true;
@@ -146,6 +155,7 @@ void BrickInvTetromino::MoveUp() {
     startSequence(DestroyTetromino_Coroutine());
   }
   fall = static_cast<float>(engine().time().time);
+  return moved;
 }
 
 void BrickInvTetromino::TurnBy(float degrees) {

@@ -46,6 +46,8 @@ class BrickInvTetromino : public engine::Component {
   void MoveLeft();
   void MoveRight();
   void MoveUp();
+  // Space: the up moves a held push would make, all at once, until the piece settles.
+  void PushToTheTop();
   void Rotate();
   // Every cell on the board, and on no cell that is not this piece's own.
   bool CheckIsValidPosition() const;
@@ -56,6 +58,9 @@ class BrickInvTetromino : public engine::Component {
   // The hold-to-repeat gate; true when the move may go on.
   bool PassesGate(bool& movedImmediate, float& waitTimer, float& repeatTimer, float repeatInterval) const;
   void MoveSideways(float dx);
+  // One row up, or the landing where the row above is taken; true when it moved. A move sounds
+  // once for each control that asked for it (`askedBy`); a step of the timer alone is silent.
+  bool StepUp(int askedBy);
   // The name of the on-screen control under the pointer, "" when there is none.
   std::string ControlUnderPointer() const;
   // The releases of this frame end their holds: the pointer let go over a control, an arrow key.

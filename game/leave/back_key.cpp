@@ -1,6 +1,7 @@
 #include "game/leave/back_key.h"
 
 #include "engine/engine.h"
+#include "game/keyboard/game_keys.h"
 #include "game/menus/push_button.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 void BackKey::update() {
   const engine::Input& input = engine().input();
   if (!input.keyDown(engine::Key::Escape) || input.button() || !isFrontmost()) return;
+  // A piece picked by keys takes Escape to go back to the tray.
+  if (GameHoldsKey(world(), engine::Key::Escape)) return;
   if (auto* button = gameObject().getComponent<PushButton>()) button->Click();
 }
 

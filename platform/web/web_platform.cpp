@@ -145,6 +145,13 @@ std::optional<Key> gameKey(const char* key) {
   if (name == "ArrowUp") return Key::Up;
   if (name == "ArrowDown") return Key::Down;
   if (name == "Escape") return Key::Escape;
+  if (name == "Enter") return Key::Enter;
+  if (name == " ") return Key::Space;
+  if (name == "Tab") return Key::Tab;
+  if (name == "Shift") return Key::Shift;
+  if (name == "1") return Key::Digit1;
+  if (name == "2") return Key::Digit2;
+  if (name == "3") return Key::Digit3;
   return std::nullopt;
 }
 
@@ -297,7 +304,8 @@ EM_BOOL WebPlatform::onTouch(int type, const EmscriptenTouchEvent* event, void* 
   return EM_TRUE;
 }
 
-// Only the game's keys are kept from the page (the arrows would scroll it).
+// Only the game's keys are kept from the page: the arrows and Space would scroll it, Tab would
+// take the focus out of the canvas.
 EM_BOOL WebPlatform::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) static_cast<WebPlatform*>(self)->openAudioOutput();
   std::optional<Key> key = gameKey(event->key);
