@@ -10,12 +10,13 @@
 
 namespace game {
 
-// Whether the object is one the player presses: a push button, the sound switch, Ascendo's
-// pause and its four controls.
+// Whether the object is one the player presses: a push button, the sound switch, the settings'
+// switches, Ascendo's pause and its four controls.
 bool IsScreenButton(const engine::GameObject& object);
 
-// The hit areas of the reachable buttons, nearest the viewer first (a dialog before the menu
-// under it), in creation order among equals.
+// The hit areas of the reachable buttons by layers of depth, the newest layer first (a dialog
+// before the screen under it, which it was opened over), each in reading order: rows from the
+// top, each row from the left. A dialog closed this frame covers nothing.
 std::vector<engine::HitArea*> ScreenButtons(const engine::World& world);
 
 }  // namespace game
