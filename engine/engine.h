@@ -169,6 +169,10 @@ class Engine {
   void setScreenSizeFromNextScene(Vec2 size) { nextScreenSize_ = size; }
   bool isDevEnvironment() const { return config_.devEnvironment; }
   bool recordsForAutomation() const { return config_.recordsForAutomation; }
+  // Whether effects that only decorate keep still, as the game decides from the player's and
+  // the system's choice: particle bursts then fade where they start instead of flying out.
+  void setMotionReduced(bool reduced) { motionReduced_ = reduced; }
+  bool motionReduced() const { return motionReduced_; }
   // The calendar date and time now, for records such as the agreement's date, as the
   // platform's calendar tells it (see EngineConfig).
   CalendarTime calendarNow() const;
@@ -242,6 +246,7 @@ class Engine {
   std::function<void(const std::string&)> logSink_;
   bool quitRequested_ = false;
   bool fontMissing_ = false;
+  bool motionReduced_ = false;
   std::string notice_;
   double noticeUntil_ = 0;
   ObjectRef pressed_;

@@ -1,6 +1,7 @@
 #include "game/game_components.h"
 
 #include "engine/assets/field_codecs.h"
+#include "game/access/access_components.h"
 #include "game/block/block_components.h"
 #include "game/game_over/game_over_components.h"
 #include "game/menus/menu_components.h"
@@ -47,6 +48,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerStatisticsComponents(registry);
   registerHintsComponents(registry);
   registerKeyboardComponents(registry);
+  registerAccessComponents(registry);
 }
 
 }  // namespace game

@@ -139,6 +139,10 @@ def icon_button(name, parent, position, size, icon, component, mirrored=False, e
 def write(relative, document):
     """Writes a scene or template file under the assets folder."""
     path = os.path.join(ROOT, relative)
+    if relative.startswith("scenes/"):
+        # Every screen mirrors its buttons and its game's news to a screen reader; last, so
+        # that it sees each frame's changes.
+        document = {"objects": document["objects"] + [obj("ScreenReader", components=[{"type": "ScreenReader"}])]}
     os.makedirs(os.path.dirname(path), exist_ok=True)
     # One object a line, written tight: a change shows as the lines of the objects it touches,
     # and the download carries no indentation.

@@ -358,8 +358,10 @@ void HeadlessSession::dump() {
   json requests = json::array();
   for (const auto& request : ads_.takeRequests())
     requests.push_back({{"unit", request.adUnit}, {"extras", request.extras}});
-  // Vibrations are for the game's own tests, not part of the answer: a dump lets them go.
+  // Vibrations and the screen reader's lines are for the game's own tests, not part of the
+  // answer: a dump lets them go.
   engine_.system().takeVibrations();
+  engine_.system().takeAnnouncements();
   json state = {
       {"frame", time.frameCount},
       {"time", time.time},

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-void ParticleEmitter::start() { emit(count); }
+void ParticleEmitter::start() {
+  still_ = engine().motionReduced();
+  emit(count);
+}
 
 void ParticleEmitter::emit(int n) {
   n = std::min(n, kMostParticles - static_cast<int>(particles_.size()));
@@ -23,6 +26,11 @@ void ParticleEmitter::emit(int n) {
     p.size = size * random.uniform(0.7f, 1.2f);
     p.spin = random.uniform(-360.0f, 360.0f);
     p.angle = random.uniform(0.0f, 90.0f);
+    if (still_) {
+      p.velocity = {};
+      p.spin = 0;
+      p.lifetime *= kStillLifetimeShare;
+    }
     particles_.push_back(p);
   }
 }
@@ -32,7 +40,7 @@ void ParticleEmitter::update() {
   if (dt == 0) return;
   for (Particle& p : particles_) {
     p.age += dt;
-    p.velocity.y -= gravity * dt;
+    if (!still_) p.velocity.y -= gravity * dt;
     p.position = p.position + p.velocity * dt;
     p.angle += p.spin * dt;
   }

@@ -3,6 +3,8 @@
 // The burst is emitted when the component starts. Particles live in game time, so they stand
 // still while the time scale is 0. Their spread comes from the engine's visual generator, never
 // from the game's random source, so scripted draws and replays do not depend on effects.
+// While the engine's motion is reduced, a burst stays where it starts and fades in a third of
+// its time (it draws the same spread, so the visual generator goes on as it would).
 #pragma once
 
 #include <vector>
@@ -26,6 +28,8 @@ class ParticleEmitter : public Component {
 
   // More than any burst needs; a file asking for more is refused, and emit() holds to it.
   static constexpr int kMostParticles = 1000;
+  // The share of their lifetime that particles of a still burst live.
+  static constexpr float kStillLifetimeShare = 1.0f / 3.0f;
 
   int count = 12;          // particles in the burst
   float lifetime = 0.6f;   // seconds, each particle +-30%
@@ -43,6 +47,7 @@ class ParticleEmitter : public Component {
 
  private:
   std::vector<Particle> particles_;
+  bool still_ = false;  // the burst started while motion was reduced: gravity does not pull it
 };
 
 }  // namespace engine

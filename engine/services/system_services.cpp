@@ -29,6 +29,19 @@ void SystemServices::vibrate(int milliseconds) {
   if (vibrator_) vibrator_(milliseconds);
 }
 
+void SystemServices::showButtons(std::vector<ScreenButton> buttons) {
+  if (buttons == screenButtons_) return;
+  screenButtons_ = std::move(buttons);
+  if (buttonsShower_) buttonsShower_(screenButtons_);
+}
+
+void SystemServices::announce(const std::string& line) {
+  if (records_) announcements_.push_back(line);
+  if (announcer_) announcer_(line);
+}
+
+std::vector<std::string> SystemServices::takeAnnouncements() { return std::exchange(announcements_, {}); }
+
 SystemServices SystemServices::headless() {
   SystemServices services([](const std::string&) { return true; }, {});
   services.recordsShareIntents_ = true;

@@ -6,6 +6,8 @@
 // share to the clipboard with a short notice on screen; headless only records, a share also as
 // the phone's intent calls). A vibration goes to the backend's vibrator where it has one (none:
 // nothing happens) and is recorded for tests alone: the automation protocol never answers it.
+// So are the screen reader's announcements; the buttons the screen offers to a screen reader and
+// whether the system asks for less motion are plain answers, kept as they are now.
 #pragma once
 
 #include <functional>
@@ -13,12 +15,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 struct ShareRequest {
   std::string subject;
   std::string text;
   std::string chooserTitle;
+};
+
+// A button of the screen as a screen reader offers it: its spoken name and the point of the
+// screen (pixels from the bottom left) that a tap on it goes to.
+struct ScreenButton {
+  std::string name;
+  Vec2 screen;
+  friend bool operator==(const ScreenButton&, const ScreenButton&) = default;
 };
 
 class SystemServices {
@@ -32,6 +44,9 @@ class SystemServices {
   // How the backend hands the player's way out to the system, where the app cannot end itself:
   // a page in a browser is left by the browser's own back, never closed by the game.
   using Leaver = std::function<void()>;
+  // How the backend gives a screen reader the screen's buttons, and says a line to it.
+  using ButtonsShower = std::function<void(const std::vector<ScreenButton>& buttons)>;
+  using Announcer = std::function<void(const std::string& line)>;
 
   SystemServices() = default;
   SystemServices(LinkOpener opener, Sharer sharer, Leaver leaver = {});
@@ -55,6 +70,24 @@ class SystemServices {
   // One vibration of that many milliseconds, where the device can vibrate.
   void vibrate(int milliseconds);
 
+  // Gives the backend's screen reader; without one, buttons and announcements are only kept.
+  void setScreenReader(ButtonsShower shower, Announcer announcer) {
+    buttonsShower_ = std::move(shower);
+    announcer_ = std::move(announcer);
+  }
+  // The screen's buttons now, frontmost first; handed to the backend only when they changed.
+  void showButtons(std::vector<ScreenButton> buttons);
+  const std::vector<ScreenButton>& screenButtons() const { return screenButtons_; }
+  // A line for the screen reader to say when it is free (the score after a clear, ...).
+  void announce(const std::string& line);
+  // The announcements since the last call, oldest first (recorded while recording is on).
+  std::vector<std::string> takeAnnouncements();
+
+  // Whether the system asks apps for less motion (the browser's prefers-reduced-motion); the
+  // backend keeps it up to date, off where the system has no such choice.
+  void setPrefersReducedMotion(bool prefers) { prefersReducedMotion_ = prefers; }
+  bool prefersReducedMotion() const { return prefersReducedMotion_; }
+
   // Whether links, shares and intent calls are kept for the automation protocol.
   void setRecording(bool records) { records_ = records; }
   // The notice of the last share, once, or "".
@@ -72,6 +105,11 @@ class SystemServices {
   Sharer sharer_;
   Leaver leaver_;
   Vibrator vibrator_;
+  ButtonsShower buttonsShower_;
+  Announcer announcer_;
+  std::vector<ScreenButton> screenButtons_;
+  std::vector<std::string> announcements_;
+  bool prefersReducedMotion_ = false;
   std::vector<std::string> links_;
   std::vector<ShareRequest> shares_;
   std::vector<std::string> intentCalls_;

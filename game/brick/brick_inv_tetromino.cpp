@@ -2,19 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
+#include "game/brick/brick_controls.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/haptics/vibration.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kButtonLeft = "button_left";
-constexpr const char* kButtonRight = "button_right";
-constexpr const char* kButtonUp = "button_up";
-constexpr const char* kButtonRotate = "button_rotate";
-}  // namespace
 
 void BrickInvTetromino::start() {
   brickInvInGame = world().findObjectOfType<BrickInvInGame>();

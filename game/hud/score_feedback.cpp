@@ -1,11 +1,14 @@
 #include "game/hud/score_feedback.h"
 
 #include "engine/core/game_object.h"
+#include "game/access/motion.h"
 #include "game/sound/sound_controller.h"
 
 namespace game {
 
 engine::Task PulseScoreLabel(engine::Ref<engine::TextLabel> label) {
+  // With motion reduced the score changes in place: the new figure is what matters.
+  if (!label || MotionReduced(label->engine())) co_return;
   auto nudge = [&label](float by) {
     if (!label) return;
     engine::GameObject& object = label->gameObject();

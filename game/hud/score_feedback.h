@@ -11,7 +11,8 @@ namespace game {
 class SoundController;
 
 // The pulse: the label grows by 0.01 a step twice (0.016 s apart), holds 0.15 s, and shrinks
-// back the same way. Pulses may overlap; each takes away what it added.
+// back the same way. Pulses may overlap; each takes away what it added. None while motion is
+// reduced (game/access/motion.h).
 engine::Task PulseScoreLabel(engine::Ref<engine::TextLabel> label);
 
 // Whether the new-best sign is due: it may still be shown in this game, a best is stored for

@@ -128,6 +128,50 @@ EM_JS(int, tilvora_share, (const char* subject, const char* text), {
   return 0;
 });
 
+// A screen reader's view of the game, which is drawn on the canvas: the screen's buttons as
+// HTML buttons hidden from sight only (shell.html's #reader), each pressed as a tap on the
+// game's button at the next frame, and a polite live region for what the game says.
+EM_JS(void, tilvora_show_buttons, (const char* names), {
+  var list = document.getElementById('reader-buttons');
+  if (!list) return;
+  if (!Module.tilvoraReader) Module.tilvoraReader = {presses: []};
+  var reader = Module.tilvoraReader;
+  list.replaceChildren();
+  var text = UTF8ToString(names);
+  (text ? text.split(String.fromCharCode(10)) : []).forEach(function(name, index) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = name;
+    button.addEventListener('click', function() { reader.presses.push(index); });
+    list.appendChild(button);
+  });
+});
+
+// The index of the next hidden button pressed, or -1.
+EM_JS(int, tilvora_take_reader_press, (), {
+  var reader = Module.tilvoraReader;
+  return reader && reader.presses.length ? reader.presses.shift() : -1;
+});
+
+// A line for the live region; the same line twice is said twice.
+EM_JS(void, tilvora_announce, (const char* line), {
+  var news = document.getElementById('reader-news');
+  if (!news) return;
+  news.textContent = '';
+  var text = UTF8ToString(line);
+  setTimeout(function() { news.textContent = text; }, 50);
+});
+
+// Whether the browser asks for less motion (the system's setting, or an emulated one); the
+// page also shows what the game made of it, for its tests.
+EM_JS(int, tilvora_prefers_reduced_motion, (), {
+  if (!Module.tilvoraMotionQuery) Module.tilvoraMotionQuery = window.matchMedia('(prefers-reduced-motion: reduce)');
+  return Module.tilvoraMotionQuery.matches ? 1 : 0;
+});
+EM_JS(void, tilvora_report_motion_reduced, (int reduced), {
+  if (window.tilvora) window.tilvora.motionReduced = reduced !== 0;
+});
+
 // A phone's browser vibrates; one without the call (a desktop's, Safari) or that refuses it
 // (before the player's first tap) simply does not.
 EM_JS(void, tilvora_vibrate, (int milliseconds), {
@@ -376,12 +420,39 @@ bool WebPlatform::pumpEvents(Engine& engine) {
     }
   }
   events_.clear();
+  tapForScreenReader(engine);
+  followMotionChoice(engine);
   sideways_ = tilvora_turned_sideways() != 0;
   tellPause(engine);
   tellFocus(engine);
   followCanvasSize(engine);
   refillAudio();
   return true;
+}
+
+void WebPlatform::tapForScreenReader(Engine& engine) {
+  RawInput& input = engine.rawInput();
+  if (readerTap_) {
+    input.pointerScreen = *readerTap_;
+    input.release();
+    input.touchCount = 0;
+    readerTap_.reset();
+    return;
+  }
+  const int pressed = tilvora_take_reader_press();
+  const std::vector<ScreenButton>& buttons = engine.system().screenButtons();
+  if (pressed < 0 || size_t(pressed) >= buttons.size() || input.buttonHeld) return;
+  readerTap_ = buttons[size_t(pressed)].screen;
+  input.pointerScreen = *readerTap_;
+  input.press();
+  input.touchCount = 1;
+}
+
+void WebPlatform::followMotionChoice(Engine& engine) {
+  engine.system().setPrefersReducedMotion(tilvora_prefers_reduced_motion() != 0);
+  if (engine.motionReduced() == motionReducedTold_) return;
+  motionReducedTold_ = engine.motionReduced();
+  tilvora_report_motion_reduced(motionReducedTold_ ? 1 : 0);
 }
 
 void WebPlatform::tellPause(Engine& engine) {
@@ -650,6 +721,12 @@ SystemServices WebPlatform::services() const {
   auto leave = [] { tilvora_leave_by_back(); };
   SystemServices services(openLink, share, leave);
   services.setVibrator([](int milliseconds) { tilvora_vibrate(milliseconds); });
+  auto showButtons = [](const std::vector<ScreenButton>& buttons) {
+    std::string names;
+    for (const ScreenButton& button : buttons) names += (names.empty() ? "" : "\n") + button.name;
+    tilvora_show_buttons(names.c_str());
+  };
+  services.setScreenReader(showButtons, [](const std::string& line) { tilvora_announce(line.c_str()); });
   return services;
 }
 

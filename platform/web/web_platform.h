@@ -10,7 +10,9 @@
 // straight-alpha blending and linear filtering, float stereo sound from the engine's mixer
 // through the browser's OpenAL (opened inside the player's first gesture, fed once a frame),
 // web links in a new tab, shares through the system's share sheet or else the clipboard,
-// vibration where the browser has it, and a WebGL context the browser takes away and gives back
+// vibration where the browser has it, a screen reader's hidden buttons (each pressed as a tap on
+// the game's button: down at one frame, up at the next) and live region, the browser's
+// prefers-reduced-motion handed to the game, and a WebGL context the browser takes away and gives back
 // (the game loses its focus meanwhile and the page runs none of its frames, see pictureLost();
 // then the pipeline and textures are made again). The page's background takes the colour the
 // game clears to.
@@ -102,6 +104,11 @@ class WebPlatform final : public engine::Platform {
   // The drawing buffer sized to the canvas's size on the page, in real pixels, and the engine
   // told when that changed.
   void followCanvasSize(engine::Engine& engine);
+  // A hidden button pressed becomes a tap at its game button's point: down now, up at the next
+  // frame (no press starts while the pointer is already down).
+  void tapForScreenReader(engine::Engine& engine);
+  // The browser's prefers-reduced-motion to the game, and what the game made of it to the page.
+  void followMotionChoice(engine::Engine& engine);
   unsigned upload(const engine::TextureStore& textures, uint32_t id);
   void createPipeline();
   void fillAudioBuffer(ALuint buffer);
@@ -121,6 +128,8 @@ class WebPlatform final : public engine::Platform {
   engine::Fingers fingers_;
   bool paused_ = false, hidden_ = false, sideways_ = false;
   bool focused_ = true, windowFocused_ = true;
+  std::optional<engine::Vec2> readerTap_;  // where a hidden button's tap is down, until its release
+  bool motionReducedTold_ = false;
 
   engine::Mixer* mixer_ = nullptr;
   ALCdevice* audioDevice_ = nullptr;

@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { GamePage, launchChromium, makeSite, phoneContext, phoneProfile, serve } from './tilvora_page.mjs';
 import { lostPictureSteps, safeAreaSteps, turnSteps } from './screen_shape_steps.mjs';
+import { screenReaderSteps } from './screen_reader_steps.mjs';
 
 const webBuild = path.resolve(process.argv[2] ?? 'build-web');
 const shots = path.join(webBuild, 'browser-test');
@@ -437,6 +438,7 @@ try {
   await turnSteps(browser, server.url, shapeTools);
   await safeAreaSteps(browser, server.url, shapeTools);
   await lostPictureSteps(browser, server.url, shapeTools);
+  await screenReaderSteps(browser, server.url, shapeTools);
   await timing(browser, server.url);
   await missingAssets(browser, server.url);
   await installable(server.url);
