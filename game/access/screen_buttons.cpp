@@ -42,14 +42,20 @@ const engine::HitArea* ReachedAt(const engine::World& world, engine::Vec2 point)
   return best;
 }
 
+engine::Vec2 CentreOf(const engine::HitArea& area) { return area.gameObject().transformPoint(area.offset); }
+
 // Reading order within a layer: rows from the top, each from the left.
 bool ReadsBefore(const engine::HitArea* a, const engine::HitArea* b) {
-  const engine::Vec2 p = a->gameObject().transformPoint(a->offset), q = b->gameObject().transformPoint(b->offset);
+  const engine::Vec2 p = CentreOf(*a), q = CentreOf(*b);
   if (std::abs(p.y - q.y) > kRowHeight) return p.y > q.y;
   return p.x < q.x;
 }
 
 }  // namespace
+
+bool ReachableNow(const engine::World& world, const engine::HitArea& area) {
+  return ReachedAt(world, CentreOf(area)) == &area;
+}
 
 std::vector<engine::HitArea*> ScreenButtons(const engine::World& world) {
   std::vector<engine::HitArea*> buttons;
@@ -58,8 +64,7 @@ std::vector<engine::HitArea*> ScreenButtons(const engine::World& world) {
   for (size_t i = 0; i < areas.size(); ++i) {
     auto* area = static_cast<engine::HitArea*>(areas[i]);
     made[area] = i;
-    const engine::GameObject& object = area->gameObject();
-    if (!IsScreenButton(object) || ReachedAt(world, object.transformPoint(area->offset)) != area) continue;
+    if (!IsScreenButton(area->gameObject()) || !ReachableNow(world, *area)) continue;
     buttons.push_back(area);
   }
   auto depth = [](const engine::HitArea* area) { return area->gameObject().position().z; };

@@ -4,7 +4,7 @@
 #include "engine/input/hit_area.h"
 #include "game/block/block_in_game.h"
 #include "game/block/block_tetromino.h"
-#include "game/keyboard/screen_buttons.h"
+#include "game/access/screen_buttons.h"
 
 namespace game {
 

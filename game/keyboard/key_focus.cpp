@@ -1,13 +1,14 @@
 #include "game/keyboard/key_focus.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/keyboard/game_keys.h"
-#include "game/keyboard/screen_buttons.h"
+#include "game/access/screen_buttons.h"
 
 namespace game {
 
@@ -18,6 +19,20 @@ using engine::Key;
 constexpr engine::Color kRingColour{1.0f, 0.824f, 0.247f, 1.0f};  // the game's gold
 constexpr float kRingWidth = 0.06f;  // of the button's shorter side
 constexpr float kInFront = -0.05f;   // before the button's own pictures
+
+// The buttons the focus goes round: those a tap reaches now, in reading order over the whole
+// screen (rows a half unit apart from the top, each from the left), so that the focus moves
+// as the eye does, across a pause menu and the game's top row alike.
+std::vector<engine::GameObject*> FocusOrder(const engine::World& world) {
+  std::vector<engine::GameObject*> buttons;
+  for (engine::HitArea* area : ScreenButtons(world)) buttons.push_back(&area->gameObject());
+  auto row = [](const engine::GameObject* b) { return std::lround(b->position().y * 2); };
+  std::stable_sort(buttons.begin(), buttons.end(), [&](const engine::GameObject* a, const engine::GameObject* b) {
+    if (row(a) != row(b)) return row(a) > row(b);
+    return a->position().x < b->position().x;
+  });
+  return buttons;
+}
 
 }  // namespace
 
@@ -40,14 +55,14 @@ void KeyFocus::update() {
   }
   if (!shown_) return;
   // A question opened or closed: the focus goes to the new front layer's first button.
-  const std::vector<engine::GameObject*> buttons = FrontmostButtons(world());
+  const std::vector<engine::GameObject*> buttons = FocusOrder(world());
   if (std::find(buttons.begin(), buttons.end(), focused_.get()) == buttons.end())
     focused_ = buttons.empty() ? engine::ObjectRef() : buttons.front()->ref();
   showRing();
 }
 
 void KeyFocus::moveBy(int step) {
-  const std::vector<engine::GameObject*> buttons = FrontmostButtons(world());
+  const std::vector<engine::GameObject*> buttons = FocusOrder(world());
   if (buttons.empty()) return;
   auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
   if (at == buttons.end()) {

@@ -1,5 +1,5 @@
 // The menus by keys: Tab (Shift+Tab back) or the arrows move a focus among the frontmost layer's
-// buttons (game/keyboard/screen_buttons.h), in reading order and round; Enter or Space presses
+// buttons (game/access/screen_buttons.h), in reading order and round; Enter or Space presses
 // the focused one as a tap does. The first key shows the focus where it was (at first the top
 // button) without moving it; a frame of the game's gold around the button shows where it is,
 // and goes as soon as the pointer moves or presses. Keys the game in play takes for itself
