@@ -64,17 +64,9 @@ BARE="$WORK/bare_sdl"
 # shellcheck disable=SC2046
 g++ -O2 "$BARE_SDL" $(sdl2-config --cflags --libs) -o "$BARE"
 
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-export SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy
-
-# A settings store that has agreed to the terms, for the runs that start at the main menu.
-AGREED="$WORK/agreed.db"
-printf 'setting AgreeCount 1\nquit\n' | "$GAME" --headless --settings "$AGREED" >/dev/null
+source "$ROOT/bench/software_display.sh"
+start_software_display 1280x1024x24
+make_agreed_store "$GAME"
 
 # ---- the scenes: each a protocol script that brings the game there --------------------------
 game_type() {

@@ -48,18 +48,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-  XVFB_PID=$!
-  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
-fi
-export SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_AUDIODRIVER=dummy
-
-# A settings store that has agreed to the terms, made by the game measured.
-AGREED="$WORK/agreed.db"
-printf 'setting AgreeCount 1\nquit\n' | "$BUILD/tilvora" --headless --settings "$AGREED" >/dev/null
+source "$(dirname "$0")/software_display.sh"
+[ -n "${DISPLAY:-}" ] || start_software_display 1200x2000x24
+make_agreed_store "$BUILD/tilvora"
 
 # CPU seconds (user + system) the process has taken so far.
 cpu_seconds() {
