@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "engine/render/text_label.h"
 #include "game/menus/b_play.h"
 #include "game/menus/mode_names.h"
+#include "game/haptics/vibration.h"
 #include "game/modes/run_state.h"
+#include "game/settings/b_reduced_motion.h"
+#include "game/settings/b_symbols.h"
+#include "game/settings/b_vibration.h"
+#include "game/settings/reduced_motion.h"
 
 namespace game {
 
@@ -25,6 +31,14 @@ constexpr PictureButton kPictureButtons[] = {
     {"b_volume_down_gr", "Effects volume down"},
     {"b_volume_up_gr", "Effects volume up"},
 };
+
+// Where a settings switch stands, for its name to say it; nothing for other buttons.
+std::optional<bool> SwitchOn(engine::Engine& engine, const engine::GameObject& button) {
+  if (button.getComponent<B_Symbols>()) return runState(engine).symbolsShown;
+  if (button.getComponent<B_Vibration>()) return VibrationOn(engine);
+  if (button.getComponent<B_Reduced_Motion>()) return ReducedMotion(engine);
+  return std::nullopt;
+}
 
 bool IsSpeaker(std::string_view name) { return name == "b_sound_gr" || name == "b_pause_sound_gr"; }
 
@@ -57,6 +71,7 @@ std::string ButtonName(engine::Engine& engine, const engine::GameObject& button)
   std::string name;
   AddShownLabels(button, name);
   if (name.empty()) return NameFromObjectName(button.name());
+  if (const std::optional<bool> on = SwitchOn(engine, button)) name += *on ? ", on" : ", off";
   if (const ModeButton* mode = ModeButtonNamed(button.name())) name += mode->match3 ? ", Match3" : ", Plain";
   return name;
 }

@@ -1,7 +1,8 @@
 // What a screen reader calls a button: the text its face shows, or, where it shows only a
 // picture, a name made from its object's name ("b_home_gr" is "Home"). The speaker says what it
-// is now ("Sound on", "Sound off"), and the main menu's mode buttons say their variant, since
-// their faces leave that to the column they stand in.
+// is now ("Sound on", "Sound off"), the settings' switches where they stand ("Symbols, off"),
+// and the main menu's mode buttons say their variant, since their faces leave that to the
+// column they stand in.
 #pragma once
 
 #include <string>

@@ -72,7 +72,7 @@ TEST(ScreenButtons, EachScreenOffersItsFrontmostButtonsByName) {
          menu.click("b_settings_gr");
          return buttonNames(*menu.engine);
        },
-       {"Symbols", "Vibration", "Effects volume down", "Effects volume up", "Reduced motion", "Done"}},
+       {"Symbols, off", "Vibration, on", "Effects volume down", "Effects volume up", "Reduced motion, off", "Done"}},
       {"an Ascendo game, sound on",
        [] {
          testing_support::BrickGame play;
