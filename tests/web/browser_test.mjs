@@ -260,6 +260,27 @@ async function backKey(browser, url) {
   await context.close();
 }
 
+// The keyboard's menu keys reach the game and stay on the canvas: Tab shows the game's focus
+// ring without moving the page's focus to the hidden buttons kept for screen readers, and
+// neither Tab nor Space scrolls the page.
+async function keysStayOnTheCanvas(browser, url) {
+  const context = await phoneContext(browser, 1);
+  const game = await GamePage.open(context, url);
+  await game.tap('b_agree_gr');
+  await game.page.keyboard.press('Tab');
+  let ring = { found: false };
+  for (const end = Date.now() + kPatienceMs; !ring.found && Date.now() < end; await game.frames(2))
+    ring = (await game.command('query focus_ring'))[0];
+  check(ring.found && ring.active, 'keys: Tab on the main menu showed no focus ring');
+  await game.page.keyboard.press('Space');
+  await game.frames(4);
+  const page = await game.page.evaluate(() => ({ focused: document.activeElement.tagName, scrolled: window.scrollY }));
+  check(page.focused !== 'BUTTON' && page.scrolled === 0,
+        `keys: Tab and Space left the canvas (focus on ${page.focused}, scrolled ${page.scrolled} px)`);
+  check(game.errors.length === 0, `keys: the page reported errors: ${game.errors.join(' | ')}`);
+  await context.close();
+}
+
 // The frame times at one device pixel a CSS pixel (software WebGL at 3 says more of the
 // software renderer than of the game); reported, not judged.
 async function timing(browser, url) {
@@ -433,6 +454,7 @@ try {
   const context = await phoneSteps(browser, server.url);
   await context.close();
   await backKey(browser, server.url);
+  await keysStayOnTheCanvas(browser, server.url);
   await storageNotices(browser, server.url);
   const shapeTools = { check, screenshot, summary, dragFirstTrayPiece, squareDeals: kSquareDeals, patienceMs: kPatienceMs };
   await turnSteps(browser, server.url, shapeTools);
