@@ -43,14 +43,8 @@ fail() { echo "compare_with_bare_sdl: $*" >&2; exit 1; }
 # What the measuring needs: the X server, Mesa's software GL, GNU time for the peak memory, a
 # compiler and SDL2 for the bare program.
 needed=(xvfb libgl1-mesa-dri libglx-mesa0 time g++ libsdl2-dev python3)
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  [ "$(id -u)" -eq 0 ] || fail "missing packages; run: sudo apt-get install -y ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source "$ROOT/scripts/install_missing.sh"
+install_missing "${needed[@]}" >/dev/null || exit 1
 
 WORK="$(mktemp -d)"
 XVFB_PID=""

@@ -29,14 +29,8 @@ fail() { echo "idle_cpu: $*" >&2; exit 1; }
 [ -x "$BUILD/tilvora" ] || fail "no game at $BUILD/tilvora (make build first)"
 [ -z "$BEFORE" ] || [ -x "$BEFORE/tilvora" ] || fail "no game at $BEFORE/tilvora"
 needed=(xvfb libgl1-mesa-dri libglx-mesa0 xdotool python3)
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  [ "$(id -u)" -eq 0 ] || fail "missing packages; run: sudo apt-get install -y ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source "$ROOT/scripts/install_missing.sh"
+install_missing "${needed[@]}" >/dev/null || exit 1
 
 WORK="$(mktemp -d)"
 XVFB_PID=""
@@ -48,7 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/software_display.sh"
+source "$ROOT/bench/software_display.sh"
 [ -n "${DISPLAY:-}" ] || start_software_display 1200x2000x24
 make_agreed_store "$BUILD/tilvora"
 
