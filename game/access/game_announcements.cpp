@@ -1,5 +1,7 @@
 #include "game/access/game_announcements.h"
 
+#include <utility>
+
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_in_game.h"
 
@@ -7,15 +9,11 @@ namespace game {
 
 namespace {
 
-struct GameNow {
-  bool inGame = false;
-  int cleared = 0;
-  int score = 0;
-  bool bestSignAllowed = true;  // false once the new-best sign has been due
-  bool over = false;
-};
+std::string ScoreLine(int score) { return "Score " + std::to_string(score); }
 
-GameNow Now(const engine::World& world) {
+}  // namespace
+
+GameAnnouncements::GameNow GameAnnouncements::Now(const engine::World& world) {
   if (auto* brick = world.findObjectOfType<BrickInvInGame>())
     return {true, brick->tally.cleared, brick->score, brick->NewHiScoreSignBool, !brick->brickInvInGame_bool};
   if (auto* block = world.findObjectOfType<BlockInGame>())
@@ -23,37 +21,26 @@ GameNow Now(const engine::World& world) {
   return {};
 }
 
-std::string ScoreLine(int score) { return "Score " + std::to_string(score); }
-
-}  // namespace
-
 std::vector<std::string> GameAnnouncements::update(engine::Engine& engine) {
   const GameNow now = Now(engine.world());
   std::vector<std::string> lines;
   if (!now.inGame) return lines;
-  if (!watching_) {
+  if (!seen_) {
     // A game continued from its record starts with what it had: nothing of it is news.
-    watching_ = true;
-    cleared_ = now.cleared;
-    score_ = now.score;
-    bestSignAllowed_ = now.bestSignAllowed;
-    over_ = now.over;
+    seen_ = now;
     return lines;
   }
-  if (now.cleared > cleared_) clearToSay_ = true;
-  stillSeconds_ = now.score == score_ ? stillSeconds_ + engine.time().deltaTime : 0;
-  if (bestSignAllowed_ && !now.bestSignAllowed) lines.push_back("New best score: " + std::to_string(now.score));
-  if (!over_ && now.over) {
+  const GameNow was = *std::exchange(seen_, now);
+  if (now.cleared > was.cleared) clearToSay_ = true;
+  stillSeconds_ = now.score == was.score ? stillSeconds_ + engine.time().deltaTime : 0;
+  if (was.bestSignAllowed && !now.bestSignAllowed) lines.push_back("New best score: " + std::to_string(now.score));
+  if (!was.over && now.over) {
     lines.push_back("Game over. " + ScoreLine(now.score));
     clearToSay_ = false;
   } else if (clearToSay_ && stillSeconds_ >= kSettledSeconds) {
     lines.push_back(ScoreLine(now.score));
     clearToSay_ = false;
   }
-  cleared_ = now.cleared;
-  score_ = now.score;
-  bestSignAllowed_ = now.bestSignAllowed;
-  over_ = now.over;
   return lines;
 }
 

@@ -3,6 +3,7 @@
 // game's controller and changes nothing in it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,17 @@ class GameAnnouncements {
   std::vector<std::string> update(engine::Engine& engine);
 
  private:
-  bool watching_ = false;  // the game's first frame has been seen
-  int cleared_ = 0;
-  int score_ = 0;
-  bool bestSignAllowed_ = true;
-  bool over_ = false;
+  // What is heard of the game in a frame.
+  struct GameNow {
+    bool inGame = false;
+    int cleared = 0;
+    int score = 0;
+    bool bestSignAllowed = true;  // false once the new-best sign has been due
+    bool over = false;
+  };
+  static GameNow Now(const engine::World& world);
+
+  std::optional<GameNow> seen_;  // the last frame's, from the game's first frame on
   bool clearToSay_ = false;
   double stillSeconds_ = 0;
 };
