@@ -126,6 +126,11 @@ GameObject& Engine::instantiate(const std::string& resourceKey, GameObject* pare
 
 CalendarTime Engine::calendarNow() const { return config_.calendar(time_.realtimeSinceStartup); }
 
+void Engine::setCalendar(Calendar calendar) {
+  if (!calendar) throw std::invalid_argument("the engine needs a calendar");
+  config_.calendar = std::move(calendar);
+}
+
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
   if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
   if (openAudioOutput_) std::exchange(openAudioOutput_, nullptr)();

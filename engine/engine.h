@@ -176,6 +176,8 @@ class Engine {
   // The calendar date and time now, for records such as the agreement's date, as the
   // platform's calendar tells it (see EngineConfig).
   CalendarTime calendarNow() const;
+  // Reads the calendar from `calendar` from now on (a script that sets the date).
+  void setCalendar(Calendar calendar);
   // The current frame's draw list, built now (a headless screenshot, a benchmark).
   const DrawList& drawList() {
     buildDrawList();

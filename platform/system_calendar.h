@@ -10,8 +10,8 @@ namespace platform {
 
 inline engine::CalendarTime systemCalendar(double /*realtimeSinceStartup*/) {
   engine::CalendarTime now;
-  const std::time_t seconds = std::time(nullptr);
-  localtime_r(&seconds, &now.date);
+  now.seconds = std::time(nullptr);
+  localtime_r(&now.seconds, &now.date);
   return now;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/render/text_label.h"
 #include "engine/storage/utf8.h"
 #include "game/automation/game_state.h"
+#include "game/daily/daily_date.h"
+#include "platform/headless/simulated_calendar.h"
 
 namespace app {
 
@@ -265,6 +267,15 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
     engine_.loadSceneNow(scene);
     return std::nullopt;
   }
+  if (verb == "date") {
+    std::string text;
+    if (!readArgs(args, text)) return usageError;
+    const std::optional<game::DailyDate> date = game::DateFromText(text);
+    if (!date) return "\"" + text + "\" is not a date (YYYY-MM-DD, from 1970)";
+    engine_.setCalendar(platform::simulatedCalendarFrom(game::DateStartSeconds(*date),
+                                                        engine_.time().realtimeSinceStartup));
+    return std::nullopt;
+  }
   if (verb == "screen") {
     int w = 0, h = 0;
     if (!readArgs(args, w, h) || w < 16 || h < 16) return usageError;
@@ -382,6 +393,7 @@ void HeadlessSession::dump() {
       {"brick", game::automation::brick(engine_).toJson()},
       {"saved", game::automation::saved(engine_).toJson()},
       {"stats", game::automation::statistics(engine_).toJson()},
+      {"daily", game::automation::daily(engine_).toJson()},
   };
   answerLine(out_, engine_, state);
 }

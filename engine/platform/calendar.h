@@ -10,6 +10,9 @@ namespace engine {
 
 struct CalendarTime {
   std::tm date{};
+  // The same moment as seconds since 1970-01-01 00:00:00 UTC, whatever zone `date` is told in:
+  // what a date shared by every player (the daily game's) is read from.
+  std::time_t seconds = 0;
   // Told by a simulated calendar: a record of it is written the same way on every machine.
   bool simulated = false;
 };

@@ -28,6 +28,10 @@ engine::DumpValue saved(engine::Engine& engine);
 // oldest first]}} for every mode finished at least once, keyed as its best-score key less
 // "_HiScore" ("Block_8_8", "BrickInv_12_18_Match3", ...).
 engine::DumpValue statistics(engine::Engine& engine);
+// Today's daily game and the daily record: {"date": "YYYY-MM-DD", "mode", "difficulty", "result":
+// today's result or null, "streak", "playing": the date of the daily game being played or null,
+// "practice": whether that game is practice (its date has a result)}.
+engine::DumpValue daily(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
 engine::DumpValue takeAdControllerCalls(engine::Engine& engine);
 

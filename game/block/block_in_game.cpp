@@ -13,6 +13,7 @@
 #include "game/sound/sound_buttons.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
+#include "game/daily/daily_game.h"
 
 namespace game {
 
@@ -95,6 +96,9 @@ void BlockInGame::AssignStartGameAttributes() {
   score = 0;
   if (scoreHud) scoreHud->text = std::to_string(score);
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
+  // A daily game is a game of its own: it never reaches for the mode's best.
+  NewHiScoreSignBool = !DailyGameInPlay(engine());
+  StartDailyDeal(engine());
   grid = Board(boardSize, boardSize);
   ClearFinalScore(engine());
 }

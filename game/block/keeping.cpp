@@ -13,6 +13,7 @@
 #include "game/modes/run_state.h"
 #include "game/pieces/deal_tables.h"  // kPieceKeyPrefix
 #include "game/pieces/mino_colouring.h"
+#include "game/pieces/deal_random.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void BlockInGame::KeepGame() {
   kept.newBestSignDue = NewHiScoreSignBool;
   kept.spriteIndex = spriteIndex;
   kept.tally = tally;
-  kept.random = engine().random().state();
+  kept.random = PieceRandom(engine()).state();
   game::KeepGame(engine(), mode->key, WriteKeptBlockGame(kept));
 }
 
@@ -77,7 +78,7 @@ void BlockInGame::ContinueOnBoard(const KeptBlockGame& kept) {
   NewHiScoreSignBool = kept.newBestSignDue;
   spriteIndex = kept.spriteIndex;
   tally = kept.tally;
-  engine().random().setState(kept.random);
+  PieceRandom(engine()).setState(kept.random);
   startSequence(CheckSpawnInstances_Coroutine());
 }
 

@@ -12,19 +12,21 @@
 #include "game/pieces/piece_names.h"
 #include "game/pieces/tray_shift.h"
 #include "game/modes/run_state.h"
+#include "game/pieces/deal_random.h"
 
 namespace game {
 
 std::string BlockInGame::GetRandomTetromino() { return ChooseBlockPieceKey(engine()); }
 
 void BlockInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
-  spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, engine().random());
+  spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, PieceRandom(engine()));
 }
 
 void BlockInGame::randomRotation() {
-  N1 = engine().random().range(0, 3);
-  N2 = engine().random().range(0, 3);
-  N3 = engine().random().range(0, 3);
+  engine::Random& random = PieceRandom(engine());
+  N1 = random.range(0, 3);
+  N2 = random.range(0, 3);
+  N3 = random.range(0, 3);
 }
 
 std::array<BlockInGame::TraySlot, 3> BlockInGame::TraySlots() {

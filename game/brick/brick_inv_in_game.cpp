@@ -13,6 +13,8 @@
 #include "game/sound/sound_buttons.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
+#include "game/pieces/deal_random.h"
+#include "game/daily/daily_game.h"
 
 namespace game {
 
@@ -65,6 +67,9 @@ void BrickInvInGame::AssignStartGameAttributes() {
     playerPrefs_HiScore_String = keys::kBrickInv_12_18_HiScore;
   }
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
+  // A daily game is a game of its own: it never reaches for the mode's best.
+  NewHiScoreSignBool = !DailyGameInPlay(engine());
+  StartDailyDeal(engine());
   ClearFinalScore(engine());
 }
 
@@ -119,7 +124,7 @@ void BrickInvInGame::Update_Level_Speed() {
 std::string BrickInvInGame::GetRandomTetromino() { return ChooseBrickPieceKey(engine()); }
 
 void BrickInvInGame::GetRandomMinoForTetromino(engine::GameObject& tetromino) {
-  spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, engine().random());
+  spriteIndex = ColourPieceMinos(tetromino, minoSpritePool, minoSpritePool_DecreaseCount, PieceRandom(engine()));
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/modes/run_state.h"
 #include "game/pieces/deal_tables.h"  // kPieceKeyPrefix
 #include "game/pieces/mino_colouring.h"
+#include "game/pieces/deal_random.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void BrickInvInGame::KeepGame() {
   kept.newBestSignDue = NewHiScoreSignBool;
   kept.spriteIndex = spriteIndex;
   kept.tally = tally;
-  kept.random = engine().random().state();
+  kept.random = PieceRandom(engine()).state();
   game::KeepGame(engine(), mode->key, WriteKeptBrickGame(kept));
 }
 
@@ -124,7 +125,7 @@ void BrickInvInGame::ContinueOnBoard(const KeptBrickGame& kept) {
   NewHiScoreSignBool = kept.newBestSignDue;
   spriteIndex = kept.spriteIndex;
   tally = kept.tally;
-  engine().random().setState(kept.random);
+  PieceRandom(engine()).setState(kept.random);
   gameStarted = true;
   // The player comes back to it: it waits for the resume button.
   PauseGame();

@@ -11,6 +11,7 @@
 #include "game/pieces/removal_effect.h"
 #include "game/sound/sound_controller.h"
 #include "game/modes/run_state.h"
+#include "game/pieces/deal_random.h"
 
 namespace game {
 
@@ -136,11 +137,12 @@ void BrickInvInGame::MoveAllRowsDown() {
 
 void BrickInvInGame::AddMinos_TopLine_RandomPositions() {
   const int top = gridHeight() - 1;
+  engine::Random& random = LineFeedRandom(engine());
   for (int made = 0; made < kLineFeedCells;) {
-    const int column = engine().random().range(0, gridWidth() - 1);
+    const int column = random.range(0, gridWidth() - 1);
     if (grid[static_cast<size_t>(column)][static_cast<size_t>(top)]) continue;  // drawn again
     // Every colour but index 0: the line feed ignores the Match3 shortening of the pool.
-    spriteIndex = engine().random().range(1, static_cast<int>(minoSpritePool.size()) - 1);
+    spriteIndex = random.range(1, static_cast<int>(minoSpritePool.size()) - 1);
     engine::GameObject& cell = MakeSettledCell(engine(), tetromino_Pole_gr.get(),
                                                engine::Vec3{float(column), float(top), 0}, minoSpritePool, spriteIndex);
     addTetromino = cell;

@@ -6,6 +6,7 @@
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
+#include "game/daily/daily_game.h"
 
 namespace game {
 
@@ -44,7 +45,8 @@ void GameOverController::UpdateGameOverScore() {
   const int score = FinalScore(engine());
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
   const BestAfterGame best = BestAfter(settings, playerPrefs_HiScore_String, score);
-  if (best.newBest) settings.setInt(playerPrefs_HiScore_String, score);
+  // A daily game is a game of its own: the mode's best is not its to beat.
+  if (best.newBest && !EndedDailyGame(engine())) settings.setInt(playerPrefs_HiScore_String, score);
   show(score_gr, !best.newBest);
   show(kubok_new_best, best.newBest);
   if (hiScore_GameOver_Text) hiScore_GameOver_Text->text = best.shown;

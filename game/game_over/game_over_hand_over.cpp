@@ -9,6 +9,7 @@
 #include "game/modes/settings_keys.h"
 #include "game/statistics/statistics_screen.h"
 #include "game/statistics/statistics_store.h"
+#include "game/daily/daily_game.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglush
   runState(engine).finalScore = score;
   FillFigures(engine, score, tally);
   engine.settings().setInt(keys::kScoreTmp, score);
-  RecordFinishedGame(engine, score, tally);
+  if (!CountEndedDailyGame(engine, score, tally)) RecordFinishedGame(engine, score, tally);
 }
 
 void ClearFinalScore(engine::Engine& engine) {

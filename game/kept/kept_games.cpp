@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_in_game.h"
+#include "game/kept/kept_daily_game.h"
+#include "game/modes/game_mode.h"
 #include "game/modes/play_modes.h"
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
@@ -25,19 +27,29 @@ std::string slotKey(const std::string& mode) { return keys::kKeptGamePrefix + mo
 template <class Game>
 std::optional<KeptGameSummary> summaryOf(const std::string& mode, const std::variant<Game, std::string>& read,
                                          std::string& problem) {
-  if (const Game* game = std::get_if<Game>(&read)) return KeptGameSummary{mode, game->difficulty, game->score};
+  if (const Game* game = std::get_if<Game>(&read))
+    return KeptGameSummary{mode, game->difficulty, game->score, game->tally};
   problem = std::get<std::string>(read);
   return std::nullopt;
 }
 
 // The mode's kept game; nullopt with `problem` said when its record cannot be continued.
 std::optional<KeptGameSummary> summaryOf(engine::Engine& engine, const std::string& mode, std::string& problem) {
-  const PlayMode* known = PlayModeNamed(mode);
-  const std::string record = known ? KeptGameRecord(engine, mode) : "";
-  if (record.empty()) return std::nullopt;
-  if (known->boardSize == 0)
-    return summaryOf(mode, ReadKeptBrickGame(record, BrickRulesOn(engine, kCellPictures)), problem);
-  return summaryOf(mode, ReadKeptBlockGame(record, BlockRulesOn(engine, known->boardSize, kCellPictures)), problem);
+  return PlayModeNamed(mode) ? KeptGameSummaryOf(engine, mode, KeptGameRecord(engine, mode), problem) : std::nullopt;
+}
+
+// The daily game being played, while there is one.
+const DailyRun* dailyInPlay(engine::Engine& engine) {
+  const std::optional<DailyRun>& daily = runState(engine).daily;
+  return daily ? &*daily : nullptr;
+}
+
+// The kept daily game of the daily game being played: its date's and its mode's.
+std::optional<KeptDailyGame> keptDailyOf(engine::Engine& engine, const DailyRun& daily, const std::string& mode) {
+  std::string problem;
+  std::optional<KeptDailyGame> kept = ReadKeptDailyGame(engine.settings().getString(keys::kKeptDaily), problem);
+  if (!kept || kept->date != daily.date || kept->mode != mode) return std::nullopt;
+  return kept;
 }
 
 // The local positions of the piece's minos (its template's top object's children), for a piece
@@ -50,31 +62,28 @@ std::vector<engine::Vec2> minosOf(engine::AssetLibrary& assets, const std::strin
   return minos;
 }
 
-void chooseDifficulty(RunState& run, const std::string& difficulty) {
-  run.Global_Classic_Bool = difficulty == "Classic";
-  run.Global_Easy_Bool = difficulty == "Easy";
-  run.Global_Hard_Bool = difficulty == "Hard";
-}
-
-void chooseGameType(RunState& run, const std::string& scene) {
-  run.Global_BrickInv_Game_Bool = scene == scenes::kBrickInv_12_18;
-  run.Global_Block_8_8_Game_Bool = scene == scenes::kBlock_8_8;
-  run.Global_Block_10_10_Game_Bool = scene == scenes::kBlock_10_10;
-  run.Global_Block_12_12_Game_Bool = scene == scenes::kBlock_12_12;
-}
-
 }  // namespace
 
 void KeepGame(engine::Engine& engine, const std::string& mode, const std::string& record) {
+  if (const DailyRun* daily = dailyInPlay(engine)) {
+    engine.settings().setString(keys::kKeptDaily,
+                                WriteKeptDailyGame({daily->date, mode, daily->lineFeed.state(), record}));
+    return;
+  }
   engine.settings().setString(slotKey(mode), record);
   if (engine.settings().getString(keys::kKeptLast) != mode) engine.settings().setString(keys::kKeptLast, mode);
 }
 
 void DropKeptGame(engine::Engine& engine, const std::string& mode) {
-  if (!KeptGameRecord(engine, mode).empty()) engine.settings().setString(slotKey(mode), "");
+  const std::string slot = dailyInPlay(engine) ? keys::kKeptDaily : slotKey(mode);
+  if (!engine.settings().getString(slot).empty()) engine.settings().setString(slot, "");
 }
 
 std::string KeptGameRecord(engine::Engine& engine, const std::string& mode) {
+  if (const DailyRun* daily = dailyInPlay(engine)) {
+    const std::optional<KeptDailyGame> kept = keptDailyOf(engine, *daily, mode);
+    return kept ? kept->record : "";
+  }
   return engine.settings().getString(slotKey(mode));
 }
 
@@ -104,6 +113,15 @@ KeptBrickRules BrickRulesOn(engine::Engine& engine, int colourCount) {
           [&assets](const std::string& piece) { return minosOf(assets, piece, false); }};
 }
 
+std::optional<KeptGameSummary> KeptGameSummaryOf(engine::Engine& engine, const std::string& mode,
+                                                 const std::string& record, std::string& problem) {
+  const PlayMode* known = PlayModeNamed(mode);
+  if (!known || record.empty()) return std::nullopt;
+  if (known->boardSize == 0)
+    return summaryOf(mode, ReadKeptBrickGame(record, BrickRulesOn(engine, kCellPictures)), problem);
+  return summaryOf(mode, ReadKeptBlockGame(record, BlockRulesOn(engine, known->boardSize, kCellPictures)), problem);
+}
+
 std::optional<KeptGameSummary> ReadKeptGame(engine::Engine& engine, const std::string& mode) {
   std::string problem;
   std::optional<KeptGameSummary> kept = summaryOf(engine, mode, problem);
@@ -128,9 +146,7 @@ void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept) {
   const PlayMode* known = PlayModeNamed(kept.mode);
   if (!known) return;
   RunState& run = runState(engine);
-  chooseGameType(run, known->scene);
-  run.Global_Match3_Bool = known->match3;
-  chooseDifficulty(run, kept.difficulty);
+  ChooseModeToPlay(run, *known, kept.difficulty);
   run.continueMode = kept.mode;
   engine.loadScene(known->scene);
 }
@@ -139,6 +155,13 @@ std::string TakeModeToContinue(engine::Engine& engine) {
   std::string mode = std::exchange(runState(engine).continueMode, "");
   const PlayMode* current = CurrentPlayMode(engine);
   return current && mode == current->key ? mode : "";
+}
+
+void TakeUpKeptDeal(engine::Engine& engine, const std::string& mode) {
+  std::optional<DailyRun>& daily = runState(engine).daily;
+  if (!daily) return;
+  if (const std::optional<KeptDailyGame> kept = keptDailyOf(engine, *daily, mode))
+    daily->lineFeed.setState(kept->lineFeed);
 }
 
 void DropUncontinuableGame(engine::Engine& engine, const std::string& mode, const std::string& problem) {

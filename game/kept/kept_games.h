@@ -3,7 +3,8 @@
 // "_HiScore": "Block_8_8", "Block_10_10_Match3", "BrickInv_12_18", ...), each holding the text
 // record of its game as it last stood still, and the slot kept last, which the main menu offers
 // to continue. A slot is emptied when its game ends; a new game of that mode takes it over at
-// its first save.
+// its first save. While a daily game is played, its own slot stands in for its mode's in every
+// call below (kept_daily_game.h).
 #pragma once
 
 #include <optional>
@@ -47,7 +48,12 @@ struct KeptGameSummary {
   std::string mode;
   std::string difficulty;  // "Classic", "Easy" or "Hard"
   int score = 0;
+  GameTally tally;
 };
+// The summary of `record`, a kept game of `mode`; nullopt when it is empty or, with `problem`
+// said, cannot be continued.
+std::optional<KeptGameSummary> KeptGameSummaryOf(engine::Engine& engine, const std::string& mode,
+                                                 const std::string& record, std::string& problem);
 // The mode's kept game, read; nullopt when its slot is empty, or holds a record that cannot be
 // continued, which is then dropped with one message naming the slot.
 std::optional<KeptGameSummary> ReadKeptGame(engine::Engine& engine, const std::string& mode);
@@ -63,6 +69,9 @@ void ContinueKeptGame(engine::Engine& engine, const KeptGameSummary& kept);
 // As a game scene starts: the mode whose kept game the main menu asked it to continue, taken
 // (asked once), when it is this scene's mode; "" otherwise.
 std::string TakeModeToContinue(engine::Engine& engine);
+// The kept game of `mode` is being continued: a daily game's line feed takes up its source where
+// it stood (the game's record holds the other source).
+void TakeUpKeptDeal(engine::Engine& engine, const std::string& mode);
 // Drops the mode's kept game that its scene cannot continue, with one message naming the slot.
 void DropUncontinuableGame(engine::Engine& engine, const std::string& mode, const std::string& problem);
 // The kept game the scene is to continue, read by `read` under `rules`; nullopt when there is
@@ -74,7 +83,10 @@ std::optional<Game> TakeKeptGameToContinue(engine::Engine& engine,
   const std::string mode = TakeModeToContinue(engine);
   if (mode.empty()) return std::nullopt;
   std::variant<Game, std::string> kept = read(KeptGameRecord(engine, mode), rules);
-  if (Game* game = std::get_if<Game>(&kept)) return std::move(*game);
+  if (Game* game = std::get_if<Game>(&kept)) {
+    TakeUpKeptDeal(engine, mode);
+    return std::move(*game);
+  }
   DropUncontinuableGame(engine, mode, std::get<std::string>(kept));
   return std::nullopt;
 }

@@ -10,6 +10,8 @@ namespace {
 
 const char* const kDifficulties[] = {"Classic", "Easy", "Hard"};
 
+}  // namespace
+
 uint64_t randomState(const json& random) {
   const std::string digits = random.is_string() ? random.get<std::string>() : "";
   if (digits.empty() || digits.size() > 20 || digits.find_first_not_of("0123456789") != std::string::npos)
@@ -20,8 +22,6 @@ uint64_t randomState(const json& random) {
     throw Unreadable{"the random source's state is too large"};
   }
 }
-
-}  // namespace
 
 const json& field(const json& record, const char* name) {
   if (!record.is_object() || !record.contains(name)) throw Unreadable{std::string("no \"") + name + "\""};

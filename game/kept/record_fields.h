@@ -4,6 +4,7 @@
 // that refuse a record saying what is wrong with it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
@@ -26,6 +27,9 @@ const json& field(const json& record, const char* name);
 int integer(const json& value, const std::string& what, int low, int high);
 float seconds(const json& value, const std::string& what, float low, float high);
 bool truth(const json& value, const std::string& what);
+// A random source's state, written as decimal text (all 64 bits, more than a JSON reader's
+// number may hold).
+uint64_t randomState(const json& value);
 // A list of exactly `size` entries.
 const json& list(const json& value, const std::string& what, size_t size);
 

@@ -1,6 +1,7 @@
 #include "game/modes/game_mode.h"
 
 #include "engine/engine.h"
+#include "game/modes/play_modes.h"
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
 #include "game/modes/settings_keys.h"
@@ -55,6 +56,14 @@ void Set_Global_GameMode_To_False(engine::Engine& engine) {
   RunState& run = runState(engine);
   setGameType(run, false, false, false, false);
   run.Global_Match3_Bool = false;
+}
+
+void ChooseModeToPlay(RunState& run, const PlayMode& mode, const std::string& difficulty) {
+  const std::string scene = mode.scene;
+  setGameType(run, scene == scenes::kBrickInv_12_18, scene == scenes::kBlock_8_8, scene == scenes::kBlock_10_10,
+              scene == scenes::kBlock_12_12);
+  run.Global_Match3_Bool = mode.match3;
+  setDifficulty(run, difficulty == "Classic", difficulty == "Easy", difficulty == "Hard");
 }
 
 void Check_Error_Global_Game_Mode(engine::Engine& engine) {

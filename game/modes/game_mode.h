@@ -19,6 +19,9 @@ class Engine;
 
 namespace game {
 
+struct PlayMode;
+struct RunState;
+
 class GameMode : public engine::Component {
  public:
   // The marker that shows the chosen difficulty in the mode menu (set in the scene).
@@ -47,6 +50,10 @@ class GameMode : public engine::Component {
 
 // The main menu's reset: the four type flags and the variant cleared; difficulty untouched.
 void Set_Global_GameMode_To_False(engine::Engine& engine);
+
+// Chooses the game type and variant of `mode` and the difficulty named "Classic", "Easy" or
+// "Hard" (a kept game continued, a daily game), as the menus would have.
+void ChooseModeToPlay(RunState& run, const PlayMode& mode, const std::string& difficulty);
 
 // The game-type fallback: with no type flag set, or all four, the game counts as the plain
 // block puzzle on 10 x 10. Any other combination is left alone.

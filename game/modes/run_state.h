@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/daily/daily_run.h"
 
 namespace game {
 
@@ -37,6 +38,12 @@ struct RunState final : engine::Engine::RunData {
   // The mode whose kept game the next game scene continues (the main menu's Continue button);
   // "" for a new game. The scene takes it as it starts.
   std::string continueMode;
+  // The daily game being played (from the daily screen, or retried), with the sources of its
+  // deal; none in any other game. The main menu ends it.
+  std::optional<DailyRun> daily;
+  // What the daily game that ended last came to, for its game over screen; none from the start
+  // of each game.
+  std::optional<DailyOutcome> dailyOutcome;
   // The statistics screen: the mode it shows when the flags name no game (the one finished or
   // looked at last; "" before either), and the screen its way back returns to.
   std::string statisticsMode;

@@ -31,6 +31,17 @@
 //   <game>_Stats, <game>_Match3_Stats        the end of every game      statistics screen,
 //     for the same four games (text; the statistics of that game and     the automation dump
 //     variant, all difficulties, in the record of game/statistics/mode_statistics.h)
+//   DailyResult_<date>, for each     integer  the end of that date's    the daily screen, the
+//     date "YYYY-MM-DD" with one              first finished daily game  chart, the share text,
+//     (its final score)                       (game/daily)               the automation dump
+//   DailyStreak                      integer  as a date gets its result  the same
+//   DailyStreakLast                  string   the same (the newest date  the same
+//                                             with a result)
+//   KeptDaily                        string   the daily game, at each    the daily screen
+//                                             point it stands still; ""  (continue, or finish
+//                                             once it has ended          it on a later date)
+//   Daily_Stats                      text     the end of every daily     the automation dump
+//                                             game (as <game>_Stats)
 // A key never written reads 0 (or ""), VibrationOn 1 and EffectsVolume 5. The game never deletes a key.
 #pragma once
 
@@ -55,6 +66,11 @@ inline constexpr const char* kReducedMotion = "ReducedMotion";
 inline constexpr const char* kKeptGamePrefix = "Kept_";
 inline constexpr const char* kKeptLast = "KeptLast";
 inline constexpr const char* kHintsShownPrefix = "HintsShown_";
+inline constexpr const char* kDailyResultPrefix = "DailyResult_";
+inline constexpr const char* kDailyStreak = "DailyStreak";
+inline constexpr const char* kDailyStreakLast = "DailyStreakLast";
+inline constexpr const char* kKeptDaily = "KeptDaily";
+inline constexpr const char* kDailyStatistics = "Daily_Stats";
 
 // A best-score key is the game's scene name followed by one of these.
 inline constexpr const char* kPlainBestSuffix = "_HiScore";

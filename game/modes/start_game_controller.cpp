@@ -5,6 +5,7 @@
 #include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
 #include "game/sound/sound_buttons.h"
+#include "game/daily/daily_game.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ void StartGameController::start() {
   Initialize_AppId_InStart();
   Initialize_Sound_InStart();
   Set_Global_GameMode_To_False(engine());
+  LeaveDailyPlay(engine());
+  FinishEarlierDailyGame(engine());
   Initialize_GameMode_Classic_Easy_Hard_InStart();
   Show_Sound_Button_State();
   // The Symbols choice lasts across launches; its switch lives in the settings panel, which

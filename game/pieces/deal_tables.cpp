@@ -1,6 +1,7 @@
 #include "game/pieces/deal_tables.h"
 
 #include "game/modes/run_state.h"
+#include "game/pieces/deal_random.h"
 
 namespace game {
 
@@ -89,8 +90,8 @@ const DealTable* SelectedBrickTable(engine::Engine& engine) {
   return difficulty < 0 ? nullptr : &kTables[kBrickFirst + difficulty];
 }
 
-std::string ChooseBlockPieceKey(engine::Engine& engine) { return dealFrom(SelectedBlockTable(engine), engine.random()); }
+std::string ChooseBlockPieceKey(engine::Engine& engine) { return dealFrom(SelectedBlockTable(engine), PieceRandom(engine)); }
 
-std::string ChooseBrickPieceKey(engine::Engine& engine) { return dealFrom(SelectedBrickTable(engine), engine.random()); }
+std::string ChooseBrickPieceKey(engine::Engine& engine) { return dealFrom(SelectedBrickTable(engine), PieceRandom(engine)); }
 
 }  // namespace game
