@@ -18,7 +18,8 @@ engine::DumpValue daily(engine::Engine& engine) {
       .set("result", result ? engine::DumpValue(*result) : engine::DumpValue())
       .set("streak", StreakOn(ReadDailyStreak(engine.settings()), today))
       .set("playing", playing ? engine::DumpValue(DateText(playing->date)) : engine::DumpValue())
-      .set("practice", playing && DailyResultOn(engine.settings(), playing->date).has_value());
+      .set("practice", playing && DailyResultOn(engine.settings(), playing->date).has_value())
+      .set("dealt", playing ? playing->piecesDealt : 0);
 }
 
 }  // namespace game::automation

@@ -61,6 +61,7 @@ void StartDailyDeal(engine::Engine& engine) {
   if (!run.daily) return;
   run.daily->pieces.setSeed(DailyDealSeed(run.daily->date, DealStream::Pieces));
   run.daily->lineFeed.setSeed(DailyDealSeed(run.daily->date, DealStream::LineFeed));
+  run.daily->piecesDealt = 0;
 }
 
 bool CountEndedDailyGame(engine::Engine& engine, int score, const GameTally& tally) {

@@ -14,6 +14,7 @@ struct DailyRun {
   DailyDate date;
   engine::Random pieces{0};    // pieces, their colours and their turns in the tray
   engine::Random lineFeed{0};  // Ascendo's line feed: columns and colours
+  int piecesDealt = 0;         // since the game started or was continued (for automation)
 };
 
 struct DailyOutcome {

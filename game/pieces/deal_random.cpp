@@ -15,4 +15,8 @@ engine::Random& LineFeedRandom(engine::Engine& engine) {
   return daily ? daily->lineFeed : engine.random();
 }
 
+void CountDailyDeal(engine::Engine& engine) {
+  if (std::optional<DailyRun>& daily = runState(engine).daily) ++daily->piecesDealt;
+}
+
 }  // namespace game

@@ -13,5 +13,8 @@ namespace game {
 engine::Random& PieceRandom(engine::Engine& engine);
 // Ascendo's line feed: its columns and colours.
 engine::Random& LineFeedRandom(engine::Engine& engine);
+// Counts a piece dealt in a daily game (the automation dump tells which deal a tray or a next
+// piece is); nothing in any other game.
+void CountDailyDeal(engine::Engine& engine);
 
 }  // namespace game

@@ -90,8 +90,14 @@ const DealTable* SelectedBrickTable(engine::Engine& engine) {
   return difficulty < 0 ? nullptr : &kTables[kBrickFirst + difficulty];
 }
 
-std::string ChooseBlockPieceKey(engine::Engine& engine) { return dealFrom(SelectedBlockTable(engine), PieceRandom(engine)); }
+std::string ChooseBlockPieceKey(engine::Engine& engine) {
+  CountDailyDeal(engine);
+  return dealFrom(SelectedBlockTable(engine), PieceRandom(engine));
+}
 
-std::string ChooseBrickPieceKey(engine::Engine& engine) { return dealFrom(SelectedBrickTable(engine), PieceRandom(engine)); }
+std::string ChooseBrickPieceKey(engine::Engine& engine) {
+  CountDailyDeal(engine);
+  return dealFrom(SelectedBrickTable(engine), PieceRandom(engine));
+}
 
 }  // namespace game
