@@ -2,6 +2,7 @@
 // the same pieces, colours and turns in the same order, and other dates get other deals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -107,6 +108,23 @@ TEST(DailyDeal, TwoPlayersOfADateGetTheSameDealAndOtherDatesAnother) {
       if (number <= 6) first.push_back(deal);
     for (const json& earlier : firstDeals) EXPECT_NE(first, earlier) << day.date << " deals as an earlier date did";
     firstDeals.push_back(first);
+  }
+}
+
+// The web build is held to the desktop's on these scripts (tests/web/compare_protocol.sh): they
+// must reach deep enough into their daily games to compare a good many deals.
+TEST(DailyDeal, TheScriptsTheBrowserBuildIsComparedOnDealFiftyPiecesOrMore) {
+  for (const char* script : {"daily_ascendo.txt", "daily_block.txt"}) {
+    const protocol_test::HeadlessRun run =
+        protocol_test::runHeadless(std::string("--script ") + TILVORA_WEB_SCRIPTS_DIR + "/" + script);
+    ASSERT_EQ(run.status, 0) << script;
+    int mostDealt = 0;
+    for (const std::string& line : run.lines) {
+      const json answer = json::parse(line);
+      if (answer.contains("daily") && !answer["daily"]["playing"].is_null())
+        mostDealt = std::max(mostDealt, answer["daily"]["dealt"].get<int>());
+    }
+    EXPECT_GE(mostDealt, 50) << script;
   }
 }
 
