@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/render/text_label.h"
+#include "game/daily/daily_game.h"
+#include "game/daily/daily_texts.h"
 #include "game/menus/b_play.h"
 #include "game/modes/play_modes.h"
 #include "game/modes/run_state.h"
@@ -19,7 +21,7 @@ void append(std::string& name, const char* part) {
 }
 
 void setText(engine::GameObject& object, std::string text) {
-  if (auto* label = object.getComponent<engine::TextLabel>()) label->text = std::move(text);
+  if (auto* label = object.getComponent<engine::TextLabel>(); label && label->text != text) label->text = std::move(text);
 }
 
 }  // namespace
@@ -41,7 +43,11 @@ std::string CurrentModeName(engine::Engine& engine) {
     append(name, VariantName(true));
   }
   const char* difficulty = DifficultyName(engine);
-  if (*difficulty) append(name, difficulty);
+  if (!*difficulty) return name;
+  if (DailyGameInPlay(engine))
+    append(name, DailyDifficultyText(difficulty, DailyGameIsPractice(engine)).c_str());
+  else
+    append(name, difficulty);
   return name;
 }
 
@@ -52,6 +58,8 @@ std::string KeptGameName(const KeptGameSummary& kept) {
 }
 
 void ModeLabel::start() { setText(gameObject(), CurrentModeName(engine())); }
+
+void ModeLabel::update() { setText(gameObject(), CurrentModeName(engine())); }
 
 void ModeBest::start() {
   const ModeButton* button = nullptr;
