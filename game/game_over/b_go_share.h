@@ -40,6 +40,9 @@ class B_GO_Share : public PushButton {
 
   // The title of the share sheet's app chooser.
   static constexpr const char* kChooserTitle = "Share your high score";
+  // A daily game's share is no challenge to a high score: its subject and chooser say so.
+  static constexpr const char* kDailySubject = "My Tilvora daily game";
+  static constexpr const char* kDailyChooserTitle = "Share your daily game";
 
   // Builds shareMessageAll from the current game's message and stored best (a daily game's
   // own text after a daily game); with no game type set the last text stays.

@@ -61,10 +61,13 @@ void endGame(BlockGame& play, int score) {
   until(play, [&] { return shown(*play.engine, "gameover_figures"); });
 }
 
-std::string share(BlockGame& play) {
+// The share's text; its subject and chooser are the daily game's own after a daily game.
+std::string share(BlockGame& play, bool daily) {
   click(play, "b_share_gr");
   const std::vector<engine::ShareRequest> shares = play.engine->system().takeShares();
   if (shares.size() != 1) throw std::logic_error("no single share");
+  EXPECT_EQ(shares[0].subject, daily ? "My Tilvora daily game" : "I challenge you to beat my high score in Tilvora");
+  EXPECT_EQ(shares[0].chooserTitle, daily ? "Share your daily game" : "Share your high score");
   return shares[0].text;
 }
 
@@ -112,7 +115,7 @@ TEST(DailyGameOver, SaysWhatTheGameCameToSharesItAndPlaysTheDateAgainAsPractice)
     EXPECT_EQ(text(*play.engine, "daily_line"), e.line);
     EXPECT_EQ(text(*play.engine, "mode_label"), e.modeLabel);
     EXPECT_EQ(play.engine->settings().getInt(game::keys::kBlock_8_8_HiScore), 5000) << "the mode's best";
-    EXPECT_EQ(share(play), e.share + kCommon);
+    EXPECT_EQ(share(play, true), e.share + kCommon);
     click(play, "block_button_retry");
     ASSERT_EQ(play.engine->sceneName(), "Block_8_8");
     ASSERT_NE(game::DailyGameInPlay(*play.engine), nullptr);
@@ -140,7 +143,7 @@ TEST(DailyGameOver, SaysWhatTheGameCameToSharesItAndPlaysTheDateAgainAsPractice)
   play.frames(2);
   EXPECT_TRUE(shown(*play.engine, "kubok_new_best"));
   EXPECT_FALSE(shown(*play.engine, "daily_ending"));
-  EXPECT_EQ(share(play), "I challenge you to beat my high score in Tilvora. My HiScore in Block 8x8 is 6500" + kCommon);
+  EXPECT_EQ(share(play, false), "I challenge you to beat my high score in Tilvora. My HiScore in Block 8x8 is 6500" + kCommon);
 }
 
 }  // namespace
