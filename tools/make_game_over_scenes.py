@@ -86,7 +86,7 @@ def game_over_scene():
         # Six digits still fit the panel at this size.
         obj("score_GameOver_Text", position=[0, 6.2, 0], components=[text("0", 3.6, INK)]),
         # Under the score panel, over the button that plays the same game again.
-        obj("mode_label", position=[0, -1.55, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel"}]),
+        obj("mode_label", position=[0, -1.55, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel", "widest": ROW_WIDTH}]),
         obj("score_gr", position=[0, BEST_Y, 0]),
         obj("Best_caption", "score_gr", [0, 0.95, 0], components=[text("★ BEST", 0.8, SOFT)]),
         obj("hiScore_GameOver_Text", "score_gr", [0, -0.45, 0], components=[text("0", 1.9, GOLD)]),

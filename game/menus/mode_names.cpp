@@ -1,6 +1,8 @@
 #include "game/menus/mode_names.h"
 
+#include "engine/assets/asset_library.h"
 #include "engine/engine.h"
+#include "engine/render/font.h"
 #include "engine/render/text_label.h"
 #include "game/daily/daily_game.h"
 #include "game/daily/daily_texts.h"
@@ -21,7 +23,7 @@ void append(std::string& name, const char* part) {
 }
 
 void setText(engine::GameObject& object, std::string text) {
-  if (auto* label = object.getComponent<engine::TextLabel>(); label && label->text != text) label->text = std::move(text);
+  if (auto* label = object.getComponent<engine::TextLabel>()) label->text = std::move(text);
 }
 
 }  // namespace
@@ -57,9 +59,22 @@ std::string KeptGameName(const KeptGameSummary& kept) {
   return mode->match3 ? std::string(mode->game) + " Match3" : mode->game;
 }
 
-void ModeLabel::start() { setText(gameObject(), CurrentModeName(engine())); }
+void ModeLabel::start() {
+  if (auto* label = gameObject().getComponent<engine::TextLabel>()) madeSize_ = label->size;
+  Show();
+}
 
-void ModeLabel::update() { setText(gameObject(), CurrentModeName(engine())); }
+void ModeLabel::update() { Show(); }
+
+void ModeLabel::Show() {
+  auto* label = gameObject().getComponent<engine::TextLabel>();
+  std::string name = CurrentModeName(engine());
+  if (!label || label->text == name) return;
+  label->text = std::move(name);
+  if (widest <= 0) return;
+  const float width = engine().assets().font().lineWidth(label->text) * madeSize_;
+  label->size = width > widest ? madeSize_ * widest / width : madeSize_;
+}
 
 void ModeBest::start() {
   const ModeButton* button = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/render/text_label.h"
 #include "game/block/block_tetromino.h"
 #include "game/daily/daily_choice.h"
+#include "game/daily/daily_game.h"
 #include "game/kept/kept_games.h"
 #include "game/leave/dialog.h"
 #include "game/modes/game_mode.h"
@@ -163,6 +164,14 @@ void widestDaily(engine::Engine& engine) {
   for (int back = 1; back < 14; ++back) engine.settings().setInt("DailyResult_" + game::DateText({date.days - back}), 99999);
 }
 
+// The game over screen of a daily practice game with the longest name a game has.
+void afterTheLongestNamedDailyPractice(engine::Engine& engine) {
+  widestDaily(engine);
+  game::RunState& run = game::runState(engine);
+  run.Global_Block_12_12_Game_Bool = run.Global_Match3_Bool = run.Global_Classic_Bool = true;
+  run.daily = game::DailyRun{game::DailyToday(engine)};
+}
+
 // Whether the object is part of a button's face.
 bool onAButton(const engine::GameObject& object) {
   for (const engine::GameObject* above = object.parent(); above; above = above->parent())
@@ -203,6 +212,7 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
       {"statistics at their widest", [](Vec2 s) { return scene(s, "Statistics", widestStatistics); }},
       {"daily screen, nothing played", [](Vec2 s) { return scene(s, "Daily"); }},
       {"daily screen at its widest", [](Vec2 s) { return scene(s, "Daily", widestDaily); }},
+      {"game over, the longest daily practice", [](Vec2 s) { return scene(s, "GameOver", afterTheLongestNamedDailyPractice); }},
   };
   for (const View& view : views) {
     for (Vec2 screen : kScreens) {
