@@ -85,6 +85,12 @@ const DailyOutcome* EndedDailyGame(engine::Engine& engine) {
   return outcome ? &*outcome : nullptr;
 }
 
+std::optional<DailyEnding> EndedDailyGameEnding(engine::Engine& engine) {
+  const DailyOutcome* ended = EndedDailyGame(engine);
+  if (!ended) return std::nullopt;
+  return DailyEndingOf(*ended, DailyResultOn(engine.settings(), ended->date), DailyToday(engine));
+}
+
 void FinishEarlierDailyGame(engine::Engine& engine) {
   const std::optional<KeptDailyGame> kept = readKeptDaily(engine);
   if (!kept || kept->date >= DailyToday(engine)) return;

@@ -3,9 +3,12 @@
 // and finishing, as it stands, a kept one whose date has passed.
 #pragma once
 
+#include <optional>
+
 #include "game/daily/daily_choice.h"
 #include "game/daily/daily_date.h"
 #include "game/daily/daily_run.h"
+#include "game/daily/daily_texts.h"
 #include "game/statistics/game_tally.h"
 
 namespace engine {
@@ -39,6 +42,9 @@ void StartDailyDeal(engine::Engine& engine);
 bool CountEndedDailyGame(engine::Engine& engine, int score, const GameTally& tally);
 // What the daily game that ended last came to, or nullptr (another game ended last).
 const DailyOutcome* EndedDailyGame(engine::Engine& engine);
+// What the daily game that ended last meant, as its game over says it, or nothing (another game
+// ended last).
+std::optional<DailyEnding> EndedDailyGameEnding(engine::Engine& engine);
 // A kept daily game of a date before today is finished as it stands: its score counts for its
 // date, and its slot empties.
 void FinishEarlierDailyGame(engine::Engine& engine);

@@ -27,7 +27,15 @@ void DailyScreen::update() {
     FinishEarlierDailyGame(engine());
     Show();
   }
-  setText(nextText, NextDailyText(SecondsToNextDaily(engine())));
+  ShowWait();
+}
+
+void DailyScreen::ShowWait() {
+  // The text says whole minutes: it is made again only when their count changes.
+  const int minutes = (SecondsToNextDaily(engine()) + 59) / 60;
+  if (minutes == shownMinutes_) return;
+  shownMinutes_ = minutes;
+  setText(nextText, NextDailyText(minutes * 60));
 }
 
 void DailyScreen::Show() {
@@ -38,7 +46,7 @@ void DailyScreen::Show() {
   setText(modeText, DailyModeText(DailyChoiceOn(shown_)));
   setText(resultText, TodaysResultText(result));
   setText(streakText, StreakText(StreakOn(ReadDailyStreak(settings), shown_)));
-  setText(nextText, NextDailyText(SecondsToNextDaily(engine())));
+  ShowWait();
   const std::string play = DailyPlayText(TodaysDailyGameKept(engine()), result.has_value());
   for (const engine::ObjectRef& object : playLabels)
     if (auto* label = object ? object->getComponent<engine::TextLabel>() : nullptr) label->text = play;

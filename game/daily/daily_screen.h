@@ -35,7 +35,9 @@ class DailyScreen : public engine::Component {
 
  private:
   void Show();
+  void ShowWait();
   DailyDate shown_;
+  int shownMinutes_ = -1;
 };
 
 }  // namespace game

@@ -7,8 +7,6 @@
 #include "game/modes/settings_keys.h"
 #include "game/modes/run_state.h"
 #include "game/daily/daily_game.h"
-#include "game/daily/daily_results.h"
-#include "game/daily/daily_texts.h"
 
 namespace game {
 
@@ -47,13 +45,12 @@ void GameOverController::UpdateGameOverScore() {
   const int score = FinalScore(engine());
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
   // A daily game is a game of its own: the mode's best is not its to beat.
-  if (const DailyOutcome* daily = EndedDailyGame(engine())) {
-    const DailyEnding ending = DailyEndingOf(*daily, DailyResultOn(settings, daily->date), DailyToday(engine()));
+  if (const std::optional<DailyEnding> ending = EndedDailyGameEnding(engine())) {
     show(score_gr, false);
     show(kubok_new_best, false);
     show(dailyEnding, true);
-    if (dailyCaption) dailyCaption->text = ending.caption;
-    if (dailyLine) dailyLine->text = ending.line;
+    if (dailyCaption) dailyCaption->text = ending->caption;
+    if (dailyLine) dailyLine->text = ending->line;
     return;
   }
   const BestAfterGame best = BestAfter(settings, playerPrefs_HiScore_String, score);

@@ -10,7 +10,6 @@
 #include "game/statistics/statistics_screen.h"
 #include "game/statistics/statistics_store.h"
 #include "game/daily/daily_game.h"
-#include "game/daily/daily_results.h"
 
 namespace game {
 
@@ -36,9 +35,8 @@ void FillFigures(engine::Engine& engine, int score, const GameTally& tally) {
   EndFigures* shown = figures ? figures->getComponent<EndFigures>() : nullptr;
   const PlayMode* mode = CurrentPlayMode(engine);
   if (!shown || !mode) return;
-  if (const DailyOutcome* daily = EndedDailyGame(engine)) {
-    const DailyEnding ending = DailyEndingOf(*daily, DailyResultOn(engine.settings(), daily->date), DailyToday(engine));
-    shown->FillDaily(score, ending, tally.cleared, ClearedCaption(*mode));
+  if (const std::optional<DailyEnding> ending = EndedDailyGameEnding(engine)) {
+    shown->FillDaily(score, *ending, tally.cleared, ClearedCaption(*mode));
     return;
   }
   shown->Fill(score, BestAfter(engine.settings(), BestScoreKey(engine), score), tally.cleared, ClearedCaption(*mode));

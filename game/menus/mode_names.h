@@ -22,8 +22,9 @@ std::string CurrentModeName(engine::Engine& engine);
 std::string KeptGameName(const KeptGameSummary& kept);
 
 // Sets the text label of its object to CurrentModeName(engine) when it starts (after the scene has
-// set the game type and its fallbacks), and again whenever that changes: a daily game's practice
-// is known once the game scene has started, and its end is counted before its game over screen.
+// set the game type and its fallbacks), and in a daily game again whenever that changes: its
+// practice is known once the game scene has started, and its end is counted before its game over
+// screen.
 // With `widest` set (the label's own units), a name wider than that is drawn smaller to fit.
 class ModeLabel : public engine::Component {
  public:
