@@ -103,8 +103,8 @@ bench: build
 	  echo; done; fi; \
 	exit $$status
 
-# Remakes the generated pictures, sounds, piece templates, the block, brick, menu, game over and
-# statistics scenes under assets/, the web page's icons (platform/web/site/icons/, beside the
+# Remakes the generated pictures, sounds, piece templates, the block, brick, menu, game over,
+# statistics and daily scenes under assets/, the web page's icons (platform/web/site/icons/, beside the
 # page, not in the game's assets), every picture packed again by zopflipng (the same pixels in about
 # half the bytes of the generators' own PNG writer), and last the font, cut to the characters those scenes and the
 # code show (under Debian's own Python, whose fontTools does the cutting).
@@ -122,6 +122,7 @@ assets: build
 	python3 tools/make_how_to_play.py
 	python3 tools/make_game_over_scenes.py
 	python3 tools/make_statistics_scene.py
+	python3 tools/make_daily_scene.py
 	$(DEBIAN_PYTHON) tools/make_font.py
 
 # The browser build with Debian's emscripten, in WEB_BUILD: index.html, tilvora.js, tilvora.wasm

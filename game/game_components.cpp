@@ -3,6 +3,7 @@
 #include "engine/assets/field_codecs.h"
 #include "game/access/access_components.h"
 #include "game/block/block_components.h"
+#include "game/daily/daily_components.h"
 #include "game/game_over/game_over_components.h"
 #include "game/menus/menu_components.h"
 #include "game/ads/ad_controller.h"
@@ -46,6 +47,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerPauseComponents(registry);
   registerSettingsComponents(registry);
   registerStatisticsComponents(registry);
+  registerDailyComponents(registry);
   registerHintsComponents(registry);
   registerKeyboardComponents(registry);
   registerAccessComponents(registry);

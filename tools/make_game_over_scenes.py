@@ -86,10 +86,15 @@ def game_over_scene():
         # Six digits still fit the panel at this size.
         obj("score_GameOver_Text", position=[0, 6.2, 0], components=[text("0", 3.6, INK)]),
         # Under the score panel, over the button that plays the same game again.
-        obj("mode_label", position=[0, -1.55, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel"}]),
+        obj("mode_label", position=[0, -1.55, 0], components=[text("", 0.8, SOFT), {"type": "ModeLabel", "widest": ROW_WIDTH}]),
         obj("score_gr", position=[0, BEST_Y, 0]),
         obj("Best_caption", "score_gr", [0, 0.95, 0], components=[text("★ BEST", 0.8, SOFT)]),
         obj("hiScore_GameOver_Text", "score_gr", [0, -0.45, 0], components=[text("0", 1.9, GOLD)]),
+        # After a daily game, in the best's place: what its ending meant ("Daily result" and the
+        # streak, or "Practice" and the date's result); the game writes both lines.
+        obj("daily_ending", position=[0, BEST_Y, 0], active=False),
+        obj("daily_caption", "daily_ending", [0, 0.95, 0], components=[text("", 0.8, SOFT)]),
+        obj("daily_line", "daily_ending", [0, -0.35, 0], components=[text("", 1.05, GOLD)]),
         obj("kubok_new_best", position=[0, BEST_Y, 0], active=False),
         obj("kubok_badge", "kubok_new_best", [0, 0, 0.1], components=[panel(GOLD, [9.6, 2.9])]),
         obj("kubok_text", "kubok_new_best", [0, 0, 0], components=[text("★ New best! ★", 1.25, BACKGROUND)]),
@@ -112,7 +117,9 @@ def game_over_scene():
         "score_GameOver_Text": "score_GameOver_Text",
         "hiScore_GameOver_Text": "score_gr/hiScore_GameOver_Text",
         "kubok_new_best": "kubok_new_best", "score_gr": "score_gr",
-        "brick_button_retry": "brick_button_retry", "block_button_retry": "block_button_retry"}]))
+        "brick_button_retry": "brick_button_retry", "block_button_retry": "block_button_retry",
+        "dailyEnding": "daily_ending", "dailyCaption": "daily_ending/daily_caption",
+        "dailyLine": "daily_ending/daily_line"}]))
     objs.append(obj("ResolutionController", components=[{
         "type": "ResolutionControllerInGameOver", "mainCamera": "Main Camera", "titleGameOver": "Title",
         "b_retryBrick": "brick_button_retry", "b_retryBlock": "block_button_retry", "b_rate": "b_rate_gr",

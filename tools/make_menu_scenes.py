@@ -17,7 +17,9 @@ every screen. Depth: the main menu at z 0, an open mode menu at z -8, the marker
 front of it, the terms menu at -9.7 in front of everything, its full-screen cover taking every
 press while it is shown.
 
-Each mode button names the mode's best score under its label ("—" before the first). The
+Each mode button names the mode's best score under its label ("—" before the first). Under the
+mode buttons the daily game's button (today's date under its name) opens the daily screen, beside
+the difficulty button. The
 statistics button at the top left, the sound button's mirror image, opens the statistics. The back
 key (Escape) presses the screen's way back: the mode menu's close button while it is open, else
 a hidden button that asks before the app quits (the terms panel stays while it asks).
@@ -29,7 +31,8 @@ the back key with "Keep playing".
 
 The menu's rows move by fixed amounts on tall phones, so their order matters: the title and
 its column captions move up most, then the Ascendo row, 8 x 8, 10 x 10, while 12 x 12 stays,
-so the rows move apart; the difficulty button and the bottom row (privacy, "Settings") move down. The title group stands at
+so the rows move apart; the row of the daily and difficulty buttons and the bottom row (privacy,
+"Settings") move down. The title group stands at
 the top level, so its move (made in its parent's units) is a move straight up.
 
 Every push button is an object with a hit area and its component, and two pictures: "idle"
@@ -128,6 +131,15 @@ MODE_LABEL = {"size": 1.05, "x": 0.55, "y": 0.3}
 MODE_BEST = {"size": 0.58, "y": -0.55}
 BACK_KEY = {"type": "BackKey"}
 DIFFICULTY_Y = at(-9.25)
+# The row under the mode buttons, as wide as they are: the daily game at its left, a choice of its
+# own beside the modes, then the difficulty button, which the modes' choice reads.
+ROW_LEFT = -MODE_COLUMN_X - MODE_BUTTON[0] / 2
+DAILY_BUTTON = [4.4, 2.2]
+DIFFICULTY_BUTTON_WIDTH = round(2 * -ROW_LEFT - DAILY_BUTTON[0] - 0.25, 3)
+DAILY_X = round(ROW_LEFT + DAILY_BUTTON[0] / 2, 3)
+DIFFICULTY_BUTTON_X = round(-ROW_LEFT - DIFFICULTY_BUTTON_WIDTH / 2, 3)
+DAILY_LABEL = {"size": 1.05, "y": 0.3}
+DAILY_DATE = {"size": 0.58, "y": -0.55}
 PRIVACY_Y = at(-11.55)
 # The bottom row from the mode buttons' left edge to their right: privacy, Settings.
 FOOTER_GAP, FOOTER_LABEL = 0.25, 0.64
@@ -256,7 +268,7 @@ def resolution_controller():
         "b_block_10_10_match3": modes["b_play_block_10_10_match3_gr"],
         "b_block_12_12": modes["b_play_block_12_12_gr"],
         "b_block_12_12_match3": modes["b_play_block_12_12_match3_gr"],
-        "b_mode": "b_mode_menu_gr", "b_policy": "Footer_gr"}])
+        "b_mode": "b_mode_menu_gr", "b_daily": "b_daily_gr", "b_policy": "Footer_gr"}])
 
 
 def main_menu():
@@ -269,8 +281,12 @@ def main_menu():
     ]
     objs += title()
     objs += mode_buttons()
-    objs += push_button("b_mode_menu_gr", None, [0, DIFFICULTY_Y, 0], [2 * MODE_COLUMN_X + MODE_BUTTON[0], 2.2],
-                        "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_color=GOLD,
+    objs += push_button("b_daily_gr", None, [DAILY_X, DIFFICULTY_Y, 0], DAILY_BUTTON, "Daily", {"type": "B_Daily"},
+                        label_size=DAILY_LABEL["size"], label_y=DAILY_LABEL["y"], label_color=GOLD,
+                        under_label=(DAILY_DATE["y"], [text("", DAILY_DATE["size"], SOFT), {"type": "TodaysDailyDate"}]))
+    objs += push_button("b_mode_menu_gr", None, [DIFFICULTY_BUTTON_X, DIFFICULTY_Y, 0], [DIFFICULTY_BUTTON_WIDTH, 2.2],
+                        "Difficulty", {"type": "B_Mode_Menu", "ModeMenu": "prefab/ModeMenu"}, label_size=0.8,
+                        label_color=GOLD,
                         extra=[{"type": "DifficultyLabel", "labels": [f"b_mode_menu_gr/{p}/label" for p in ("idle", "pushed")]}])
     objs += footer()
     objs += sound_button()

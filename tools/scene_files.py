@@ -161,9 +161,10 @@ def end_figures():
     fade; the captions are the statistics screen's."""
     rows = [("end_best", "Best score", -60, GOLD), ("end_cleared", "Lines cleared", -140, INK)]
     objs = [obj("gameover_figures", "Canvas", [0, -180, -4.3], active=False, components=[{
-        "type": "EndFigures", "scoreText": f"{FIGURES}/end_score", "bestText": f"{FIGURES}/end_best",
+        "type": "EndFigures", "scoreText": f"{FIGURES}/end_score", "bestCaption": f"{FIGURES}/end_best_caption",
+        "bestText": f"{FIGURES}/end_best",
         "clearedText": f"{FIGURES}/end_cleared", "clearedCaption": f"{FIGURES}/end_cleared_caption",
-        "newBestMark": f"{FIGURES}/end_new_best"}])]
+        "newBestMark": f"{FIGURES}/end_new_best", "markText": f"{FIGURES}/end_new_best/end_new_best_text"}])]
     objs += big_panel("figures_panel", FIGURES, [0, 0, 0.1], [760, 420], PANEL, 40)
     objs += [
         obj("end_score_caption", FIGURES, [0, 150, 0], components=[text("SCORE", 44, SOFT)]),

@@ -47,6 +47,9 @@ screenshot $dir/MainMenu_terms.png
 load Statistics
 step 10
 screenshot $dir/Statistics_none.png
+load Daily
+step 10
+screenshot $dir/Daily_none.png
 setting AgreeCount 1
 setting Block_10_10_Match3_HiScore 4210
 load MainMenu

@@ -19,13 +19,15 @@ namespace game {
 
 namespace {
 
-struct PictureButton {
+struct NamedButton {
   std::string_view object;
   const char* name;
 };
-// Picture buttons whose object names do not say what they do in the player's words.
-constexpr PictureButton kPictureButtons[] = {
+// Buttons whose object names and faces do not say what they do in the player's words (a
+// picture, or the daily button's date under its name).
+constexpr NamedButton kNamedButtons[] = {
     {"button_rotate", "Turn"},
+    {"b_daily_gr", "Daily game"},
     {"b_stats_previous_gr", "Previous mode"},
     {"b_stats_next_gr", "Next mode"},
     {"b_volume_down_gr", "Effects volume down"},
@@ -66,8 +68,8 @@ std::string NameFromObjectName(std::string name) {
 
 std::string ButtonName(engine::Engine& engine, const engine::GameObject& button) {
   if (IsSpeaker(button.name())) return runState(engine).isSound ? "Sound on" : "Sound off";
-  for (const PictureButton& picture : kPictureButtons)
-    if (button.name() == picture.object) return picture.name;
+  for (const NamedButton& named : kNamedButtons)
+    if (button.name() == named.object) return named.name;
   std::string name;
   AddShownLabels(button, name);
   if (name.empty()) return NameFromObjectName(button.name());

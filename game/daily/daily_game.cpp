@@ -37,6 +37,14 @@ const DailyRun* DailyGameInPlay(engine::Engine& engine) {
   return daily ? &*daily : nullptr;
 }
 
+bool DailyGameIsPractice(engine::Engine& engine) {
+  const DailyRun* daily = DailyGameInPlay(engine);
+  if (!daily) return false;
+  // Once it has ended its own result is counted: what it was is the outcome's to say.
+  if (const DailyOutcome* ended = EndedDailyGame(engine); ended && ended->date == daily->date) return ended->practice;
+  return DailyResultOn(engine.settings(), daily->date).has_value();
+}
+
 bool TodaysDailyGameKept(engine::Engine& engine) {
   const std::optional<KeptDailyGame> kept = readKeptDaily(engine);
   return kept && kept->date == DailyToday(engine) && kept->mode == DailyChoiceOn(kept->date).mode->key;
@@ -76,6 +84,12 @@ bool CountEndedDailyGame(engine::Engine& engine, int score, const GameTally& tal
 const DailyOutcome* EndedDailyGame(engine::Engine& engine) {
   const std::optional<DailyOutcome>& outcome = runState(engine).dailyOutcome;
   return outcome ? &*outcome : nullptr;
+}
+
+std::optional<DailyEnding> EndedDailyGameEnding(engine::Engine& engine) {
+  const DailyOutcome* ended = EndedDailyGame(engine);
+  if (!ended) return std::nullopt;
+  return DailyEndingOf(*ended, DailyResultOn(engine.settings(), ended->date), DailyToday(engine));
 }
 
 void FinishEarlierDailyGame(engine::Engine& engine) {

@@ -3,9 +3,12 @@
 // and finishing, as it stands, a kept one whose date has passed.
 #pragma once
 
+#include <optional>
+
 #include "game/daily/daily_choice.h"
 #include "game/daily/daily_date.h"
 #include "game/daily/daily_run.h"
+#include "game/daily/daily_texts.h"
 #include "game/statistics/game_tally.h"
 
 namespace engine {
@@ -21,6 +24,9 @@ int SecondsToNextDaily(engine::Engine& engine);
 
 // The daily game being played, or nullptr in any other game.
 const DailyRun* DailyGameInPlay(engine::Engine& engine);
+// Whether the daily game in play is practice: its date had a result before it began (its game
+// over screen too, after its own result was counted). False in any other game.
+bool DailyGameIsPractice(engine::Engine& engine);
 // Whether today's daily game is kept, to be continued.
 bool TodaysDailyGameKept(engine::Engine& engine);
 // Loads today's daily game: the kept one when there is one, else a new one. A kept daily game
@@ -36,6 +42,9 @@ void StartDailyDeal(engine::Engine& engine);
 bool CountEndedDailyGame(engine::Engine& engine, int score, const GameTally& tally);
 // What the daily game that ended last came to, or nullptr (another game ended last).
 const DailyOutcome* EndedDailyGame(engine::Engine& engine);
+// What the daily game that ended last meant, as its game over says it, or nothing (another game
+// ended last).
+std::optional<DailyEnding> EndedDailyGameEnding(engine::Engine& engine);
 // A kept daily game of a date before today is finished as it stands: its score counts for its
 // date, and its slot empties.
 void FinishEarlierDailyGame(engine::Engine& engine);

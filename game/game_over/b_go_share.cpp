@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "engine/engine.h"
+#include "game/daily/daily_game.h"
 
 namespace game {
 
@@ -18,8 +19,11 @@ engine::Task B_GO_Share::Delayed_Share() {
   co_await engine::EndOfFrame{};
   ChangeMessage();
   // A developer's machine has no share sheet to hand the text to.
-  if (!engine().isDevEnvironment())
-    engine().system().share(engine::ShareRequest{shareSubject, shareMessageAll, kChooserTitle});
+  if (!engine().isDevEnvironment()) {
+    const bool daily = EndedDailyGame(engine()) != nullptr;
+    engine().system().share(engine::ShareRequest{daily ? kDailySubject : shareSubject, shareMessageAll,
+                                                 daily ? kDailyChooserTitle : kChooserTitle});
+  }
   isProcessing = false;
 }
 

@@ -1,5 +1,5 @@
 // The share button: hands a short challenge with the player's best score in the current game
-// to the phone's share sheet. The text is built at the end of the click's frame, and a share
+// to the phone's share sheet (after a daily game: its date, mode, score and streak). The text is built at the end of the click's frame, and a share
 // under way swallows further clicks until it has been handed over.
 #pragma once
 
@@ -40,9 +40,12 @@ class B_GO_Share : public PushButton {
 
   // The title of the share sheet's app chooser.
   static constexpr const char* kChooserTitle = "Share your high score";
+  // A daily game's share is no challenge to a high score: its subject and chooser say so.
+  static constexpr const char* kDailySubject = "My Tilvora daily game";
+  static constexpr const char* kDailyChooserTitle = "Share your daily game";
 
-  // Builds shareMessageAll from the current game's message and stored best; with no game
-  // type set the last text stays.
+  // Builds shareMessageAll from the current game's message and stored best (a daily game's
+  // own text after a daily game); with no game type set the last text stays.
   void ChangeMessage();
   // The share: waits for the end of the frame, builds the text and hands it to the system
   // (not in the development environment).

@@ -20,13 +20,18 @@ void registerGameOverComponents(engine::ComponentRegistry& registry) {
     f.field("score_gr", &GameOverController::score_gr);
     f.field("brick_button_retry", &GameOverController::brick_button_retry);
     f.field("block_button_retry", &GameOverController::block_button_retry);
+    f.field("dailyEnding", &GameOverController::dailyEnding);
+    f.field("dailyCaption", &GameOverController::dailyCaption);
+    f.field("dailyLine", &GameOverController::dailyLine);
   });
   registry.add<EndFigures>("EndFigures", [](engine::FieldList<EndFigures>& f) {
     f.required("scoreText", &EndFigures::scoreText);
+    f.required("bestCaption", &EndFigures::bestCaption);
     f.required("bestText", &EndFigures::bestText);
     f.required("clearedText", &EndFigures::clearedText);
     f.required("clearedCaption", &EndFigures::clearedCaption);
     f.required("newBestMark", &EndFigures::newBestMark);
+    f.required("markText", &EndFigures::markText);
   });
   registry.add<B_GO_Retry>("B_GO_Retry", [](engine::FieldList<B_GO_Retry>& f) { addPushButtonFields<B_GO_Retry>(f); });
   registry.add<B_GO_MainMenu>("B_GO_MainMenu",

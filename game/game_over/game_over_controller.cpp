@@ -44,9 +44,17 @@ void GameOverController::UpdateGameOverScore() {
   engine::SettingsStore& settings = engine().settings();
   const int score = FinalScore(engine());
   if (score_GameOver_Text) score_GameOver_Text->text = std::to_string(score);
-  const BestAfterGame best = BestAfter(settings, playerPrefs_HiScore_String, score);
   // A daily game is a game of its own: the mode's best is not its to beat.
-  if (best.newBest && !EndedDailyGame(engine())) settings.setInt(playerPrefs_HiScore_String, score);
+  if (const std::optional<DailyEnding> ending = EndedDailyGameEnding(engine())) {
+    show(score_gr, false);
+    show(kubok_new_best, false);
+    show(dailyEnding, true);
+    if (dailyCaption) dailyCaption->text = ending->caption;
+    if (dailyLine) dailyLine->text = ending->line;
+    return;
+  }
+  const BestAfterGame best = BestAfter(settings, playerPrefs_HiScore_String, score);
+  if (best.newBest) settings.setInt(playerPrefs_HiScore_String, score);
   show(score_gr, !best.newBest);
   show(kubok_new_best, best.newBest);
   if (hiScore_GameOver_Text) hiScore_GameOver_Text->text = best.shown;

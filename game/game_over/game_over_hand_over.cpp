@@ -29,12 +29,16 @@ void SilenceCover(engine::World& world) {
 }
 
 // Writes the figures of the game that just ended while they are hidden, the best read before
-// this game counts (as the game over screen will read it).
+// this game counts (as the game over screen will read it); a daily game's once it is counted.
 void FillFigures(engine::Engine& engine, int score, const GameTally& tally) {
   engine::GameObject* figures = engine.world().find(kFigures, true);
   EndFigures* shown = figures ? figures->getComponent<EndFigures>() : nullptr;
   const PlayMode* mode = CurrentPlayMode(engine);
   if (!shown || !mode) return;
+  if (const std::optional<DailyEnding> ending = EndedDailyGameEnding(engine)) {
+    shown->FillDaily(score, *ending, tally.cleared, ClearedCaption(*mode));
+    return;
+  }
   shown->Fill(score, BestAfter(engine.settings(), BestScoreKey(engine), score), tally.cleared, ClearedCaption(*mode));
 }
 
@@ -44,9 +48,10 @@ void CoverAndStoreScore(engine::Engine& engine, const engine::ObjectRef& zaglush
                         const GameTally& tally) {
   if (zaglushka_For_UI) zaglushka_For_UI->setActive(true);
   runState(engine).finalScore = score;
+  const bool daily = CountEndedDailyGame(engine, score, tally);
   FillFigures(engine, score, tally);
   engine.settings().setInt(keys::kScoreTmp, score);
-  if (!CountEndedDailyGame(engine, score, tally)) RecordFinishedGame(engine, score, tally);
+  if (!daily) RecordFinishedGame(engine, score, tally);
 }
 
 void ClearFinalScore(engine::Engine& engine) {

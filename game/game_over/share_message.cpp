@@ -1,5 +1,8 @@
-// The share text of the current game: its message, its stored best, then where to get the game.
+// The share text of the current game: its message, its stored best, then where to get the game;
+// after a daily game, what that game came to (daily_texts.h) before the same ending.
 #include "engine/engine.h"
+#include "game/daily/daily_game.h"
+#include "game/daily/daily_texts.h"
 #include "game/game_over/b_go_share.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/run_state.h"
@@ -7,6 +10,10 @@
 namespace game {
 
 void B_GO_Share::ChangeMessage() {
+  if (const DailyOutcome* daily = EndedDailyGame(engine())) {
+    shareMessageAll = DailyShareText(*daily) + shareMessage_Common;
+    return;
+  }
   const RunState& run = runState(engine());
   const bool match3 = run.Global_Match3_Bool;
   const std::string* message = nullptr;

@@ -22,6 +22,7 @@ void registerLayoutComponents(engine::ComponentRegistry& registry) {
         f.required("b_block_12_12", &C::b_block_12_12);
         f.required("b_block_12_12_match3", &C::b_block_12_12_match3);
         f.required("b_mode", &C::b_mode);
+        f.required("b_daily", &C::b_daily);
         f.required("b_policy", &C::b_policy);
       });
   registry.add<ResolutionControllerInGameOver>(

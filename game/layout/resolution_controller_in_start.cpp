@@ -10,7 +10,8 @@ namespace {
 using Menu = ResolutionControllerInStart;
 
 // Top to bottom: the title, the mode buttons row by row (Ascendo, 8 x 8, 10 x 10, 12 x 12;
-// each row's plain and Match3 twins alike), the difficulty button, the privacy button.
+// each row's plain and Match3 twins alike), the row of the difficulty and daily buttons, the
+// privacy button.
 constexpr VerticalMove<Menu> kMoves[] = {
     {&Menu::title, &Menu::tempPos_title, MoveKind::WorldToLocal, 0.87f, 2.05f},
     {&Menu::b_brick, &Menu::tempPos_b_brick, MoveKind::World, 0.56f, 1.5f},
@@ -22,6 +23,7 @@ constexpr VerticalMove<Menu> kMoves[] = {
     {&Menu::b_block_12_12, &Menu::tempPos_b_block_12_12, MoveKind::World, 0, 0},
     {&Menu::b_block_12_12_match3, &Menu::tempPos_b_block_12_12_match3, MoveKind::World, 0, 0},
     {&Menu::b_mode, &Menu::tempPos_b_mode, MoveKind::World, -1.0f, -0.6f},
+    {&Menu::b_daily, &Menu::tempPos_b_daily, MoveKind::World, -1.0f, -0.6f},
     {&Menu::b_policy, &Menu::tempPos_b_policy, MoveKind::World, -1.7f, -2.3f},
 };
 

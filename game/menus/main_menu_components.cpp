@@ -33,7 +33,7 @@ void registerMainMenuComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<ModeMenu>("ModeMenu");
   registry.add<ModeBest>("ModeBest");
-  registry.add<ModeLabel>("ModeLabel");
+  registry.add<ModeLabel>("ModeLabel", [](engine::FieldList<ModeLabel>& f) { f.field("widest", &ModeLabel::widest); });
   registry.add<B_Close_Mode_Menu>("B_Close_Mode_Menu", [](engine::FieldList<B_Close_Mode_Menu>& f) {
     addPushButtonFields<B_Close_Mode_Menu>(f);
     f.field("Mode_Menu", &B_Close_Mode_Menu::Mode_Menu);

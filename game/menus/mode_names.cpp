@@ -1,7 +1,11 @@
 #include "game/menus/mode_names.h"
 
+#include "engine/assets/asset_library.h"
 #include "engine/engine.h"
+#include "engine/render/font.h"
 #include "engine/render/text_label.h"
+#include "game/daily/daily_game.h"
+#include "game/daily/daily_texts.h"
 #include "game/menus/b_play.h"
 #include "game/modes/play_modes.h"
 #include "game/modes/run_state.h"
@@ -41,7 +45,11 @@ std::string CurrentModeName(engine::Engine& engine) {
     append(name, VariantName(true));
   }
   const char* difficulty = DifficultyName(engine);
-  if (*difficulty) append(name, difficulty);
+  if (!*difficulty) return name;
+  if (DailyGameInPlay(engine))
+    append(name, DailyDifficultyText(difficulty, DailyGameIsPractice(engine)).c_str());
+  else
+    append(name, difficulty);
   return name;
 }
 
@@ -51,7 +59,25 @@ std::string KeptGameName(const KeptGameSummary& kept) {
   return mode->match3 ? std::string(mode->game) + " Match3" : mode->game;
 }
 
-void ModeLabel::start() { setText(gameObject(), CurrentModeName(engine())); }
+void ModeLabel::start() {
+  if (auto* label = gameObject().getComponent<engine::TextLabel>()) madeSize_ = label->size;
+  Show();
+}
+
+void ModeLabel::update() {
+  // Only a daily game's name changes as its scene goes on.
+  if (DailyGameInPlay(engine())) Show();
+}
+
+void ModeLabel::Show() {
+  auto* label = gameObject().getComponent<engine::TextLabel>();
+  std::string name = CurrentModeName(engine());
+  if (!label || label->text == name) return;
+  label->text = std::move(name);
+  if (widest <= 0) return;
+  const float width = engine().assets().font().lineWidth(label->text) * madeSize_;
+  label->size = width > widest ? madeSize_ * widest / width : madeSize_;
+}
 
 void ModeBest::start() {
   const ModeButton* button = nullptr;

@@ -11,5 +11,6 @@ inline constexpr const char* kBrickInv_12_18 = "BrickInv_12_18";
 inline constexpr const char* kGameOver = "GameOver";
 inline constexpr const char* kRateMenu = "RateMenu";
 inline constexpr const char* kStatistics = "Statistics";
+inline constexpr const char* kDaily = "Daily";
 
 }  // namespace game::scenes

@@ -50,6 +50,7 @@ const std::vector<Move> kMainMenuMoves = {
     {"b_play_block_12_12_gr", 0, 0, kWorld, kWorld},
     {"b_play_block_12_12_match3_gr", 0, 0, kWorld, kWorld},
     {"b_mode_menu_gr", -1.0f, -0.6f, kWorld, kWorld},
+    {"b_daily_gr", -1.0f, -0.6f, kWorld, kWorld},
     {"b_privacy_gr", -1.7f, -2.3f, kWorld, kWorld},
 };
 
@@ -71,6 +72,14 @@ const std::vector<Move> kStatisticsMoves = {
     {"Chart_gr", -1.7f, -2.2f, kWorld, kWorld},
 };
 
+// Laid out as the statistics are, by the same component.
+const std::vector<Move> kDailyMoves = {
+    {"Heading_gr", 1.3f, 1.8f, kWorld, kWorld},
+    {"Today_gr", 0.3f, 0.5f, kWorld, kWorld},
+    {"Figures_gr", -0.8f, -1.0f, kWorld, kWorld},
+    {"Chart_gr", -1.7f, -2.2f, kWorld, kWorld},
+};
+
 const Scene kScenes[] = {
     {"main menu", "MainMenu", [](engine::Engine&) {}, kMainMenuMoves},
     {"game over after a block game", "GameOver",
@@ -78,6 +87,7 @@ const Scene kScenes[] = {
     {"game over after a brick game", "GameOver",
      [](engine::Engine& engine) { game::runState(engine).Global_BrickInv_Game_Bool = true; }, kGameOverMoves},
     {"statistics", "Statistics", [](engine::Engine&) {}, kStatisticsMoves},
+    {"daily", "Daily", [](engine::Engine&) {}, kDailyMoves},
 };
 
 enum class Band { Unchanged, Tall, VeryTall };

@@ -40,7 +40,7 @@ void tapListed(engine::Engine& engine, const std::string& name) {
 
 const Names kMainMenu = {"Statistics", "Sound off", "Ascendo, Plain", "Ascendo, Match3", "8 x 8, Plain", "8 x 8, Match3",
                          "10 x 10, Plain", "10 x 10, Match3", "12 x 12, Plain", "12 x 12, Match3",
-                         "Difficulty: Classic", "Privacy", "Settings"};
+                         "Daily game", "Difficulty: Classic", "Privacy", "Settings"};
 
 TEST(ScreenButtons, EachScreenOffersItsFrontmostButtonsByName) {
   struct Case {

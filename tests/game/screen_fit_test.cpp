@@ -2,7 +2,7 @@
 // nothing shown is cut by the screen's edge (a cover reaching past every edge, or something
 // parked wholly off the screen, aside), and every button keeps half a world unit clear of the
 // edges (on the block boards, whose cells are a world unit, half a cell); and on the
-// statistics nothing stands on anything else.
+// statistics and the daily screen nothing stands on anything else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +18,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/block/block_tetromino.h"
+#include "game/daily/daily_choice.h"
+#include "game/daily/daily_game.h"
 #include "game/kept/kept_games.h"
 #include "game/leave/dialog.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/run_state.h"
 #include "game/modes/settings_keys.h"
+#include "platform/headless/simulated_calendar.h"
 #include "support/block_fixture.h"
 #include "support/main_menu_fixture.h"
 #include "support/screen_boxes.h"
@@ -147,6 +150,35 @@ void widestStatistics(engine::Engine& engine) {
   for (int i = 0; i < 50; ++i) record += (i ? "," : "") + widest;
   engine.settings().setString("BrickInv_12_18_Match3_Stats", record);
 }
+// The daily screen at its widest: the longest mode and difficulty, a six-digit result, a long
+// streak, the wait in hours and minutes.
+void widestDaily(engine::Engine& engine) {
+  game::DailyDate date = *game::DateFromText("2027-01-01");
+  while (std::string(game::DailyChoiceOn(date).mode->key) != "Block_12_12_Match3" ||
+         std::string(game::DailyChoiceOn(date).difficulty) != "Classic")
+    date = date.next();
+  engine.setCalendar(platform::simulatedCalendarFrom(game::DateStartSeconds(date) + 3 * 3600 + 70, 0));
+  engine.settings().setInt("DailyResult_" + game::DateText(date), 123456);
+  engine.settings().setInt(game::keys::kDailyStreak, 9999);
+  engine.settings().setString(game::keys::kDailyStreakLast, game::DateText(date));
+  for (int back = 1; back < 14; ++back) engine.settings().setInt("DailyResult_" + game::DateText({date.days - back}), 99999);
+}
+
+// The game over screen of a daily practice game with the longest name a game has.
+void afterTheLongestNamedDailyPractice(engine::Engine& engine) {
+  widestDaily(engine);
+  game::RunState& run = game::runState(engine);
+  run.Global_Block_12_12_Game_Bool = run.Global_Match3_Bool = run.Global_Classic_Bool = true;
+  run.daily = game::DailyRun{game::DailyToday(engine)};
+}
+
+// Whether the object is part of a button's face.
+bool onAButton(const engine::GameObject& object) {
+  for (const engine::GameObject* above = object.parent(); above; above = above->parent())
+    if (above->getComponent<engine::HitArea>()) return true;
+  return false;
+}
+
 void afterABlockGameShortOfTheBest(engine::Engine& engine) {
   game::runState(engine).Global_Block_8_8_Game_Bool = true;
   engine.settings().setInt(game::keys::kScoreTmp, 123456);
@@ -178,6 +210,9 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
       {"rate menu", [](Vec2 s) { return scene(s, "RateMenu"); }},
       {"statistics before any game", [](Vec2 s) { return scene(s, "Statistics"); }},
       {"statistics at their widest", [](Vec2 s) { return scene(s, "Statistics", widestStatistics); }},
+      {"daily screen, nothing played", [](Vec2 s) { return scene(s, "Daily"); }},
+      {"daily screen at its widest", [](Vec2 s) { return scene(s, "Daily", widestDaily); }},
+      {"game over, the longest daily practice", [](Vec2 s) { return scene(s, "GameOver", afterTheLongestNamedDailyPractice); }},
   };
   for (const View& view : views) {
     for (Vec2 screen : kScreens) {
@@ -188,32 +223,44 @@ TEST(ScreenFit, EverySceneAndPanelFitsEveryPhoneShape) {
   }
 }
 
-// The statistics' widest figures stand clear of one another, of their captions and of the
-// buttons (labels as wide as they are drawn, as high as their lines).
-TEST(ScreenFit, NothingOnTheStatisticsStandsOnAnythingElse) {
-  for (Vec2 screen : kScreens) {
-    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
-    const auto engine = scene(screen, "Statistics", widestStatistics);
-    struct Placed {
-      std::string what;
-      Box box;
-    };
-    std::vector<Placed> placed;
-    const engine::Font& font = engine->assets().font();
-    for (const engine::Component* component : engine->world().componentsInCreationOrder()) {
-      const engine::GameObject& object = component->gameObject();
-      if (!object.activeInHierarchy()) continue;
-      if (const auto* label = dynamic_cast<const engine::TextLabel*>(component))
-        placed.push_back({pathOf(object), labelBox(*label, font)});
-      else if (const auto* area = dynamic_cast<const engine::HitArea*>(component))
-        placed.push_back({pathOf(object), worldBox(object, area->offset, area->size)});
+// The widest figures of the statistics and the daily screen stand clear of one another, of
+// their captions and of the buttons (labels as wide as they are drawn, as high as their lines; a
+// button's own label is its face).
+TEST(ScreenFit, NothingOnTheStatisticsOrTheDailyScreenStandsOnAnythingElse) {
+  struct Screen {
+    const char* name;
+    void (*setUp)(engine::Engine&);
+    size_t fewest;  // what the screen shows at least
+  };
+  const Screen screens[] = {
+      {"Statistics", widestStatistics, 20},  // the heading, the mode, twelve figures, the chart, three buttons
+      {"Daily", widestDaily, 10},            // the heading, today, three lines, the chart's three, two buttons
+  };
+  for (const Screen& shown : screens)
+    for (Vec2 screen : kScreens) {
+      SCOPED_TRACE(std::string(shown.name) + " on " + std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+      const auto engine = scene(screen, shown.name, shown.setUp);
+      struct Placed {
+        std::string what;
+        Box box;
+      };
+      std::vector<Placed> placed;
+      const engine::Font& font = engine->assets().font();
+      for (const engine::Component* component : engine->world().componentsInCreationOrder()) {
+        const engine::GameObject& object = component->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        if (const auto* label = dynamic_cast<const engine::TextLabel*>(component)) {
+          if (!onAButton(object)) placed.push_back({pathOf(object), labelBox(*label, font)});
+        } else if (const auto* area = dynamic_cast<const engine::HitArea*>(component)) {
+          placed.push_back({pathOf(object), worldBox(object, area->offset, area->size)});
+        }
+      }
+      ASSERT_GE(placed.size(), shown.fewest);
+      for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j)
+          EXPECT_TRUE(placed[i].box.apartFrom(placed[j].box))
+              << placed[i].what << " (" << placed[i].box << ") and " << placed[j].what << " (" << placed[j].box << ")";
     }
-    ASSERT_GE(placed.size(), 20u);  // the heading, the mode, twelve figures, the chart, three buttons
-    for (size_t i = 0; i < placed.size(); ++i)
-      for (size_t j = i + 1; j < placed.size(); ++j)
-        EXPECT_TRUE(placed[i].box.apartFrom(placed[j].box))
-            << placed[i].what << " (" << placed[i].box << ") and " << placed[j].what << " (" << placed[j].box << ")";
-  }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST(ScreenResizeRelayout, EachNewShapeLaysTheSceneOutAsAFreshLoadAtThatShapeAnd
       {"BrickInv_12_18", none},
       {"GameOver", [](engine::Engine& engine) { game::runState(engine).Global_Block_8_8_Game_Bool = true; }},
       {"Statistics", none},
+      {"Daily", none},
   };
   const std::vector<std::vector<Vec2>> turns = {
       {kVeryTall, kStandard, kWide, kVeryTall},

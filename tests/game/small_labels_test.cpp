@@ -54,6 +54,7 @@ const Scene kScenes[] = {
     {"GameOver", {.b10 = true, .classic = true}},
     {"RateMenu", {.brick = true, .classic = true}},
     {"Statistics", {.b8 = true, .classic = true}},
+    {"Daily", {}},
 };
 
 // The share of a symbol picture's height that its light face takes, rim and soft edge aside:

@@ -25,7 +25,7 @@ const char* const kTour =
     "pointer down 0.9 -2.98\nstep\npointer move 0 -3.5\nstep\npointer up 0 -3.5\nstep 30\n"
     "load Block_10_10\nstep 30\nload Block_12_12\nstep 30\n"
     "load BrickInv_12_18\nkey down up\nwait 3\nkey up up\n"
-    "load GameOver\nstep 30\nload RateMenu\nstep 30\nload Statistics\nstep 30\nload MainMenu\nstep 30\n";
+    "load GameOver\nstep 30\nload RateMenu\nstep 30\nload Statistics\nstep 30\nload Daily\nstep 30\nload MainMenu\nstep 30\n";
 // Only a drawn frame needs the font; SDL's offscreen driver draws one without a display.
 const char* const kDrawnFrame = "screenshot ";
 

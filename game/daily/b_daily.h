@@ -1,0 +1,33 @@
+// The daily game's buttons: the main menu's "Daily", which opens the daily screen; the screen's
+// main button, which plays today's daily game (continuing it when it is kept); and the screen's
+// way back to the main menu (the back key presses it too). And the date on the main menu's
+// button, today's as the daily game reads it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/menus/push_button.h"
+
+namespace game {
+
+class B_Daily : public PushButton {
+ protected:
+  void onButtonClick() override;
+};
+
+class B_Daily_Play : public PushButton {
+ protected:
+  void onButtonClick() override;
+};
+
+class B_Close_Daily : public PushButton {
+ protected:
+  void onButtonClick() override;
+};
+
+// Sets the text label of its object to today's short date ("Mon 4 Jan") when it starts.
+class TodaysDailyDate : public engine::Component {
+ public:
+  void start() override;
+};
+
+}  // namespace game
