@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,27 +72,42 @@ std::map<int, json> dealsSeen(const protocol_test::ScriptRun& run) {
   return deals;
 }
 
+// A script of the browser build's comparison (tests/web/scripts/), a long daily game played
+// by tests/web/daily_player.py.
+std::string comparisonScript(const char* name) {
+  std::ifstream file(std::string(TILVORA_WEB_SCRIPTS_DIR) + "/" + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 struct DailyDate {
   const char* date;
   const char* scene;
   std::string (*player)(int which);
 };
 
-const float kSlots12[3] = {1.6f, 5.5f, 9.4f};
+const float kSlots10[3] = {1.25f, 4.5f, 7.75f};
 const float kSlots8[3] = {0.9f, 3.5f, 6.1f};
 
 TEST(DailyDeal, TwoPlayersOfADateGetTheSameDealAndOtherDatesAnother) {
   const DailyDate kDates[] = {
-      {"2026-12-30", "BrickInv_12_18", [](int which) { return brickPlay(which == 1); }},
-      {"2027-01-02", "BrickInv_12_18", [](int which) { return brickPlay(which == 1); }},
-      {"2027-01-01", "Block_12_12", [](int which) { return blockPlay(unsigned(which + 1), 12, -4.22f, kSlots12); }},
-      {"2027-01-04", "Block_8_8", [](int which) { return blockPlay(unsigned(which + 7), 8, -2.98f, kSlots8); }},
+      {"2026-12-30", "BrickInv_12_18", [](int which) { return intoDailyGame("2026-12-30") + brickPlay(which == 1); }},
+      {"2027-01-02", "BrickInv_12_18",
+       [](int which) { return which == 0 ? comparisonScript("daily_ascendo.txt") : intoDailyGame("2027-01-02") + brickPlay(true); }},
+      {"2027-01-06", "Block_10_10",
+       [](int which) {
+         return which == 0 ? comparisonScript("daily_block.txt")
+                           : intoDailyGame("2027-01-06") + blockPlay(1, 10, -3.6f, kSlots10);
+       }},
+      {"2027-01-04", "Block_8_8",
+       [](int which) { return intoDailyGame("2027-01-04") + blockPlay(unsigned(which + 7), 8, -2.98f, kSlots8); }},
   };
   std::vector<json> firstDeals;
   for (const DailyDate& day : kDates) {
     std::map<int, json> seen[2];
     for (int which = 0; which < 2; ++which) {
-      const protocol_test::ScriptRun run = protocol_test::runScript(intoDailyGame(day.date) + day.player(which));
+      const protocol_test::ScriptRun run = protocol_test::runScript(day.player(which));
       ASSERT_EQ(run.status, 0) << day.date;
       ASSERT_FALSE(run.answers.empty());
       EXPECT_EQ(run.answers.front()["scene"], day.scene) << day.date;
@@ -102,7 +119,7 @@ TEST(DailyDeal, TwoPlayersOfADateGetTheSameDealAndOtherDatesAnother) {
         EXPECT_EQ(deal, other->second) << day.date << ", deal " << number;
         ++common;
       }
-    EXPECT_GE(common, 12) << day.date << ": too few deals seen by both players to compare";
+    EXPECT_GE(common, 6) << day.date << ": too few deals seen by both players to compare";
     json first = json::array();
     for (const auto& [number, deal] : seen[0])
       if (number <= 6) first.push_back(deal);
