@@ -80,7 +80,6 @@ SdlPlatform::SdlPlatform(const Options& options) {
     SDL_Quit();
     throw error;
   }
-  rumble_ = std::make_unique<SdlRumble>();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -102,6 +101,7 @@ Vec2 SdlPlatform::screenSize() const {
 // ---- events ---------------------------------------------------------------------------------
 
 bool SdlPlatform::pumpEvents(Engine& engine) {
+  if (presentedOnce_) rumble();
   RawInput& input = engine.rawInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -389,8 +389,16 @@ SystemServices SdlPlatform::services() const {
     return SDL_SetClipboardText(share.text.c_str()) == 0 ? "Copied to the clipboard" : "";
   };
   SystemServices services(openLink, copyToClipboard);
-  services.setVibrator([rumble = rumble_.get()](int milliseconds) { rumble->pulse(milliseconds); });
+  services.setVibrator([this](int milliseconds) { rumble().pulse(milliseconds); });
   return services;
+}
+
+// Made once the first frame is on screen (or at the first pulse, if sooner): opening the
+// controllers and haptic devices scans the system's input devices, which the player need not
+// wait for before seeing the game.
+SdlRumble& SdlPlatform::rumble() const {
+  if (!rumble_) rumble_ = std::make_unique<SdlRumble>();
+  return *rumble_;
 }
 
 engine::Calendar SdlPlatform::calendar() const { return systemCalendar; }
