@@ -58,6 +58,22 @@ void feedAudio(void* mixer, Uint8* stream, int bytes) {
                                   bytes / static_cast<int>(2 * sizeof(float)));
 }
 
+// SDL's renderers take no one-channel textures, so coverage goes up as white texels with the
+// coverage as their alpha, only for the upload: the store keeps the one channel. It goes up a
+// band of rows at a time, so that the font's atlas never stands in memory four times over
+// while the first frame is drawn.
+void uploadCoverage(SDL_Texture* texture, const Image& image) {
+  constexpr int kRowsABand = 16;
+  std::vector<uint8_t> band(size_t(image.width) * kRowsABand * 4);
+  for (int top = 0; top < image.height; top += kRowsABand) {
+    const int rows = std::min(kRowsABand, image.height - top);
+    coverageToRgba(image.pixels.data() + size_t(top) * size_t(image.width), size_t(image.width) * size_t(rows),
+                   band.data());
+    const SDL_Rect rect{0, top, image.width, rows};
+    SDL_UpdateTexture(texture, &rect, band.data(), image.width * 4);
+  }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const Options& options) {
@@ -265,16 +281,8 @@ SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
                                               ? SDL_ScaleModeNearest
                                               : SDL_ScaleModeLinear);
   }
-  // SDL's renderers take no one-channel textures, so coverage goes up as white texels with the
-  // coverage as their alpha, only for the upload: the store keeps the one channel.
-  const uint8_t* texels = image.pixels.data();
-  std::vector<uint8_t> expanded;
-  if (image.format == PixelFormat::Coverage) {
-    expanded.resize(image.pixels.size() * 4);
-    coverageToRgba(image.pixels.data(), image.pixels.size(), expanded.data());
-    texels = expanded.data();
-  }
-  SDL_UpdateTexture(slot.texture, nullptr, texels, image.width * 4);
+  if (image.format == PixelFormat::Coverage) uploadCoverage(slot.texture, image);
+  else SDL_UpdateTexture(slot.texture, nullptr, image.pixels.data(), image.width * 4);
   slot.version = textures.version(id);
   return slot.texture;
 }
