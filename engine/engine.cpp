@@ -44,12 +44,19 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
   registerEngineComponents(*registry_);
   if (registerGame) registerGame(*registry_);
   assets_ = std::make_unique<AssetLibrary>(config_.assetRoot, *registry_, textures_);
+  soundsHeld_ = config_.soundsAfterFirstFrame;
+  assets_->holdSounds(soundsHeld_);
   world_ = std::make_unique<World>(*this, time_.time, time_.frameCount);
 }
 
 Engine::~Engine() { world_->clear(); }
 
 void Engine::frame(double frameLength) {
+  if (soundsHeld_ && presentedOnce_) {
+    soundsHeld_ = false;
+    assets_->holdSounds(false);
+    assets_->decodeHeldSounds();
+  }
   loadPendingSceneOnceArrived();  // asked for before its files arrived
   time_.advance(frameLength);
   // Whatever a backend or a script reported, the pointer the game sees is a finite point on
@@ -67,6 +74,7 @@ void Engine::frame(double frameLength) {
   if (presenter_) {
     buildDrawList();
     presenter_(drawList_);
+    presentedOnce_ = true;
   }
   world_->scheduler().resumeEndOfFrame();
   loadPendingSceneOnceArrived();
@@ -134,6 +142,7 @@ void Engine::setCalendar(Calendar calendar) {
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
   if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
   if (openAudioOutput_) std::exchange(openAudioOutput_, nullptr)();
+  assets_->decodeHeldSounds();  // a sound played before its turn came
   mixer_->play(clip, gain);
 }
 

@@ -74,6 +74,10 @@ struct EngineConfig {
   // files arrived stays asked for (sceneLoadPending()) and is loaded at the start of the first
   // frame after they have. Unset: every file is there from the start.
   std::function<bool(const std::string& scene)> sceneFilesArrived{};
+  // Whether the sounds of the scenes loaded before the first frame is presented wait until the
+  // next frame to be decoded (or until one is played, if sooner): a window's first screen does
+  // not wait for sounds it does not play. Unset, every scene's sounds are decoded with it.
+  bool soundsAfterFirstFrame = false;
 };
 
 struct PlayedSound {
@@ -242,6 +246,8 @@ class Engine {
   std::vector<SystemEvent> systemEvents_;
   std::function<void(const DrawList&)> presenter_;
   std::function<void()> openAudioOutput_;
+  bool soundsHeld_ = false;  // until a frame after the first one presented (soundsAfterFirstFrame)
+  bool presentedOnce_ = false;
   DrawList drawList_;
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;

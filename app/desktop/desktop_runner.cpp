@@ -50,6 +50,7 @@ int runDesktop(const Options& options) {
   config.calendar = desktop->calendar();
   config.recordsForAutomation = false;
   config.failuresAreFatal = false;
+  config.soundsAfterFirstFrame = true;
   auto engine = makeGameEngine(config, openSettings(options, *desktop),
                                std::make_unique<engine::LocalAdsSdk>(adsMode), desktop->services());
   engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });

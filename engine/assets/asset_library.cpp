@@ -204,13 +204,45 @@ std::shared_ptr<const AudioClip> AssetLibrary::clip(const std::string& path) {
   requireInside(path);
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
   std::shared_ptr<const AudioClip> clip;
-  if (auto decoded = decodedSounds_.find(path); decoded != decodedSounds_.end()) {
+  if (holdingSounds_ && !decodedSounds_.contains(path)) {
+    auto held = std::make_shared<AudioClip>();
+    held->name = std::filesystem::path(path).stem().string();
+    heldSounds_.emplace_back(path, held);
+    clip = std::move(held);
+  } else if (auto decoded = decodedSounds_.find(path); decoded != decodedSounds_.end()) {
     clip = std::make_shared<const AudioClip>(std::move(decoded->second));
     decodedSounds_.erase(decoded);
   } else {
     clip = atTheEdge(root_ + "/" + path, [&] { return std::make_shared<const AudioClip>(loadOggVorbis(root_ + "/" + path)); });
   }
   return clips_[path] = clip;
+}
+
+void AssetLibrary::decodeHeldSounds() {
+  if (heldSounds_.empty()) return;
+  const auto held = std::exchange(heldSounds_, {});
+  std::vector<std::optional<AudioClip>> decoded(held.size());
+  runInParallel(held.size(), kDecodingThreads, [&](size_t i) {
+    try {
+      decoded[i] = loadOggVorbis(root_ + "/" + held[i].first);
+    } catch (const std::exception&) {
+    }
+  });
+  std::optional<AssetError> failure;
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (decoded[i]) {
+      *held[i].second = std::move(*decoded[i]);
+      continue;
+    }
+    // Read again alone, for the message that names the file and what is wrong with it.
+    const std::string file = root_ + "/" + held[i].first;
+    try {
+      *held[i].second = atTheEdge(file, [&] { return loadOggVorbis(file); });
+    } catch (const AssetError& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (failure) throw *failure;
 }
 
 // The font baked from fonts/game.ttf when the game was built (tools/bake_font).
@@ -337,8 +369,10 @@ void AssetLibrary::decodeAhead(const std::vector<std::string>& pictures, const s
   std::vector<std::string> newPictures, newSounds;
   for (const std::string& path : pictures)
     if (staysInsideAssets(path) && !sprites_.contains(path) && !decodedPictures_.contains(path)) newPictures.push_back(path);
-  for (const std::string& path : sounds)
-    if (staysInsideAssets(path) && !clips_.contains(path) && !decodedSounds_.contains(path)) newSounds.push_back(path);
+  if (!holdingSounds_)
+    for (const std::string& path : sounds)
+      if (staysInsideAssets(path) && !clips_.contains(path) && !decodedSounds_.contains(path))
+        newSounds.push_back(path);
   // Pictures, then sounds, then the font when it comes too.
   std::vector<std::string> files;
   for (const std::string& path : newPictures) files.push_back(root_ + "/" + path);

@@ -7,7 +7,9 @@
 //   the font  fonts/game.font: fonts/game.ttf baked when the game was built (tools/bake_font)
 // Anything missing or wrong throws AssetError with the file and the problem. The pictures and
 // sounds a file names are decoded side by side, on several cores, before its fields are read,
-// and the font with the first of them.
+// and the font with the first of them. While sounds are held (holdSounds), a sound named is
+// only given its clip, with its name and no samples yet: it is read and decoded by
+// decodeHeldSounds(), which fills that same clip.
 #pragma once
 
 #include <map>
@@ -38,6 +40,12 @@ class AssetLibrary {
   Sprite sprite(const std::string& path);
   std::shared_ptr<const AudioClip> clip(const std::string& path);
   const Font& font();
+  // Whether the sounds named from now on wait for decodeHeldSounds() instead of being decoded
+  // with the file that names them.
+  void holdSounds(bool hold) { holdingSounds_ = hold; }
+  // Decodes the sounds held so far, side by side, into the clips already handed out. Throws
+  // AssetError naming the first file that is missing or damaged; the others are decoded.
+  void decodeHeldSounds();
 
  private:
   std::unique_ptr<ObjectTree> loadTree(const std::string& key, const std::string& relativeFile,
@@ -56,6 +64,8 @@ class AssetLibrary {
   std::map<std::string, Image> decodedPictures_;
   std::map<std::string, AudioClip> decodedSounds_;
   std::optional<BakedFont> decodedFont_;  // read with the first scene, until font() takes it
+  bool holdingSounds_ = false;
+  std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> heldSounds_;  // by path
   std::unique_ptr<Font> font_;
 };
 

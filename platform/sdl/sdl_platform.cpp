@@ -58,6 +58,22 @@ void feedAudio(void* mixer, Uint8* stream, int bytes) {
                                   bytes / static_cast<int>(2 * sizeof(float)));
 }
 
+// SDL's renderers take no one-channel textures, so coverage goes up as white texels with the
+// coverage as their alpha, only for the upload: the store keeps the one channel. It goes up a
+// band of rows at a time, so that the font's atlas never stands in memory four times over
+// while the first frame is drawn.
+void uploadCoverage(SDL_Texture* texture, const Image& image) {
+  constexpr int kRowsABand = 16;
+  std::vector<uint8_t> band(size_t(image.width) * kRowsABand * 4);
+  for (int top = 0; top < image.height; top += kRowsABand) {
+    const int rows = std::min(kRowsABand, image.height - top);
+    coverageToRgba(image.pixels.data() + size_t(top) * size_t(image.width), size_t(image.width) * size_t(rows),
+                   band.data());
+    const SDL_Rect rect{0, top, image.width, rows};
+    SDL_UpdateTexture(texture, &rect, band.data(), image.width * 4);
+  }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const Options& options) {
@@ -80,7 +96,6 @@ SdlPlatform::SdlPlatform(const Options& options) {
     SDL_Quit();
     throw error;
   }
-  rumble_ = std::make_unique<SdlRumble>();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -102,6 +117,7 @@ Vec2 SdlPlatform::screenSize() const {
 // ---- events ---------------------------------------------------------------------------------
 
 bool SdlPlatform::pumpEvents(Engine& engine) {
+  if (presentedOnce_) rumble();
   RawInput& input = engine.rawInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -265,16 +281,8 @@ SDL_Texture* SdlPlatform::upload(const TextureStore& textures, uint32_t id) {
                                               ? SDL_ScaleModeNearest
                                               : SDL_ScaleModeLinear);
   }
-  // SDL's renderers take no one-channel textures, so coverage goes up as white texels with the
-  // coverage as their alpha, only for the upload: the store keeps the one channel.
-  const uint8_t* texels = image.pixels.data();
-  std::vector<uint8_t> expanded;
-  if (image.format == PixelFormat::Coverage) {
-    expanded.resize(image.pixels.size() * 4);
-    coverageToRgba(image.pixels.data(), image.pixels.size(), expanded.data());
-    texels = expanded.data();
-  }
-  SDL_UpdateTexture(slot.texture, nullptr, texels, image.width * 4);
+  if (image.format == PixelFormat::Coverage) uploadCoverage(slot.texture, image);
+  else SDL_UpdateTexture(slot.texture, nullptr, image.pixels.data(), image.width * 4);
   slot.version = textures.version(id);
   return slot.texture;
 }
@@ -389,8 +397,16 @@ SystemServices SdlPlatform::services() const {
     return SDL_SetClipboardText(share.text.c_str()) == 0 ? "Copied to the clipboard" : "";
   };
   SystemServices services(openLink, copyToClipboard);
-  services.setVibrator([rumble = rumble_.get()](int milliseconds) { rumble->pulse(milliseconds); });
+  services.setVibrator([this](int milliseconds) { rumble().pulse(milliseconds); });
   return services;
+}
+
+// Made once the first frame is on screen (or at the first pulse, if sooner): opening the
+// controllers and haptic devices scans the system's input devices, which the player need not
+// wait for before seeing the game.
+SdlRumble& SdlPlatform::rumble() const {
+  if (!rumble_) rumble_ = std::make_unique<SdlRumble>();
+  return *rumble_;
 }
 
 engine::Calendar SdlPlatform::calendar() const { return systemCalendar; }

@@ -115,6 +115,7 @@ class SdlPlatform final : public engine::Platform {
   Vec2 mouseToPixels(int x, int y) const;
   Vec2 fingerToPixels(const SDL_TouchFingerEvent& finger) const;
   void setPaused(Engine& engine, bool paused);
+  SdlRumble& rumble() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -130,7 +131,7 @@ class SdlPlatform final : public engine::Platform {
   bool pictureKept_ = false;  // the window still shows the last frame presented
   engine::Fingers fingers_;
   bool paused_ = false;
-  std::unique_ptr<SdlRumble> rumble_;
+  mutable std::unique_ptr<SdlRumble> rumble_;  // none until the first frame is on screen
 };
 
 }  // namespace platform

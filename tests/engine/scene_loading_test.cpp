@@ -365,6 +365,63 @@ TEST_F(SceneLoading, ATemplateHasOneTopObject) {
 }
 
 
+// A window's first scene shows before its sounds are decoded: each field gets its clip at once,
+// filled in the frame after the first one presented, or when it is played if that comes
+// first; a damaged one is told then, naming it, and the others are still filled.
+TEST(SoundsAfterFirstFrame, HeldClipsAreFilledAfterTheFirstFrameOrWhenPlayed) {
+  TempAssets assets;
+  std::filesystem::create_directories(assets.root() + "/sounds");
+  for (const std::string file : {"sounds/Brick_move.ogg", "sounds/Brick_rotate.ogg"})
+    std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/" + file, assets.root() + "/" + file);
+  assets.write("sounds/cut.ogg", "OggS but cut short");
+  assets.write("scenes/Sounds.json", R"({"objects": [
+    {"name": "a", "components": [{"type": "Probe", "sound": "sounds/Brick_move.ogg"}]},
+    {"name": "b", "components": [{"type": "Probe", "sound": "sounds/Brick_rotate.ogg"}]}]})");
+  assets.write("scenes/Damaged.json", R"({"objects": [
+    {"name": "a", "components": [{"type": "Probe", "sound": "sounds/cut.ogg"}]},
+    {"name": "b", "components": [{"type": "Probe", "sound": "sounds/Brick_rotate.ogg"}]}]})");
+  auto makeWindowEngine = [&] {
+    EngineConfig config{assets.root(), {1080, 1920}, 1, false};
+    config.calendar = platform::simulatedCalendar;
+    config.soundsAfterFirstFrame = true;
+    auto engine = std::make_unique<Engine>(config, SettingsStore::openInMemory(),
+                                           std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Offline),
+                                           SystemServices::headless(), registerProbe);
+    engine->setPresenter([](const DrawList&) {});
+    return engine;
+  };
+  auto soundOf = [](Engine& engine, const char* name) { return engine.world().find(name)->getComponent<Probe>()->sound; };
+  const auto rotate = loadOggVorbis(assets.root() + "/sounds/Brick_rotate.ogg");
+
+  auto engine = makeWindowEngine();
+  engine->loadSceneNow("Sounds");
+  const auto a = soundOf(*engine, "a"), b = soundOf(*engine, "b");
+  EXPECT_EQ(a->name, "Brick_move");
+  EXPECT_TRUE(a->samples.empty());
+  engine->frame(testing_support::kFrame);
+  EXPECT_TRUE(b->samples.empty()) << "decoded before the first frame was presented";
+  engine->frame(testing_support::kFrame);
+  EXPECT_EQ(a->samples, loadOggVorbis(assets.root() + "/sounds/Brick_move.ogg").samples);
+  EXPECT_EQ(b->samples, rotate.samples);
+  EXPECT_EQ(b->sampleRate, rotate.sampleRate);
+
+  auto played = makeWindowEngine();
+  played->loadSceneNow("Sounds");
+  played->playSound(soundOf(*played, "b"), 1);
+  EXPECT_EQ(soundOf(*played, "b")->samples, rotate.samples);
+
+  auto damaged = makeWindowEngine();
+  damaged->loadSceneNow("Damaged");
+  damaged->frame(testing_support::kFrame);
+  try {
+    damaged->frame(testing_support::kFrame);
+    ADD_FAILURE() << "decoded a damaged sound";
+  } catch (const AssetError& error) {
+    EXPECT_NE(std::string(error.what()).find("sounds/cut.ogg"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(soundOf(*damaged, "b")->samples, rotate.samples);
+}
+
 // The browser's game fetches the later scenes' files after its first frame.
 TEST(SceneFilesArrival, ASceneAskedForBeforeItsFilesArrivedWaitsAndThenLoads) {
   TempAssets assets;
