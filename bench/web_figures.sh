@@ -7,7 +7,8 @@
 # how busy the page's main thread is while the main menu and a paused Ascendo game are left alone
 # (goal <= 5 %), in headless Chromium on software WebGL at one device pixel a CSS pixel; then the first drawn frame of a first visit over a slow 3G link (2 s
 # before each answer, 50 KB/s), the site (WEB_BUILD/site) served as `make serve-web` serves it,
-# compressed, beside the same served uncompressed. Not part of `make bench` (it needs the web
+# compressed (with each file the page fetched before that frame: when it was asked for, when its
+# answer started and when it was in), beside the same served uncompressed. Not part of `make bench` (it needs the web
 # build and Chromium):
 #
 #   make web && bash bench/web_figures.sh        (WEB_BUILD: the web build folder, default build-web)
@@ -52,6 +53,8 @@ for what, key in (("busy, idle main menu", "idleMenuBusyPercent"), ("busy, pause
 for how in ("compressed", "uncompressed"):
     load = f["slowLink"][how]
     print(f"{'first frame, 3G, ' + how:<28} {load['firstFrameMs']:7.0f} ms   (first visit; the wasm came as {load['encoding']})")
+    for file in load["files"] if how == "compressed" else ():
+        print(f"  {file['name']:<26} asked {file['askedMs']:6.0f} ms, answer {file['answerMs']:6.0f} ms, in {file['doneMs']:6.0f} ms")
 sys.exit(1 if missed else 0)
 PY
 exit $status

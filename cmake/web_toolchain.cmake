@@ -29,3 +29,8 @@ add_link_options(-mtail-call -fwasm-exceptions)
 # than -Os, and a frame as fast (bench/web_figures.sh). The decoders keep -O2 (CMakeLists.txt).
 add_compile_options($<$<CONFIG:MinSizeRel>:-Oz>)
 add_link_options($<$<CONFIG:MinSizeRel>:-Oz>)
+# And optimised as one program at link time: the code shared by the engine, the game and the
+# app is inlined or dropped across their libraries, 12 KB off the code's brotli download, which
+# a phone on a slow link waits for before the first frame.
+add_compile_options($<$<CONFIG:MinSizeRel>:-flto>)
+add_link_options($<$<CONFIG:MinSizeRel>:-flto>)

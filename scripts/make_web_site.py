@@ -3,17 +3,22 @@
 
     make_web_site.py WEB_BUILD SITE
 
-The game's files are named by their content (tilvora.<hash>.js, .wasm, .data, and the second
-package's tilvora_rest.<hash>.js and .data), so that a browser may keep them for good; the page says which names it loads (tilvoraSite.files, read by
-its Module.locateFile). Beside them: the manifest, the icons and the service worker of
-platform/web/site/, the worker told the build's name (a hash of every other file) and the files
-to keep. Every file that compresses has a gzip -9 copy (.gz) and, where Debian's brotli is
+The game's script comes inside the page, so that it arrives with the page while the page's
+first request for the code and the first package waits for its answer (a slow phone link spends
+seconds before each answer starts). The other game files are named by their content
+(tilvora.<hash>.wasm, .data, and the second package's tilvora_rest.<hash>.js and .data), so
+that a browser may keep them for good; the page says which names it loads (tilvoraSite.files,
+read by its Module.locateFile) and asks for the code and the first package at the top of its
+head, before anything else it reads. Beside them: the manifest, the icons and the service worker
+of platform/web/site/, the worker told the build's name (a hash of every other file) and the
+files to keep. Every file that compresses has a gzip -9 copy (.gz) and, where Debian's brotli is
 present (its Python module, as /usr/bin/python3 has it, or its `brotli` command), a brotli copy
 (.br), for the server to send in its place.
 """
 import gzip
 import hashlib
 import json
+import re
 import shutil
 import subprocess
 import sys
@@ -25,13 +30,17 @@ except ImportError:
     brotli = None
 
 PAGE_FILES = Path(__file__).resolve().parent.parent / "platform" / "web" / "site"
-# The game, its first package (the first scene's files) and the second (the rest, with the
-# script that puts it in place).
-GAME_FILES = ("tilvora.js", "tilvora.wasm", "tilvora.data", "tilvora_rest.js", "tilvora_rest.data")
-# Fetched by the game's script as it starts: the page asks for them at once, beside the script,
-# so that the three arrive side by side rather than one after another.
+# The game's script, written into the page.
+SCRIPT = "tilvora.js"
+# The game's code, its first package (the first scene's files) and the second (the rest, with the
+# script that puts it in place), each a file of its own named by its content.
+GAME_FILES = ("tilvora.wasm", "tilvora.data", "tilvora_rest.js", "tilvora_rest.data")
+# Fetched by the game's script as it starts: the page asks for them as soon as its head is read,
+# so that they arrive side by side, and beside the rest of the page, rather than one after another.
 PRELOADED = ("tilvora.wasm", "tilvora.data")
 COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".data", ".webmanifest"}
+# The top of the page's head, up to its character set, which must stay first.
+HEAD_TOP = re.compile(r'<head>\s*(<meta charset="[^"]*">\s*)?', re.IGNORECASE)
 HASH_LENGTH = 12  # scripts/serve_web.py knows a content-named file by this many hex digits
 WORKER = "service_worker.js"
 
@@ -47,6 +56,18 @@ def brotli_compress(data):
         return subprocess.run(["brotli", "-c", "-q", "11"], input=data, stdout=subprocess.PIPE,
                               check=True).stdout
     return None
+
+
+def with_script_inside(page, script, where):
+    """The page with the game's script in place of its tag that loads tilvora.js."""
+    tags = re.findall(r'<script[^>]*\ssrc="tilvora\.js"[^>]*></script>', page)
+    if len(tags) != 1 or page.count("</head>") != 1:
+        sys.exit(f"make_web_site: {where} does not load tilvora.js once from one head")
+    # Inside a script element the page's parser ends the script at "</script" and reads "<!--"
+    # as the start of a comment: a script holding either cannot be written in as it is.
+    if re.search(r"</script|<!--", script, re.IGNORECASE):
+        sys.exit(f"make_web_site: {SCRIPT} holds text that cannot stand inside the page's script element")
+    return page.replace(tags[0], f"<script>{script}</script>")
 
 
 def write(site, name, data):
@@ -72,10 +93,7 @@ def main(build, site):
     for path in sorted(PAGE_FILES.rglob("*")):
         if path.is_file() and path.name != WORKER:
             files[path.relative_to(PAGE_FILES).as_posix()] = path.read_bytes()
-    script_tag = 'src="tilvora.js"'
-    if page.count(script_tag) != 1 or page.count("</head>") != 1:
-        sys.exit(f"make_web_site: {build / 'index.html'} does not load tilvora.js once from one head")
-    page = page.replace(script_tag, f'src="{hashed["tilvora.js"]}"')
+    page = with_script_inside(page, (build / SCRIPT).read_text(encoding="utf-8"), build / "index.html")
 
     # The build's name: the hash of everything the page is made of.
     everything = hashlib.sha256()
@@ -86,8 +104,9 @@ def main(build, site):
 
     site_of_page = json.dumps({"build": build_name, "files": hashed})
     hints = "".join(f'<link rel="preload" href="{hashed[name]}" as="fetch" crossorigin>\n' for name in PRELOADED)
+    page = HEAD_TOP.sub(lambda top: top.group(0) + hints, page, count=1)
     files["index.html"] = page.replace(
-        "</head>", f"{hints}<script>var tilvoraSite = {site_of_page};</script>\n</head>").encode()
+        "</head>", f"<script>var tilvoraSite = {site_of_page};</script>\n</head>").encode()
     kept = {"build": build_name, "files": sorted(files)}
     worker = f"const kSite = {json.dumps(kept)};\n" + (PAGE_FILES / WORKER).read_text(encoding="utf-8")
 

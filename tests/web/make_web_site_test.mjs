@@ -1,5 +1,6 @@
-// scripts/make_web_site.py on a small stand-in web build: the game's files named by their
-// content and found by the page under those names, compressed copies that give the files back,
+// scripts/make_web_site.py on a small stand-in web build: the game's script inside the page, the
+// other game files named by their content and found by the page under those names, asked for
+// at the top of its head, compressed copies that give the files back,
 // a service worker told every file, and a build name that follows every input and only them.
 //
 //   node --test tests/web/make_web_site_test.mjs
@@ -12,7 +13,7 @@ import test from 'node:test';
 import zlib from 'node:zlib';
 import { makeSite } from './site.mjs';
 
-const kPage = '<!doctype html><html><head><title>Tilvora</title></head>\n' +
+const kPage = '<!doctype html><html><head>\n<meta charset="utf-8">\n<title>Tilvora</title><style>p {}</style></head>\n' +
               '<body><script async type="text/javascript" src="tilvora.js"></script></body></html>\n';
 
 function standInBuild(folder, changed = {}) {
@@ -42,15 +43,23 @@ test('the game files are named by their content and the page finds them by those
   const page = read('index.html').toString();
   const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
   assert.equal(mapped.build, buildName);
-  for (const name of ['tilvora.js', 'tilvora.wasm', 'tilvora.data']) {
+  for (const name of ['tilvora.wasm', 'tilvora.data', 'tilvora_rest.js', 'tilvora_rest.data']) {
     const content = fs.readFileSync(path.join(build, name));
     const hash = crypto.createHash('sha256').update(content).digest('hex').slice(0, 12);
     const [stem, suffix] = name.split('.');
     assert.equal(mapped.files[name], `${stem}.${hash}.${suffix}`);
     assert.deepEqual(read(mapped.files[name]), content);
   }
-  assert.match(page, new RegExp(`src="${mapped.files['tilvora.js']}"`));
-  assert.doesNotMatch(page, /src="tilvora\.js"/);
+});
+
+test('the game\'s script is inside the page, in place of its tag, and is no file of the site', () => {
+  const page = read('index.html').toString();
+  const script = fs.readFileSync(path.join(build, 'tilvora.js'), 'utf8');
+  assert.ok(page.includes(`<body><script>${script}</script></body>`));
+  assert.doesNotMatch(page, /src="tilvora[.\w]*\.js"/);
+  const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
+  assert.equal(mapped.files['tilvora.js'], undefined);
+  assert.ok(!fs.readdirSync(site).some((name) => /^tilvora\.\w+\.js/.test(name)));
 });
 
 test('every compressed copy gives its file back, and pictures are left as they are', () => {
@@ -76,9 +85,10 @@ test('the service worker keeps every file of the site under the build name', () 
 test('the page asks for the code and the first package at once, and the worker keeps both packages', () => {
   const page = read('index.html').toString();
   const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
-  const head = page.slice(0, page.indexOf('</head>'));
-  for (const name of ['tilvora.wasm', 'tilvora.data'])
-    assert.ok(head.includes(`<link rel="preload" href="${mapped.files[name]}" as="fetch" crossorigin>`), name);
+  // First in the head, after its character set alone: nothing else the page reads holds them up.
+  const top = '<head>\n<meta charset="utf-8">\n' + ['tilvora.wasm', 'tilvora.data']
+    .map((name) => `<link rel="preload" href="${mapped.files[name]}" as="fetch" crossorigin>\n`).join('') + '<title>';
+  assert.ok(page.includes(top), page.slice(0, 400));
   assert.doesNotMatch(page, /rel="preload" href="tilvora_rest/);
   const kept = JSON.parse(/^const kSite = (\{.*\});$/m.exec(read('service_worker.js').toString())[1]);
   for (const name of ['tilvora.data', 'tilvora_rest.js', 'tilvora_rest.data']) assert.ok(kept.files.includes(mapped.files[name]), name);
@@ -99,7 +109,15 @@ test('the build name follows every input of the page, and nothing else', () => {
   }
 });
 
-test('a build whose page does not load tilvora.js once is refused', () => {
-  const broken = standInBuild(path.join(scratch, 'broken'), { 'index.html': '<html><head></head><body></body></html>' });
-  assert.throws(() => makeSite(broken, path.join(scratch, 'broken-site')));
+test('a build whose page does not load tilvora.js once, or whose script cannot stand inside the page, is refused', () => {
+  const cases = [
+    ['no-script-tag', { 'index.html': '<html><head></head><body></body></html>' }],
+    ['two-script-tags', { 'index.html': kPage.replace('</body>', '<script src="tilvora.js"></script></body>') }],
+    ['script-ends-element', { 'tilvora.js': 'var page = "</script><p>";\n' }],
+    ['script-opens-comment', { 'tilvora.js': 'var page = "<!-- a note";\n' }],
+  ];
+  for (const [what, changed] of cases) {
+    const broken = standInBuild(path.join(scratch, `broken-${what}`), changed);
+    assert.throws(() => makeSite(broken, path.join(scratch, 'broken-site')), /does not load tilvora\.js once|cannot stand inside/, what);
+  }
 });

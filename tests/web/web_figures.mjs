@@ -6,7 +6,9 @@
 // Ascendo game are left alone. One JSON line: {"firstFrameMs": [five loads],
 // "firstFrameMedianMs", "menuFrameMs", "blockFrameMs", "idleMenuBusyPercent",
 // "pausedBrickBusyPercent", "slowLink": {"compressed", "uncompressed"}}, each slow link
-// figure {"firstFrameMs", "encoding" (of the wasm as it came)}.
+// figure {"firstFrameMs", "encoding" (of the wasm as it came), "files": where the time went, each
+// file the page fetched before its first frame as {"name", "askedMs", "answerMs", "doneMs"}, the
+// page itself first}.
 //
 //   node tests/web/web_figures.mjs [WEB_BUILD]      (default build-web; bench/web_figures.sh runs it)
 import path from 'node:path';
@@ -29,6 +31,16 @@ async function slowLinkFirstFrame(browser, server) {
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   await cdp.send('Network.emulateNetworkConditions', kSlowLink);
+  // The link's own times (the page's resource timings leave out the emulated wait for an answer).
+  const requests = new Map();
+  const at = (timestamp) => timestamp * 1000;
+  cdp.on('Network.requestWillBeSent', ({ requestId, request, timestamp }) =>
+    requests.set(requestId, { name: request.url.split('/').pop() || '(page)', asked: at(timestamp) }));
+  const mark = (what) => ({ requestId, timestamp }) => {
+    if (requests.has(requestId)) requests.get(requestId)[what] = at(timestamp);
+  };
+  cdp.on('Network.responseReceived', mark('answer'));
+  cdp.on('Network.loadingFinished', mark('done'));
   let encoding = 'none';
   page.on('response', async (response) => {
     if (response.url().endsWith('.wasm')) encoding = (await response.allHeaders())['content-encoding'] ?? 'none';
@@ -37,7 +49,11 @@ async function slowLinkFirstFrame(browser, server) {
   await game.load(server.url);
   const { firstFrameMs } = await game.timing();
   await context.close();
-  return { firstFrameMs, encoding };
+  const pageAsked = [...requests.values()][0].asked;
+  const files = [...requests.values()].filter((file) => file.done - pageAsked < firstFrameMs).map((file) => ({
+    name: file.name, askedMs: file.asked - pageAsked, answerMs: file.answer - pageAsked, doneMs: file.done - pageAsked,
+  }));
+  return { firstFrameMs, encoding, files };
 }
 
 // How busy the page's main thread is (% of the time, its tasks' total duration over the wall
