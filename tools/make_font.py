@@ -36,7 +36,7 @@ CODE_TEXTS = [
     "Lines Rows Groups cleared", "Last game games", "h min s", "best",  # the statistics screen's figures
     # the daily game: its dates ("Mon 4 Jan"), results, streak, wait, labels and endings
     "Mon Tue Wed Thu Fri Sat Sun Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec",
-    "Daily practice: Not played yet Today's result: Result of Streak: day days No streak yet",
+    "Daily practice: Not played yet In progress: Today's result: Result of Streak: day days No streak yet",
     "Next game in h min Play Continue Practice",
     "Advert \u00b7 placeholder banner", "a placeholder full-screen advert", "\u00d7",  # the advert stand-ins
 ]

@@ -45,9 +45,14 @@ bool DailyGameIsPractice(engine::Engine& engine) {
   return DailyResultOn(engine.settings(), daily->date).has_value();
 }
 
-bool TodaysDailyGameKept(engine::Engine& engine) {
+std::optional<int> TodaysKeptDailyScore(engine::Engine& engine) {
   const std::optional<KeptDailyGame> kept = readKeptDaily(engine);
-  return kept && kept->date == DailyToday(engine) && kept->mode == DailyChoiceOn(kept->date).mode->key;
+  if (!kept || kept->date != DailyToday(engine) || kept->mode != DailyChoiceOn(kept->date).mode->key)
+    return std::nullopt;
+  // A game that cannot be continued is no kept game: a new one takes its place.
+  std::string problem;
+  const std::optional<KeptGameSummary> game = KeptGameSummaryOf(engine, kept->mode, kept->record, problem);
+  return game ? std::optional<int>(game->score) : std::nullopt;
 }
 
 void PlayDailyGame(engine::Engine& engine) {
@@ -57,7 +62,7 @@ void PlayDailyGame(engine::Engine& engine) {
   RunState& run = runState(engine);
   ChooseModeToPlay(run, *choice.mode, choice.difficulty);
   run.daily = DailyRun{today};
-  run.continueMode = TodaysDailyGameKept(engine) ? choice.mode->key : "";
+  run.continueMode = TodaysKeptDailyScore(engine) ? choice.mode->key : "";
   engine.loadScene(choice.mode->scene);
 }
 

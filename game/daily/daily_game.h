@@ -27,8 +27,8 @@ const DailyRun* DailyGameInPlay(engine::Engine& engine);
 // Whether the daily game in play is practice: its date had a result before it began (its game
 // over screen too, after its own result was counted). False in any other game.
 bool DailyGameIsPractice(engine::Engine& engine);
-// Whether today's daily game is kept, to be continued.
-bool TodaysDailyGameKept(engine::Engine& engine);
+// The score of today's daily game while it is kept, to be continued; nothing otherwise.
+std::optional<int> TodaysKeptDailyScore(engine::Engine& engine);
 // Loads today's daily game: the kept one when there is one, else a new one. A kept daily game
 // of an earlier date is finished first.
 void PlayDailyGame(engine::Engine& engine);

@@ -44,10 +44,11 @@ void DailyScreen::Show() {
   const std::optional<int> result = DailyResultOn(settings, shown_);
   setText(dateText, ShortDateText(shown_));
   setText(modeText, DailyModeText(DailyChoiceOn(shown_)));
-  setText(resultText, TodaysResultText(result));
+  const std::optional<int> keptScore = TodaysKeptDailyScore(engine());
+  setText(resultText, TodaysResultText(result, keptScore));
   setText(streakText, StreakText(StreakOn(ReadDailyStreak(settings), shown_)));
   ShowWait();
-  const std::string play = DailyPlayText(TodaysDailyGameKept(engine()), result.has_value());
+  const std::string play = DailyPlayText(keptScore.has_value(), result.has_value());
   for (const engine::ObjectRef& object : playLabels)
     if (auto* label = object ? object->getComponent<engine::TextLabel>() : nullptr) label->text = play;
 

@@ -17,8 +17,9 @@ std::string DailyModeText(const DailyChoice& choice) {
          choice.difficulty;
 }
 
-std::string TodaysResultText(std::optional<int> result) {
-  return result ? "Today's result: " + std::to_string(*result) : "Not played yet";
+std::string TodaysResultText(std::optional<int> result, std::optional<int> keptScore) {
+  if (result) return "Today's result: " + std::to_string(*result);
+  return keptScore ? "In progress: " + std::to_string(*keptScore) : "Not played yet";
 }
 
 std::string StreakText(int days) { return days > 0 ? "Streak: " + daysText(days) : "No streak yet"; }

@@ -13,8 +13,9 @@ namespace game {
 
 // "10 x 10 · Plain · Classic", "Ascendo · Match3 · Hard": as every game names itself.
 std::string DailyModeText(const DailyChoice& choice);
-// "Not played yet", or "Today's result: 1234".
-std::string TodaysResultText(std::optional<int> result);
+// "Today's result: 1234"; before today's result "In progress: 90" while today's game is kept
+// with that score, else "Not played yet".
+std::string TodaysResultText(std::optional<int> result, std::optional<int> keptScore);
 // "Streak: 3 days", "Streak: 1 day", "No streak yet".
 std::string StreakText(int days);
 // The wait for the next daily game, to the minute, rounded up so that it never says "0":

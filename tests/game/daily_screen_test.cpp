@@ -112,7 +112,7 @@ TEST(DailyScreen, SaysTodaysGameItsResultTheStreakAndWhatItsButtonDoes) {
          d.streak(today, 1);
        },
        "Today's result: 1234", "Streak: 1 day", "Practice"},
-      {"today's game kept", [&](const Daily& d) { d.keep(today, 90); }, "Not played yet", "No streak yet", "Continue"},
+      {"today's game kept", [&](const Daily& d) { d.keep(today, 90); }, "In progress: 90", "No streak yet", "Continue"},
       {"a practice game kept",
        [&](const Daily& d) {
          d.result(today, 1234);
@@ -133,7 +133,7 @@ TEST(DailyScreen, SaysTodaysGameItsResultTheStreakAndWhatItsButtonDoes) {
     EXPECT_EQ(d.text("result_text"), c.result);
     EXPECT_EQ(d.text("streak_text"), c.streak);
     EXPECT_EQ(d.playLabel(), c.play);
-    EXPECT_EQ(game::TodaysDailyGameKept(*d.engine), std::string(c.play) == "Continue");
+    EXPECT_EQ(game::TodaysKeptDailyScore(*d.engine).has_value(), std::string(c.play) == "Continue");
   }
 }
 
@@ -171,13 +171,18 @@ TEST(DailyScreen, TheWaitStaysCurrentAndTheNextDateReachesTheOpenScreen) {
 // The dates and texts the code writes are in the game's font, which is cut to what it shows:
 // every month and weekday, every text of the screen.
 TEST(DailyScreen, EveryTextItWritesIsInTheFont) {
-  for (int month = 0; month < 12; ++month) {
+  for (int month = 0; month < 24; ++month) {
     Daily d("2027-01-04");
     d.today = {d.today.days + month * 31 + month % 7};
     d.engine->setCalendar(platform::simulatedCalendarFrom(game::DateStartSeconds(d.today) + 600, 0));
-    d.result(d.today, 1234567890);
-    d.streak(d.today, 2);
-    d.keep(d.today.previous(), 1);
+    // A result and a streak one year, today's game in progress the next.
+    if (month < 12) {
+      d.result(d.today, 1234567890);
+      d.streak(d.today, 2);
+      d.keep(d.today.previous(), 1);
+    } else {
+      d.keep(d.today, 1234567890);
+    }
     d.open();
     const engine::Font& font = d.engine->assets().font();
     std::vector<engine::GlyphQuad> fallback;
