@@ -241,6 +241,7 @@ class Engine {
   std::function<void(const DrawList&)> presenter_;
   std::function<void()> openAudioOutput_;
   DrawList drawList_;
+  DrawList spareDrawList_;  // the room of the list before, which dropping what is hidden reuses
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;
   std::function<void(const std::string&)> logSink_;
