@@ -64,6 +64,7 @@ BENCHMARK(BM_FrameOfABusyScene);
 // frame, its draw list built and found the same as the one on screen, so nothing is drawn.
 void BM_IdleFrameOfTheMainMenu(benchmark::State& state) {
   auto engine = bench_support::loadGameScene("MainMenu", false);
+  engine->system().setRecording(false);  // the window keeps nothing for tests to read
   engine->settings().setInt("AgreeCount", 1);
   engine->loadSceneNow("MainMenu");
   ShownFrame onScreen;

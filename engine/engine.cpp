@@ -262,7 +262,7 @@ void Engine::buildDrawList() {
   ads_->drawOverlay(drawList_, screenSize_, font);
   drawNotice(font);
   // A software renderer pays for every pixel of every quad: what is covered is not drawn.
-  drawList_.dropHidden(screenSize_);
+  drawList_.dropHidden(screenSize_, spareDrawList_);
 }
 
 void Engine::drawNotice(const Font* font) {

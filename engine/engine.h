@@ -249,6 +249,7 @@ class Engine {
   bool soundsHeld_ = false;  // until a frame after the first one presented (soundsAfterFirstFrame)
   bool presentedOnce_ = false;
   DrawList drawList_;
+  DrawList spareDrawList_;  // the room of the list before, which dropping what is hidden reuses
   std::vector<PlayedSound> playedSounds_;
   std::vector<std::string> logLines_;
   std::function<void(const std::string&)> logSink_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -106,19 +107,29 @@ void showingParts(const Box& piece, const std::vector<Box>& covers, std::vector<
 
 void DrawList::addQuad(TextureId texture, const Vec2 (&corners)[4], Vec2 uvMin, Vec2 uvMax,
                        Color color) {
-  int base = static_cast<int>(vertices.size());
+  const size_t base = vertices.size(), firstIndex = indices.size();
+  // Grown once a quad, then written in place: an idle frame builds its whole list anew.
+  vertices.resize(base + 4);
+  indices.resize(firstIndex + 6);
   // corners: bottom-left, bottom-right, top-right, top-left; v grows downward in the picture.
-  vertices.push_back({corners[0], {uvMin.x, uvMax.y}, color});
-  vertices.push_back({corners[1], {uvMax.x, uvMax.y}, color});
-  vertices.push_back({corners[2], {uvMax.x, uvMin.y}, color});
-  vertices.push_back({corners[3], {uvMin.x, uvMin.y}, color});
+  Vertex* quad = &vertices[base];
+  quad[0] = {corners[0], {uvMin.x, uvMax.y}, color};
+  quad[1] = {corners[1], {uvMax.x, uvMax.y}, color};
+  quad[2] = {corners[2], {uvMax.x, uvMin.y}, color};
+  quad[3] = {corners[3], {uvMin.x, uvMin.y}, color};
   if (commands.empty() || commands.back().texture != texture)
-    commands.push_back({texture, static_cast<uint32_t>(indices.size()), 0});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    commands.push_back({texture, static_cast<uint32_t>(firstIndex), 0});
+  int* index = &indices[firstIndex];
+  for (int i : {0, 1, 2, 0, 2, 3}) *index++ = static_cast<int>(base) + i;
   commands.back().indexCount += 6;
 }
 
 void DrawList::dropHidden(Vec2 size) {
+  DrawList spare;
+  dropHidden(size, spare);
+}
+
+void DrawList::dropHidden(Vec2 size, DrawList& kept) {
   // Every quad is four vertices and six indices in a row (addQuad is the only way in).
   const size_t quadCount = vertices.size() / 4;
   std::vector<TextureId> textures(quadCount);
@@ -167,8 +178,11 @@ void DrawList::dropHidden(Vec2 size) {
     shown.push_back(std::move(entry));
   }
   if (!changed) return;
-  DrawList kept;
+  kept.clear();
   kept.clearColor = clearColor;
+  kept.vertices.reserve(vertices.size());
+  kept.indices.reserve(indices.size());
+  kept.commands.reserve(commands.size());
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     const Vertex* quad = &vertices[it->quad * 4];
     if (it->whole) {
@@ -181,7 +195,7 @@ void DrawList::dropHidden(Vec2 size) {
       kept.addQuad(0, corners, {0, 0}, {1, 1}, quad[0].color);
     }
   }
-  *this = std::move(kept);
+  std::swap(*this, kept);
 }
 
 DrawStats measure(const DrawList& list, Vec2 size) {

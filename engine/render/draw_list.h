@@ -41,6 +41,9 @@ struct DrawList {
   // lie wholly inside a later opaque rectangle (untextured, fully opaque, upright). A last
   // such rectangle over the whole screen becomes the clear colour itself.
   void dropHidden(Vec2 size);
+  // The same, the list rebuilt in `spare`, which then holds the list as it was: a list rebuilt
+  // every frame reuses the room the frame before took instead of growing anew.
+  void dropHidden(Vec2 size, DrawList& spare);
 };
 
 // What a list asks of the renderer: its quads and the pixels they cover on a screen of `size`

@@ -17,10 +17,12 @@ namespace engine {
 namespace {
 
 struct Drawable {
+  enum Kind { Sprite, Text, Particles };
   float z;
   int order;
   uint64_t creation;
   const Component* component;
+  Kind kind;
 };
 
 void drawQuad(DrawList& out, const Affine2& toScreen, Vec2 min, Vec2 max, TextureId texture,
@@ -215,16 +217,23 @@ void drawScene(const World& world, const Camera& camera, const TextureStore& tex
                PixelSizedCopies* copies, const Font* font, DrawList& out) {
   out.clear();
   out.clearColor = camera.background;
+  // Taken from the world's lists by type, which it keeps between changes to the scene, rather
+  // than asking every component of the scene what it is, every frame.
   std::vector<Drawable> drawables;
-  for (const Component* c : world.componentsInCreationOrder()) {
-    int order;
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(c)) order = s->order;
-    else if (auto* t = dynamic_cast<const TextLabel*>(c)) order = t->order;
-    else if (dynamic_cast<const ParticleEmitter*>(c)) order = 0;
-    else continue;
-    if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
-    drawables.push_back({c->gameObject().position().z, order, c->creationOrder(), c});
-  }
+  auto gather = [&](const std::vector<Component*>& of, Drawable::Kind kind, auto orderOf) {
+    for (const Component* c : of)
+      if (c->enabled() && c->gameObject().activeInHierarchy())
+        drawables.push_back({c->gameObject().position().z, orderOf(c), c->creationOrder(), c, kind});
+  };
+  gather(world.componentsOfType<SpriteRenderer>(), Drawable::Sprite,
+         [](const Component* c) { return static_cast<const SpriteRenderer*>(c)->order; });
+  gather(world.componentsOfType<TextLabel>(), Drawable::Text,
+         [](const Component* c) { return static_cast<const TextLabel*>(c)->order; });
+  gather(world.componentsOfType<ParticleEmitter>(), Drawable::Particles, [](const Component*) { return 0; });
+  // In creation order first, as the scene holds them, so that the sort below meets them in the
+  // order it always has.
+  std::sort(drawables.begin(), drawables.end(),
+            [](const Drawable& a, const Drawable& b) { return a.creation < b.creation; });
   std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
     if (a.z != b.z) return a.z > b.z;
     if (a.order != b.order) return a.order < b.order;
@@ -232,9 +241,10 @@ void drawScene(const World& world, const Camera& camera, const TextureStore& tex
   });
   const Affine2 view = camera.worldToScreenTransform();
   for (const Drawable& d : drawables) {
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(d.component)) drawSprite(out, view, textures, copies, *s);
-    else if (auto* t = dynamic_cast<const TextLabel*>(d.component)) {
-      if (font && !t->text.empty()) drawText(out, view, textures, copies, *font, *t);
+    if (d.kind == Drawable::Sprite) drawSprite(out, view, textures, copies, *static_cast<const SpriteRenderer*>(d.component));
+    else if (d.kind == Drawable::Text) {
+      const auto& label = *static_cast<const TextLabel*>(d.component);
+      if (font && !label.text.empty()) drawText(out, view, textures, copies, *font, label);
     } else drawParticles(out, view, *static_cast<const ParticleEmitter*>(d.component));
   }
 }

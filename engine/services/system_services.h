@@ -75,6 +75,10 @@ class SystemServices {
     buttonsShower_ = std::move(shower);
     announcer_ = std::move(announcer);
   }
+  // Whether anything takes the screen's buttons: a backend's screen reader, or the record kept
+  // while recording is on. Where nothing does (the desktop window), the game need not gather
+  // them at all.
+  bool takesScreenButtons() const { return buttonsShower_ || records_; }
   // The screen's buttons now, frontmost first; handed to the backend only when they changed.
   void showButtons(std::vector<ScreenButton> buttons);
   const std::vector<ScreenButton>& screenButtons() const { return screenButtons_; }

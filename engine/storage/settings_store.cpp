@@ -137,6 +137,7 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::set(const std::string& key, Value value) {
+  ++writeCount_;
   memory_[key] = value;
   writer_->write(key, std::move(value));
 }

@@ -73,6 +73,9 @@ class SettingsStore {
   void setString(const std::string& key, const std::string& value);
   // Whether the key holds a value that getInt or getString can read.
   bool hasKey(const std::string& key) const;
+  // How many writes this store has taken this run. A value read reads the same again while the
+  // count stands still, so what the game reads every frame may be kept until the count moves.
+  uint64_t writeCount() const { return writeCount_; }
 
   struct Entry {
     std::string key;
@@ -118,6 +121,7 @@ class SettingsStore {
   mutable std::mutex warningsMutex_;
   std::unique_ptr<SettingsWriter> writer_;
   mutable std::map<std::string, Value> memory_;  // what this run has read or written
+  uint64_t writeCount_ = 0;
   mutable bool readFailing_ = false;             // the last read failed and was reported
   mutable std::set<std::string> reportedKeys_;   // keys already said to be unreadable
 };

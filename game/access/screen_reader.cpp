@@ -10,7 +10,7 @@ namespace game {
 
 void ScreenReader::update() {
   engine().setMotionReduced(MotionReduced(engine()));
-  showButtons();
+  if (engine().system().takesScreenButtons()) showButtons();
   for (const std::string& line : announcements_.update(engine())) engine().system().announce(line);
 }
 

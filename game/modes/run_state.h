@@ -8,6 +8,7 @@
 // and the fallbacks of game_mode.h write them, and the fallbacks read every combination of them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,13 @@ struct RunState final : engine::Engine::RunData {
   // The advertising controller's operations since the automation protocol last asked, oldest
   // first (kept only where the engine records for automation).
   std::vector<std::string> adControllerCalls;
+  // The stored Reduced motion switch as last read, with the settings store's write count then:
+  // every frame asks for it, and the store is read again only once it has been written.
+  struct StoredSwitchRead {
+    uint64_t storeWrites = 0;
+    bool on = false;
+  };
+  std::optional<StoredSwitchRead> reducedMotionRead;
 };
 
 inline RunState& runState(engine::Engine& engine) { return engine.runData<RunState>(); }

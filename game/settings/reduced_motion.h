@@ -1,5 +1,6 @@
 // The player's "Reduced motion" choice: whether the game should keep its movement on screen to
-// what play needs. Stored only, off until switched on; what it calms is read from here.
+// what play needs. Stored only, off until switched on; what it calms is read from here, from
+// the store again only after the store was written (it is asked every frame).
 #pragma once
 
 #include "engine/engine.h"

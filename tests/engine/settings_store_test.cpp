@@ -199,6 +199,10 @@ TEST_P(SettingsStoreValues, ReadsWhatWasWritten) {
   EXPECT_EQ(warnings.str(), "");
 
   for (const Read& r : c.reads) EXPECT_EQ(read(*store, r), r.expected) << "key '" << r.key << "'";
+  // What the game keeps of a read stands while the count does: every write moves it, no read.
+  if (where != Where::ReopenedFile) {
+    EXPECT_EQ(store->writeCount(), c.writes.size());
+  }
 
   std::map<std::string, std::variant<int64_t, std::string>> latest;
   for (const Write& write : c.writes)

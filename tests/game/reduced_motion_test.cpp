@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/particle_emitter.h"
 #include "game/settings/reduced_motion.h"
 #include "support/block_fixture.h"
+#include "support/main_menu_fixture.h"
 
 namespace {
 
@@ -56,6 +58,33 @@ TEST(ReducedMotion, TheSwitchOrTheSystemKeepsTheClearsEffectsStill) {
     EXPECT_EQ(still.farthest, 0.0f);
     EXPECT_LT(still.longestLife, moving.longestLife);
     EXPECT_GT(still.longestLife, 0.0f);  // a short fade, not nothing
+  }
+}
+
+// The stored switch is read again once the store is written, by the settings panel's switch or
+// straight into the store (the automation's "setting"), and followed from the next frame on.
+TEST(ReducedMotion, AWrittenSwitchIsFollowedAtTheNextFrame) {
+  testing_support::MainMenuScene menu;
+  menu.load();
+  menu.frames(1);
+  ASSERT_FALSE(menu.engine->motionReduced());
+  struct Step {
+    const char* how;
+    std::function<void(engine::Engine&)> write;
+    bool reduced;
+  };
+  const Step steps[] = {
+      {"the switch on", [](engine::Engine& e) { game::SetReducedMotion(e, true); }, true},
+      {"the store's key off", [](engine::Engine& e) { e.settings().setInt("ReducedMotion", 0); }, false},
+      {"the store's key on", [](engine::Engine& e) { e.settings().setInt("ReducedMotion", 1); }, true},
+      {"another key written", [](engine::Engine& e) { e.settings().setInt("RateCount", 3); }, true},
+      {"the switch off", [](engine::Engine& e) { game::SetReducedMotion(e, false); }, false},
+  };
+  for (const Step& step : steps) {
+    step.write(*menu.engine);
+    menu.frames(1);
+    EXPECT_EQ(menu.engine->motionReduced(), step.reduced) << step.how;
+    EXPECT_EQ(game::ReducedMotion(*menu.engine), step.reduced) << step.how;
   }
 }
 

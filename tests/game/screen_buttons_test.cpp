@@ -110,4 +110,36 @@ TEST(ScreenButtons, ATapAtAListedPointPressesThatButton) {
   EXPECT_EQ(buttonNames(*menu.engine), menuSoundOn);
 }
 
+// The buttons are gathered for whatever takes them, and only then: the browser's screen reader
+// (which hears them even where nothing is recorded), the record tests and automation read; the
+// desktop window, which has neither, gathers none.
+TEST(ScreenButtons, ReachWhatTakesThemAndNothingElse) {
+  struct Case {
+    const char* where;
+    bool records, reader;
+    Names heard, kept;
+  };
+  const Case cases[] = {
+      {"recorded, no reader", true, false, {}, kMainMenu},
+      {"a reader, nothing recorded", false, true, kMainMenu, kMainMenu},
+      {"neither (the desktop)", false, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    testing_support::MainMenuScene menu;
+    engine::SystemServices& system = menu.engine->system();
+    system.setRecording(c.records);
+    Names heard;
+    if (c.reader)
+      system.setScreenReader([&](const std::vector<engine::ScreenButton>& buttons) {
+        heard.clear();
+        for (const engine::ScreenButton& button : buttons) heard.push_back(button.name);
+      }, [](const std::string&) {});
+    menu.load();
+    menu.frames(1);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(buttonNames(*menu.engine), c.kept);
+  }
+}
+
 }  // namespace
