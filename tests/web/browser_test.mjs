@@ -1,7 +1,7 @@
 // The web build on a phone in headless Chromium, played with real touches: the terms at the
-// first launch, the sound switch, an 8 x 8 game dragged to its end, what a reload keeps, and
-// Ascendo's on-screen controls; then the site as an app: installable, played offline, and a new
-// build reaching a returning player. A screenshot of every step goes to build-web/browser-test/,
+// first launch, the sound switch, an 8 x 8 game dragged to its end, what a reload keeps,
+// Ascendo's on-screen controls and the daily game; then the site as an app: installable, played
+// offline, and a new build reaching a returning player. A screenshot of every step goes to build-web/browser-test/,
 // beside the site that the test makes from the build and serves as `make serve-web` does.
 //
 //   node tests/web/browser_test.mjs [WEB_BUILD]      (default build-web)
@@ -281,6 +281,30 @@ async function keysStayOnTheCanvas(browser, url) {
   await context.close();
 }
 
+// The daily game on a phone: the Daily button, its screen (a scene of the second package) and
+// the date's game, dealt as the desktop deals it. The page's clock is set to a fixed date.
+async function dailyGame(browser, url) {
+  const context = await phoneContext(browser, 3);
+  const game = await GamePage.open(context, url);
+  await game.tap('b_agree_gr');
+  await game.command('date 2027-01-04');
+  await game.tap('b_daily_gr');
+  let state = await game.until((s) => s.scene === 'Daily', kPatienceMs);
+  if (!check(state.scene === 'Daily', `daily: the Daily button opened ${state.scene}`)) return context.close();
+  check(state.labels.mode_text === '8 x 8 \u00b7 Plain \u00b7 Hard' && state.labels.result_text === 'Not played yet',
+        `daily: the screen says "${state.labels.mode_text}", "${state.labels.result_text}"`);
+  await screenshot(game, 'daily-screen');
+  await game.tap('b_daily_play_gr');
+  state = await game.until((s) => s.scene === 'Block_8_8' && s.block && s.block.tray.length === 3, kPatienceMs);
+  const tray = state.block ? state.block.tray.map((p) => `${p.name}/${p.rotation}/${p.minos.map((m) => m[2])}`) : [];
+  check(JSON.stringify(tray) === JSON.stringify(['Bl_Tet_I_2/270/2,2', 'Bl_Tet_X/90/6,6,6,6,6', 'Bl_Tet_J/90/3,3,3,3']),
+        `daily: the daily game of 2027-01-04 dealt ${JSON.stringify(tray)}, not what the desktop deals`);
+  check(state.daily && state.daily.playing === '2027-01-04', `daily: the game played is ${JSON.stringify(state.daily)}`);
+  await screenshot(game, 'daily-game');
+  check(game.errors.length === 0, `daily: the page reported errors: ${game.errors.join(' | ')}`);
+  await context.close();
+}
+
 // The frame times at one device pixel a CSS pixel (software WebGL at 3 says more of the
 // software renderer than of the game); reported, not judged.
 async function timing(browser, url) {
@@ -456,6 +480,7 @@ try {
   await backKey(browser, server.url);
   await keysStayOnTheCanvas(browser, server.url);
   await storageNotices(browser, server.url);
+  await dailyGame(browser, server.url);
   const shapeTools = { check, screenshot, summary, dragFirstTrayPiece, squareDeals: kSquareDeals, patienceMs: kPatienceMs };
   await turnSteps(browser, server.url, shapeTools);
   await safeAreaSteps(browser, server.url, shapeTools);
