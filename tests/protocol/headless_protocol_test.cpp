@@ -163,6 +163,9 @@ TEST(HeadlessProtocol, RefusesOutOfRangeAndForeignInputWithValidAnswers) {
       {"a text setting's key that is not UTF-8", "setting-string \xc0\x80 text", "key is not valid UTF-8"},
       {"a text setting's text that is not UTF-8", "setting-string Name caf\xe9", "text is not valid UTF-8"},
       {"a text setting's text with a lone surrogate", "setting-string Name \xed\xa0\x80", "text is not valid UTF-8"},
+      {"a day no month has", "date 2027-02-29", "not a date"},
+      {"a date before the epoch", "date 1969-12-31", "not a date"},
+      {"a date and a time", "date 2027-01-04 12:00", "wrong arguments"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
