@@ -15,9 +15,11 @@ target_link_options(tilvora_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -
                     -sENVIRONMENT=node)
 
 # The game for the browser: build-web/index.html (the page), tilvora.js, tilvora.wasm, and the
-# assets (mounted at /assets) in two packages: tilvora.data, the first scene's files, which the
-# first frame waits for, and tilvora_rest.data with its script tilvora_rest.js, every other file,
-# which the page fetches after the first frame (a scene asked for before it arrived waits).
+# assets (mounted at /assets) in two packages: tilvora.data, the first scene's files but its
+# sounds, which the first frame waits for (the site writes it into the page), and
+# tilvora_rest.data with its script tilvora_rest.js, every other file, the sounds among them,
+# which the page fetches after the first frame (a scene asked for before it arrived waits, and
+# the game holds its sounds until they are in).
 #
 # The assets are packed from the build's copy of assets/ (TILVORA_ASSET_DIR), where the native
 # bake_font has put the baked font beside the .ttf, which the game does not read.
@@ -93,7 +95,7 @@ foreach(site_test make_web_site serve_web)
   add_test(NAME web.${site_test} COMMAND node --test ${CMAKE_SOURCE_DIR}/tests/web/${site_test}_test.mjs)
 endforeach()
 
-# The first package holds what the main menu reads.
+# The first package holds what the main menu reads, but its sounds.
 add_test(NAME web.first_package
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/first_package_test.sh $<TARGET_FILE:tilvora_node>
           ${TILVORA_WEB_PACKAGES} ${TILVORA_ASSET_DIR})

@@ -52,7 +52,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<SettingsStore> settings,
 Engine::~Engine() { world_->clear(); }
 
 void Engine::frame(double frameLength) {
-  if (soundsHeld_ && presentedOnce_) {
+  if (soundsHeld_ && presentedOnce_ && soundFilesHere()) {
     soundsHeld_ = false;
     assets_->holdSounds(false);
     assets_->decodeHeldSounds();
@@ -142,7 +142,7 @@ void Engine::setCalendar(Calendar calendar) {
 void Engine::playSound(const std::shared_ptr<const AudioClip>& clip, float gain) {
   if (config_.recordsForAutomation) playedSounds_.push_back({clip->name, gain});
   if (openAudioOutput_) std::exchange(openAudioOutput_, nullptr)();
-  assets_->decodeHeldSounds();  // a sound played before its turn came
+  if (soundFilesHere()) assets_->decodeHeldSounds();  // a sound played before its turn came
   mixer_->play(clip, gain);
 }
 

@@ -78,6 +78,11 @@ struct EngineConfig {
   // next frame to be decoded (or until one is played, if sooner): a window's first screen does
   // not wait for sounds it does not play. Unset, every scene's sounds are decoded with it.
   bool soundsAfterFirstFrame = false;
+  // Whether the sound files have arrived. The browser's game fetches them with the later
+  // scenes' files, after its first frame (its sound starts switched off): held sounds wait for
+  // them, and a sound played before they arrived is heard as silence (and recorded as played).
+  // Unset: they are there from the start.
+  std::function<bool()> soundFilesArrived{};
 };
 
 struct PlayedSound {
@@ -246,7 +251,9 @@ class Engine {
   std::vector<SystemEvent> systemEvents_;
   std::function<void(const DrawList&)> presenter_;
   std::function<void()> openAudioOutput_;
+  bool soundFilesHere() const { return !config_.soundFilesArrived || config_.soundFilesArrived(); }
   bool soundsHeld_ = false;  // until a frame after the first one presented (soundsAfterFirstFrame)
+                            // once the sound files are here
   bool presentedOnce_ = false;
   DrawList drawList_;
   DrawList spareDrawList_;  // the room of the list before, which dropping what is hidden reuses

@@ -3,13 +3,15 @@
 
     make_web_site.py WEB_BUILD SITE
 
-The game's script comes inside the page, so that it arrives with the page while the page's
-first request for the code and the first package waits for its answer (a slow phone link spends
-seconds before each answer starts). The other game files are named by their content
-(tilvora.<hash>.wasm, .data, and the second package's tilvora_rest.<hash>.js and .data), so
-that a browser may keep them for good; the page says which names it loads (tilvoraSite.files,
-read by its Module.locateFile) and asks for the code and the first package at the top of its
-head, before anything else it reads. Beside them: the manifest, the icons and the service worker
+The game's script and its first package (the first scene's files) come inside the page, so that
+they arrive with the page while the page's request for the code waits for its answer (a slow
+phone link spends seconds before each answer starts, and the link would stand idle). The package
+is written as a script's text, one character a byte (tilvoraFirstPackage, read back by the page's
+Module.getPreloadedPackage). The other game files are named by their content
+(tilvora.<hash>.wasm, and the second package's tilvora_rest.<hash>.js and .data), so that a
+browser may keep them for good; the page says which names it loads (tilvoraSite.files, read by
+its Module.locateFile) and asks for the code at the top of its head, before anything else it
+reads. Beside them: the manifest, the icons and the service worker
 of platform/web/site/, the worker told the build's name (a hash of every other file) and the
 files to keep. Every file that compresses has a gzip -9 copy (.gz) and, where Debian's brotli is
 present (its Python module, as /usr/bin/python3 has it, or its `brotli` command), a brotli copy
@@ -32,12 +34,21 @@ except ImportError:
 PAGE_FILES = Path(__file__).resolve().parent.parent / "platform" / "web" / "site"
 # The game's script, written into the page.
 SCRIPT = "tilvora.js"
-# The game's code, its first package (the first scene's files) and the second (the rest, with the
-# script that puts it in place), each a file of its own named by its content.
-GAME_FILES = ("tilvora.wasm", "tilvora.data", "tilvora_rest.js", "tilvora_rest.data")
-# Fetched by the game's script as it starts: the page asks for them as soon as its head is read,
-# so that they arrive side by side, and beside the rest of the page, rather than one after another.
-PRELOADED = ("tilvora.wasm", "tilvora.data")
+# The game's first package, the first scene's files, written into the page.
+FIRST_PACKAGE = "tilvora.data"
+# The game's code and its second package (the rest, with the script that puts it in place), each
+# a file of its own named by its content.
+GAME_FILES = ("tilvora.wasm", "tilvora_rest.js", "tilvora_rest.data")
+# Fetched by the game's script as it starts: the page asks for it as soon as its head is read, so
+# that it arrives beside the rest of the page rather than after it.
+PRELOADED = ("tilvora.wasm",)
+# The bytes a script's string cannot hold as they are: its quote and escape, the line ends and
+# NUL (which the page's parser changes) and "<" (which could end the script element). Each is
+# written as the character 0x100 above it, every other byte as the character of its own value,
+# which the page masks back (& 0xff): one character a byte, so that brotli still finds the
+# package's repeats where they were (in base64 it costs a quarter more after brotli).
+UNSAFE_IN_SCRIPT = frozenset(b'\0\n\r"\\<')
+PAGE_TEXT_OF_BYTE = [chr(byte + 0x100) if byte in UNSAFE_IN_SCRIPT else chr(byte) for byte in range(256)]
 COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".data", ".webmanifest"}
 # The top of the page's head, up to its character set, which must stay first.
 HEAD_TOP = re.compile(r'<head>\s*(<meta charset="[^"]*">\s*)?', re.IGNORECASE)
@@ -58,8 +69,9 @@ def brotli_compress(data):
     return None
 
 
-def with_script_inside(page, script, where):
-    """The page with the game's script in place of its tag that loads tilvora.js."""
+def with_script_inside(page, script, first_package, where):
+    """The page with the game's first package (as_script_text) and script in place of its tag
+    that loads tilvora.js."""
     tags = re.findall(r'<script[^>]*\ssrc="tilvora\.js"[^>]*></script>', page)
     if len(tags) != 1 or page.count("</head>") != 1:
         sys.exit(f"make_web_site: {where} does not load tilvora.js once from one head")
@@ -67,7 +79,13 @@ def with_script_inside(page, script, where):
     # as the start of a comment: a script holding either cannot be written in as it is.
     if re.search(r"</script|<!--", script, re.IGNORECASE):
         sys.exit(f"make_web_site: {SCRIPT} holds text that cannot stand inside the page's script element")
-    return page.replace(tags[0], f"<script>{script}</script>")
+    return page.replace(tags[0], f'<script>var tilvoraFirstPackage = "{first_package}";</script>\n'
+                                 f"<script>{script}</script>")
+
+
+def as_script_text(data):
+    """The bytes as the text of a script's string, one character a byte (PAGE_TEXT_OF_BYTE)."""
+    return "".join(map(PAGE_TEXT_OF_BYTE.__getitem__, data))
 
 
 def write(site, name, data):
@@ -93,7 +111,8 @@ def main(build, site):
     for path in sorted(PAGE_FILES.rglob("*")):
         if path.is_file() and path.name != WORKER:
             files[path.relative_to(PAGE_FILES).as_posix()] = path.read_bytes()
-    page = with_script_inside(page, (build / SCRIPT).read_text(encoding="utf-8"), build / "index.html")
+    page = with_script_inside(page, (build / SCRIPT).read_text(encoding="utf-8"),
+                              as_script_text((build / FIRST_PACKAGE).read_bytes()), build / "index.html")
 
     # The build's name: the hash of everything the page is made of.
     everything = hashlib.sha256()

@@ -4,10 +4,11 @@
     split_web_packages.py ASSETS OUT FILE_OR_FOLDER...
 
 OUT/first holds what the first scene reads: the files and folders named (its scene file, and the
-templates its code reads, such as a kept game's pieces), the templates, pictures and sounds they
-name, and the baked font; the page waits for it before its first frame. OUT/rest holds every
-other file, fetched while the player reads the menu. The font's source (.ttf) goes in neither:
-the game reads the baked font.
+templates its code reads, such as a kept game's pieces), the templates and pictures they name,
+and the baked font; the page waits for it before its first frame. OUT/rest
+holds every other file, the sounds among them, fetched while the player reads the menu (the
+game's sound starts switched off, and the browser's game holds its sounds until they arrive).
+The font's source (.ttf) goes in neither: the game reads the baked font.
 """
 import json
 import shutil
@@ -15,6 +16,7 @@ import sys
 from pathlib import Path
 
 FONT = "fonts/game.font"
+SOUNDS = "sounds/"  # fetched with the rest
 
 
 def strings_in(value):
@@ -45,7 +47,7 @@ def files_read(assets, named):
             for text in strings_in(json.loads((assets / name).read_text(encoding="utf-8"))):
                 if "/" in text and len(text) < 256 and text.isprintable():  # a path, not a label
                     waiting += [file for file in (text, text + ".json") if (assets / file).is_file()]
-    return wanted | {FONT}
+    return {name for name in wanted if not name.startswith(SOUNDS)} | {FONT}
 
 
 def main(assets, out, named):

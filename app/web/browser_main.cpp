@@ -145,6 +145,10 @@ int main() {
   config.sceneFilesArrived = [first = defaults.scene](const std::string& scene) {
     return scene == first || tilvora_rest_arrived();
   };
+  // The sounds come with the later scenes' files: the first frame does not wait for them, nor
+  // for their decoding (the sound starts switched off).
+  config.soundsAfterFirstFrame = true;
+  config.soundFilesArrived = [] { return tilvora_rest_arrived() != 0; };
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   g->ads = ads.get();
   g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", std::cerr),

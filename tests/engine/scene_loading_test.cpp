@@ -422,6 +422,36 @@ TEST(SoundsAfterFirstFrame, HeldClipsAreFilledAfterTheFirstFrameOrWhenPlayed) {
   EXPECT_EQ(soundOf(*damaged, "b")->samples, rotate.samples);
 }
 
+// The browser's game fetches its sounds with the later scenes' files, after its first frame:
+// the held clips wait for them, a sound played before is silent (no file read, nothing
+// thrown), and the frame after they arrived fills every clip.
+TEST(SoundsAfterFirstFrame, HeldClipsWaitForTheSoundFilesToArrive) {
+  TempAssets assets;
+  assets.write("scenes/Sounds.json", R"({"objects": [
+    {"name": "a", "components": [{"type": "Probe", "sound": "sounds/Brick_move.ogg"}]}]})");
+  bool arrived = false;
+  EngineConfig config{assets.root(), {1080, 1920}, 1, false};
+  config.calendar = platform::simulatedCalendar;
+  config.soundsAfterFirstFrame = true;
+  config.soundFilesArrived = [&arrived] { return arrived; };
+  Engine engine(config, SettingsStore::openInMemory(), std::make_unique<LocalAdsSdk>(LocalAdsSdk::Mode::Offline),
+                SystemServices::headless(), registerProbe);
+  engine.setPresenter([](const DrawList&) {});
+  engine.loadSceneNow("Sounds");
+  const auto clip = engine.world().find("a")->getComponent<Probe>()->sound;
+  testing_support::stepFrames(engine, 3);
+  engine.playSound(clip, 1);
+  EXPECT_TRUE(clip->samples.empty()) << "decoded before the sound files arrived";
+  ASSERT_EQ(engine.takePlayedSounds().size(), 1u) << "a silent sound is still told as played";
+
+  std::filesystem::create_directories(assets.root() + "/sounds");
+  std::filesystem::copy_file(std::string(TILVORA_ASSET_DIR) + "/sounds/Brick_move.ogg",
+                             assets.root() + "/sounds/Brick_move.ogg");
+  arrived = true;
+  engine.frame(testing_support::kFrame);
+  EXPECT_EQ(clip->samples, loadOggVorbis(assets.root() + "/sounds/Brick_move.ogg").samples);
+}
+
 // The browser's game fetches the later scenes' files after its first frame.
 TEST(SceneFilesArrival, ASceneAskedForBeforeItsFilesArrivedWaitsAndThenLoads) {
   TempAssets assets;

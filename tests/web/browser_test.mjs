@@ -317,19 +317,20 @@ async function timing(browser, url) {
   await context.close();
 }
 
-// The assets that do not arrive (a flaky phone network): the page says so instead of leaving
-// its loading notice up for ever.
+// The game's code that does not arrive (a flaky phone network; the first scene's files come
+// inside the page): the page says so, naming it, instead of leaving its loading notice up for
+// ever or blaming the browser.
 async function missingAssets(browser, url) {
   const context = await phoneContext(browser, 1);
   const page = await context.newPage();
-  await page.route('**/tilvora.*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await page.route('**/tilvora.*.wasm', (route) => route.fulfill({ status: 404, body: 'not found' }));
   await page.goto(url);
   const said = await page.waitForFunction(() => {
     const message = document.getElementById('message');
     return !message.hidden && message.textContent;
   }, null, { timeout: 20000 }).then((text) => text.jsonValue(), () => '');
-  check(said.includes('could not load') && /tilvora\.\w+\.data/.test(said),
-        `h: with the assets missing the page says "${said}"`);
+  check(said.includes('could not load') && /tilvora\.\w+\.wasm did not arrive/.test(said),
+        `h: with the code missing the page says "${said}"`);
   await context.close();
 }
 

@@ -1,5 +1,5 @@
-// scripts/make_web_site.py on a small stand-in web build: the game's script inside the page, the
-// other game files named by their content and found by the page under those names, asked for
+// scripts/make_web_site.py on a small stand-in web build: the game's script and first package
+// inside the page, the other game files named by their content and found by the page under those names, asked for
 // at the top of its head, compressed copies that give the files back,
 // a service worker told every file, and a build name that follows every input and only them.
 //
@@ -22,7 +22,8 @@ function standInBuild(folder, changed = {}) {
     'index.html': kPage,
     'tilvora.js': 'var wasm = "tilvora.wasm", data = "tilvora.data";\n'.repeat(50),
     'tilvora.wasm': Buffer.alloc(4000, 7),
-    'tilvora.data': 'a board of cells '.repeat(300),
+    // Every byte value, those a script's string cannot hold as they are among them.
+    'tilvora.data': Buffer.concat([Buffer.from('a board of cells '.repeat(300)), Buffer.from([...Array(256).keys()])]),
     'tilvora_rest.js': 'var rest = "tilvora_rest.data";\n'.repeat(20),
     'tilvora_rest.data': 'a wall of bricks '.repeat(300),
     ...changed,
@@ -43,7 +44,7 @@ test('the game files are named by their content and the page finds them by those
   const page = read('index.html').toString();
   const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
   assert.equal(mapped.build, buildName);
-  for (const name of ['tilvora.wasm', 'tilvora.data', 'tilvora_rest.js', 'tilvora_rest.data']) {
+  for (const name of ['tilvora.wasm', 'tilvora_rest.js', 'tilvora_rest.data']) {
     const content = fs.readFileSync(path.join(build, name));
     const hash = crypto.createHash('sha256').update(content).digest('hex').slice(0, 12);
     const [stem, suffix] = name.split('.');
@@ -52,10 +53,25 @@ test('the game files are named by their content and the page finds them by those
   }
 });
 
+// The page's first package read back as the page reads it (platform/web/shell.html).
+function firstPackageOf(page) {
+  const script = /<script>(var tilvoraFirstPackage = "[^"]*";)<\/script>/.exec(page)[1];
+  const text = new Function(`${script} return tilvoraFirstPackage;`)();
+  return Buffer.from([...text].map((character) => character.charCodeAt(0) & 0xff));
+}
+
+test('the first package is inside the page, byte for byte, and is no file of the site', () => {
+  const page = read('index.html').toString();
+  assert.deepEqual(firstPackageOf(page), fs.readFileSync(path.join(build, 'tilvora.data')));
+  const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
+  assert.equal(mapped.files['tilvora.data'], undefined);
+  assert.ok(!fs.readdirSync(site).some((name) => /^tilvora\.\w+\.data/.test(name)));
+});
+
 test('the game\'s script is inside the page, in place of its tag, and is no file of the site', () => {
   const page = read('index.html').toString();
   const script = fs.readFileSync(path.join(build, 'tilvora.js'), 'utf8');
-  assert.ok(page.includes(`<body><script>${script}</script></body>`));
+  assert.ok(page.includes(`<script>${script}</script></body>`));
   assert.doesNotMatch(page, /src="tilvora[.\w]*\.js"/);
   const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
   assert.equal(mapped.files['tilvora.js'], undefined);
@@ -82,16 +98,16 @@ test('the service worker keeps every file of the site under the build name', () 
   assert.ok(kept.files.includes('manifest.webmanifest') && kept.files.includes('icons/icon-512.png'));
 });
 
-test('the page asks for the code and the first package at once, and the worker keeps both packages', () => {
+test('the page asks for the code at once, and the worker keeps the second package', () => {
   const page = read('index.html').toString();
   const mapped = JSON.parse(/var tilvoraSite = (\{.*?\});<\/script>/.exec(page)[1]);
   // First in the head, after its character set alone: nothing else the page reads holds them up.
-  const top = '<head>\n<meta charset="utf-8">\n' + ['tilvora.wasm', 'tilvora.data']
+  const top = '<head>\n<meta charset="utf-8">\n' + ['tilvora.wasm']
     .map((name) => `<link rel="preload" href="${mapped.files[name]}" as="fetch" crossorigin>\n`).join('') + '<title>';
   assert.ok(page.includes(top), page.slice(0, 400));
   assert.doesNotMatch(page, /rel="preload" href="tilvora_rest/);
   const kept = JSON.parse(/^const kSite = (\{.*\});$/m.exec(read('service_worker.js').toString())[1]);
-  for (const name of ['tilvora.data', 'tilvora_rest.js', 'tilvora_rest.data']) assert.ok(kept.files.includes(mapped.files[name]), name);
+  for (const name of ['tilvora.wasm', 'tilvora_rest.js', 'tilvora_rest.data']) assert.ok(kept.files.includes(mapped.files[name]), name);
 });
 
 test('the build name follows every input of the page, and nothing else', () => {

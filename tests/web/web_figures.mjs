@@ -27,6 +27,8 @@ const kSlowLink = { offline: false, latency: 2000, downloadThroughput: 50 * 1024
 async function slowLinkFirstFrame(browser, server) {
   const context = await phoneContext(browser, 1, { serviceWorkers: 'block' });
   const page = await context.newPage();
+  // Served uncompressed, the page alone takes longer than a navigation's usual patience.
+  page.setDefaultNavigationTimeout(120000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
