@@ -30,7 +30,7 @@ engine::DumpValue saved(engine::Engine& engine);
 engine::DumpValue statistics(engine::Engine& engine);
 // Today's daily game and the daily record: {"date": "YYYY-MM-DD", "mode", "difficulty", "result":
 // today's result or null, "streak", "playing": the date of the daily game being played or null,
-// "practice": whether that game is practice (its date has a result), "dealt": the pieces that
+// "practice": whether that game is practice (its date had a result before it ended), "dealt": the pieces that
 // game has dealt since it started or was continued}.
 engine::DumpValue daily(engine::Engine& engine);
 // The advertising controller's operations since the last call, in order.
