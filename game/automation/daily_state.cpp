@@ -6,18 +6,6 @@
 
 namespace game::automation {
 
-namespace {
-
-// Whether the daily game being played is practice: once it has ended, what it was counted as (its
-// own result is then its date's); before, whether its date has a result.
-bool practice(engine::Engine& engine, const DailyRun* playing) {
-  if (!playing) return false;
-  if (const DailyOutcome* ended = EndedDailyGame(engine)) return ended->practice;
-  return DailyResultOn(engine.settings(), playing->date).has_value();
-}
-
-}  // namespace
-
 engine::DumpValue daily(engine::Engine& engine) {
   const DailyDate today = DailyToday(engine);
   const DailyChoice choice = DailyChoiceOn(today);
@@ -30,7 +18,7 @@ engine::DumpValue daily(engine::Engine& engine) {
       .set("result", result ? engine::DumpValue(*result) : engine::DumpValue())
       .set("streak", StreakOn(ReadDailyStreak(engine.settings()), today))
       .set("playing", playing ? engine::DumpValue(DateText(playing->date)) : engine::DumpValue())
-      .set("practice", practice(engine, playing))
+      .set("practice", DailyGameIsPractice(engine))
       .set("dealt", playing ? playing->piecesDealt : 0);
 }
 
