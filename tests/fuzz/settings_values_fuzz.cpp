@@ -1,12 +1,16 @@
-// The settings' text values the game reads back: any text in a kept game's slot or a mode's
-// statistics reads as a game or statistics, or is refused, never more.
+// The settings' text values the game reads back: any text in a kept game's slot (a mode's or the
+// daily game's), a mode's statistics or the daily streak's date reads as a game, statistics or a
+// date, or is refused, never more.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_game.h"
+#include "game/daily/daily_game.h"
+#include "game/daily/daily_results.h"
 #include "game/kept/kept_games.h"
 #include "game/modes/play_modes.h"
+#include "game/modes/settings_keys.h"
 #include "game/statistics/statistics_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)game::ReadStatistics(engine.settings(), mode);
   }
   (void)game::LastKeptGameMode(engine);
+  engine.settings().setString(game::keys::kKeptDaily, value);
+  (void)game::TodaysKeptDailyScore(engine);
+  engine.settings().setString(game::keys::kDailyStreakLast, value);
+  (void)game::ReadDailyStreak(engine.settings());
   (void)engine.settings().entries();
   return 0;
 }
