@@ -8,12 +8,8 @@
 #include "engine/render/text_label.h"
 #include "game/menus/b_play.h"
 #include "game/menus/mode_names.h"
-#include "game/haptics/vibration.h"
 #include "game/modes/run_state.h"
-#include "game/settings/b_reduced_motion.h"
-#include "game/settings/b_symbols.h"
-#include "game/settings/b_vibration.h"
-#include "game/settings/reduced_motion.h"
+#include "game/settings/setting_switch.h"
 
 namespace game {
 
@@ -35,10 +31,8 @@ constexpr NamedButton kNamedButtons[] = {
 };
 
 // Where a settings switch stands, for its name to say it; nothing for other buttons.
-std::optional<bool> SwitchOn(engine::Engine& engine, const engine::GameObject& button) {
-  if (button.getComponent<B_Symbols>()) return runState(engine).symbolsShown;
-  if (button.getComponent<B_Vibration>()) return VibrationOn(engine);
-  if (button.getComponent<B_Reduced_Motion>()) return ReducedMotion(engine);
+std::optional<bool> SwitchOn(const engine::GameObject& button) {
+  if (auto* setting = button.getComponent<SettingSwitch>()) return setting->isOn();
   return std::nullopt;
 }
 
@@ -73,7 +67,7 @@ std::string ButtonName(engine::Engine& engine, const engine::GameObject& button)
   std::string name;
   AddShownLabels(button, name);
   if (name.empty()) return NameFromObjectName(button.name());
-  if (const std::optional<bool> on = SwitchOn(engine, button)) name += *on ? ", on" : ", off";
+  if (const std::optional<bool> on = SwitchOn(button)) name += *on ? ", on" : ", off";
   if (const ModeButton* mode = ModeButtonNamed(button.name())) name += mode->match3 ? ", Match3" : ", Plain";
   return name;
 }

@@ -8,16 +8,13 @@
 #include "game/brick/brick_controls.h"
 #include "game/menus/b_sound.h"
 #include "game/menus/push_button.h"
-#include "game/settings/b_reduced_motion.h"
-#include "game/settings/b_symbols.h"
-#include "game/settings/b_vibration.h"
+#include "game/settings/setting_switch.h"
 
 namespace game {
 
 bool IsScreenButton(const engine::GameObject& object) {
   return object.getComponent<PushButton>() || object.getComponent<B_Sound>() || object.getComponent<B_Pause>() ||
-         object.getComponent<B_Symbols>() || object.getComponent<B_Vibration>() ||
-         object.getComponent<B_Reduced_Motion>() || IsBrickControl(object.name());
+         object.getComponent<SettingSwitch>() || IsBrickControl(object.name());
 }
 
 namespace {

@@ -4,17 +4,8 @@
 
 namespace game {
 
-void B_Reduced_Motion::awake() { show(ReducedMotion(engine())); }
+bool B_Reduced_Motion::isOn() { return ReducedMotion(engine()); }
 
-void B_Reduced_Motion::onPointerDown(const engine::PointerEvent&) {
-  const bool on = !ReducedMotion(engine());
-  SetReducedMotion(engine(), on);
-  show(on);
-}
-
-void B_Reduced_Motion::show(bool on) {
-  if (reducedMotionOn) reducedMotionOn->setActive(on);
-  if (reducedMotionOff) reducedMotionOff->setActive(!on);
-}
+void B_Reduced_Motion::switchTo(bool on) { SetReducedMotion(engine(), on); }
 
 }  // namespace game

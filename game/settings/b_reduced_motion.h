@@ -1,22 +1,16 @@
-// The "Reduced motion" switch of the settings panel, drawn like "Symbols" and "Vibration": each
-// press turns the choice on or off and stores it; the switch shows the stored choice as it is
-// made. Exactly one of its two faces is shown.
+// The "Reduced motion" switch of the settings panel (game/settings/reduced_motion.h).
 #pragma once
 
-#include "engine/core/component.h"
+#include "game/settings/setting_switch.h"
 
 namespace game {
 
-class B_Reduced_Motion : public engine::Component {
+class B_Reduced_Motion final : public SettingSwitch {
  public:
-  engine::ObjectRef reducedMotionOn;
-  engine::ObjectRef reducedMotionOff;
+  bool isOn() override;
 
-  void awake() override;
-  void onPointerDown(const engine::PointerEvent& event) override;
-
- private:
-  void show(bool on);
+ protected:
+  void switchTo(bool on) override;
 };
 
 }  // namespace game

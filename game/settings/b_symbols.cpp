@@ -30,19 +30,17 @@ void repaintCells(engine::World& world) {
 
 }  // namespace
 
-void B_Symbols::awake() { show(engine().settings().getInt(keys::kSymbolsOn) != 0); }
-
-void B_Symbols::onPointerDown(const engine::PointerEvent&) {
-  const bool on = !runState(engine()).symbolsShown;
-  engine().settings().setInt(keys::kSymbolsOn, on ? 1 : 0);
-  show(on);
-  repaintCells(world());
+void B_Symbols::awake() {
+  runState(engine()).symbolsShown = engine().settings().getInt(keys::kSymbolsOn) != 0;
+  SettingSwitch::awake();
 }
 
-void B_Symbols::show(bool on) {
+bool B_Symbols::isOn() { return runState(engine()).symbolsShown; }
+
+void B_Symbols::switchTo(bool on) {
+  engine().settings().setInt(keys::kSymbolsOn, on ? 1 : 0);
   runState(engine()).symbolsShown = on;
-  if (symbolsOn) symbolsOn->setActive(on);
-  if (symbolsOff) symbolsOff->setActive(!on);
+  repaintCells(world());
 }
 
 }  // namespace game

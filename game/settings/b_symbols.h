@@ -1,22 +1,21 @@
-// The "Symbols" switch of the settings panel, the colour-blind aid: each press turns the cells'
-// colour symbols on or off and stores the choice, which the switch reads back as it is
-// made, so it lasts across launches. Exactly one of its two faces is shown.
+// The "Symbols" switch of the settings panel, the colour-blind aid: the cells' colour symbols on
+// or off, kept across launches; the run holds the choice (RunState::symbolsShown) from the main
+// menu's start, and the cells already on screen take it at once.
 #pragma once
 
-#include "engine/core/component.h"
+#include "game/settings/setting_switch.h"
 
 namespace game {
 
-class B_Symbols : public engine::Component {
+class B_Symbols final : public SettingSwitch {
  public:
-  engine::ObjectRef symbolsOn;
-  engine::ObjectRef symbolsOff;
-
+  // The stored choice becomes the run's as the switch is made: a write since the main menu's
+  // start (the automation's, say) shows at once.
   void awake() override;
-  void onPointerDown(const engine::PointerEvent& event) override;
+  bool isOn() override;
 
- private:
-  void show(bool on);
+ protected:
+  void switchTo(bool on) override;
 };
 
 }  // namespace game

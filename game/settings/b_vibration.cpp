@@ -4,17 +4,8 @@
 
 namespace game {
 
-void B_Vibration::awake() { show(VibrationOn(engine())); }
+bool B_Vibration::isOn() { return VibrationOn(engine()); }
 
-void B_Vibration::onPointerDown(const engine::PointerEvent&) {
-  const bool on = !VibrationOn(engine());
-  SetVibrationOn(engine(), on);
-  show(on);
-}
-
-void B_Vibration::show(bool on) {
-  if (vibrationOn) vibrationOn->setActive(on);
-  if (vibrationOff) vibrationOff->setActive(!on);
-}
+void B_Vibration::switchTo(bool on) { SetVibrationOn(engine(), on); }
 
 }  // namespace game

@@ -1,22 +1,17 @@
-// The "Vibration" switch of the settings panel, under "Symbols" and drawn like it: each press turns
-// the game's vibrations on or off and stores the choice, which the switch reads back as it
-// is made (on until the player first switches it off). Exactly one of its two faces is shown.
+// The "Vibration" switch of the settings panel, under "Symbols": the game's vibrations on or off
+// (on until the player first switches it off).
 #pragma once
 
-#include "engine/core/component.h"
+#include "game/settings/setting_switch.h"
 
 namespace game {
 
-class B_Vibration : public engine::Component {
+class B_Vibration final : public SettingSwitch {
  public:
-  engine::ObjectRef vibrationOn;
-  engine::ObjectRef vibrationOff;
+  bool isOn() override;
 
-  void awake() override;
-  void onPointerDown(const engine::PointerEvent& event) override;
-
- private:
-  void show(bool on);
+ protected:
+  void switchTo(bool on) override;
 };
 
 }  // namespace game

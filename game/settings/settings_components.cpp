@@ -11,16 +11,16 @@ namespace game {
 
 void registerSettingsComponents(engine::ComponentRegistry& registry) {
   registry.add<B_Symbols>("B_Symbols", [](engine::FieldList<B_Symbols>& f) {
-    f.field("symbolsOn", &B_Symbols::symbolsOn);
-    f.field("symbolsOff", &B_Symbols::symbolsOff);
+    f.field("symbolsOn", &B_Symbols::onFace);
+    f.field("symbolsOff", &B_Symbols::offFace);
   });
   registry.add<B_Vibration>("B_Vibration", [](engine::FieldList<B_Vibration>& f) {
-    f.field("vibrationOn", &B_Vibration::vibrationOn);
-    f.field("vibrationOff", &B_Vibration::vibrationOff);
+    f.field("vibrationOn", &B_Vibration::onFace);
+    f.field("vibrationOff", &B_Vibration::offFace);
   });
   registry.add<B_Reduced_Motion>("B_Reduced_Motion", [](engine::FieldList<B_Reduced_Motion>& f) {
-    f.field("reducedMotionOn", &B_Reduced_Motion::reducedMotionOn);
-    f.field("reducedMotionOff", &B_Reduced_Motion::reducedMotionOff);
+    f.field("reducedMotionOn", &B_Reduced_Motion::onFace);
+    f.field("reducedMotionOff", &B_Reduced_Motion::offFace);
   });
   registry.add<EffectsVolumeMeter>("EffectsVolumeMeter", [](engine::FieldList<EffectsVolumeMeter>& f) {
     f.field("litPips", &EffectsVolumeMeter::litPips);
