@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/brick_inv_mino.h"
 #include "game/daily/daily_choice.h"
 #include "game/daily/daily_date.h"
 #include "game/daily/daily_game.h"
@@ -18,7 +19,9 @@
 #include "game/modes/run_state.h"
 #include "game/modes/scene_names.h"
 #include "game/modes/settings_keys.h"
+#include "game/pieces/deal_random.h"
 #include "platform/headless/simulated_calendar.h"
+#include "support/brick_fixture.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -188,6 +191,32 @@ TEST(DailyGame, ItsDealFollowsItsDateAloneAndNeverTouchesTheModesBestOrStatistic
     EXPECT_FALSE(engine->settings().hasKey(std::string(mode.key) + game::keys::kStatisticsSuffix));
   }
   EXPECT_EQ(game::ReadDailyStatistics(engine->settings()).played, 1);
+}
+
+// Ascendo's line feed draws from a source of its own: two players whose games deal different
+// numbers of pieces between feeds, on different piles, get the same lines.
+TEST(DailyGame, AscendosLineFeedsDoNotDependOnWhatWasDealtBeforeThem) {
+  std::vector<std::vector<int>> lines[2];
+  for (int player = 0; player < 2; ++player) {
+    testing_support::BrickGame brick;
+    brick.prepare();
+    game::runState(*brick.engine).daily = game::DailyRun{dateOf("2026-12-30")};
+    brick.load();
+    for (int feed = 0; feed < 4; ++feed) {
+      for (int piece = 0; piece < (player + 1) * (feed + 2); ++piece) game::PieceRandom(*brick.engine).range(1, 9);
+      brick.settle({player * 5 + feed, 3});
+      brick.game->MoveAllRowsDown();
+      brick.game->AddMinos_TopLine_RandomPositions();
+      std::vector<int> line;  // each column's colour in the top row, 0 where the line left it empty
+      for (int x = 0; x < brick.game->gridWidth(); ++x) {
+        const engine::GameObject* cell = brick.game->grid.at(x, brick.game->gridHeight() - 1);
+        line.push_back(cell ? game::CellColour(*cell) : 0);
+      }
+      lines[player].push_back(line);
+    }
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_NE(lines[0][0], lines[0][1]);
 }
 
 }  // namespace
