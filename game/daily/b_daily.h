@@ -24,10 +24,16 @@ class B_Close_Daily : public PushButton {
   void onButtonClick() override;
 };
 
-// Sets the text label of its object to today's short date ("Mon 4 Jan") when it starts.
+// Keeps the text label of its object at today's short date ("Mon 4 Jan"): a menu left open
+// over midnight turns to the new day's. The calendar is asked once a second, not every frame.
 class TodaysDailyDate : public engine::Component {
  public:
   void start() override;
+  void update() override;
+
+ private:
+  void show();
+  double nextLook_ = 0;  // real time since app start
 };
 
 }  // namespace game

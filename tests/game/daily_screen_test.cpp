@@ -11,6 +11,7 @@
 #include "engine/render/font.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/daily/b_daily.h"
 #include "game/daily/daily_game.h"
 #include "game/daily/daily_results.h"
 #include "game/daily/daily_screen.h"
@@ -85,6 +86,22 @@ TEST(DailyScreen, TheMainMenusDailyButtonOpensItAndItsBackButtonOrTheBackKeyRetu
     menu.frames(1);
     EXPECT_EQ(menu.engine->sceneName(), "MainMenu");
   }
+}
+
+// The main menu's Daily button carries today's date, and a menu left open over midnight turns to
+// the new one.
+TEST(DailyScreen, TheMainMenusDailyButtonShowsTodaysDateThroughMidnight) {
+  Daily menu("2027-01-04", 86400 - 30);
+  menu.load();
+  const auto dates = [&] {
+    std::vector<std::string> shown;
+    for (engine::Component* c : menu.engine->world().componentsOfType<game::TodaysDailyDate>())
+      if (c->gameObject().activeInHierarchy()) shown.push_back(c->gameObject().getComponent<engine::TextLabel>()->text);
+    return shown;
+  };
+  EXPECT_EQ(dates(), std::vector<std::string>{"Mon 4 Jan"});
+  menu.frames(60 * 32);
+  EXPECT_EQ(dates(), std::vector<std::string>{"Tue 5 Jan"});
 }
 
 TEST(DailyScreen, SaysTodaysGameItsResultTheStreakAndWhatItsButtonDoes) {
