@@ -5,7 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,7 +48,7 @@ WebGame* game = nullptr;  // lives as long as the page
 
 void stop(const std::string& message) {
   emscripten_cancel_main_loop();
-  std::cerr << "tilvora: " << message << "\n";
+  std::fprintf(stderr, "tilvora: %s\n", message.c_str());
   tilvora_show_failure(message.c_str());
 }
 
@@ -151,9 +151,9 @@ int main() {
   config.soundFilesArrived = [] { return tilvora_rest_arrived() != 0; };
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   g->ads = ads.get();
-  g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", std::cerr),
+  g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", engine::WarningSink()),
                                   std::move(ads), g->platform->services());
-  g->engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
+  g->engine->setLogSink([](const std::string& line) { std::puts(line.c_str()); });
   app::showOn(*g->platform, *g->engine);
   try {
     g->engine->loadSceneNow(defaults.scene);
