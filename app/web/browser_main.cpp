@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -108,15 +107,14 @@ void frame(void* data) {
 // (valid until the next call).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
   static std::string answers;
-  std::ostringstream out;
+  answers.clear();
   if (!game) {
     answers = R"({"error":"the game did not start"})";
     return answers.c_str();
   }
   app::HeadlessSession session(*game->platform, game->platform->scriptedInput(), *game->engine, *game->ads,
-                               kProtocolFrame, out);
+                               kProtocolFrame, [](const std::string& answer) { answers += answer + '\n'; });
   session.execute(line, ++game->commandLines);
-  answers = out.str();
   return answers.c_str();
 }
 

@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <time.h>
 
+#include "engine/core/c_locale.h"
+
 namespace engine {
 
 namespace {
@@ -15,16 +17,11 @@ std::string written(const std::tm& date, const char* format, locale_t locale) {
   return std::string(text, strftime_l(text, sizeof text, format, &date, locale));
 }
 
-// The locales are asked for once and kept for the run, as the C library's own are.
-locale_t classicLocale() {
-  static const locale_t locale = newlocale(LC_TIME_MASK, "C", locale_t(0));
-  return locale;
-}
-
+// Asked for once and kept for the run, as the C library's own is.
 locale_t playersLocale() {
   static const locale_t locale = [] {
     const locale_t own = newlocale(LC_TIME_MASK, "", locale_t(0));
-    return own ? own : classicLocale();
+    return own ? own : cLocale();
   }();
   return locale;
 }
@@ -32,7 +29,7 @@ locale_t playersLocale() {
 }  // namespace
 
 std::string classicDateText(const std::tm& date, const char* format) {
-  return written(date, format, classicLocale());
+  return written(date, format, cLocale());
 }
 
 std::string localDateTimeText(const std::tm& date) { return written(date, "%c", playersLocale()); }
