@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app::HeadlessGame game = fuzz::headlessGame();
   std::ostringstream answers;
   app::HeadlessSession session(*game.platform, game.platform->input(), *game.engine, *game.ads, 1.0 / 60.0,
-                               [&answers](const std::string& line) { answers << line << std::endl; });
+                               [&answers](const std::string& answer) { answers << answer << std::endl; });
   std::istringstream lines(script);
   session.execute("load MainMenu", 0);
   session.run(lines);
