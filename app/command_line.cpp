@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
-#include <iostream>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -130,12 +130,12 @@ uint64_t chooseSeed(const Options& options) {
 std::variant<Options, int> optionsOrExitStatus(int argc, char** argv) {
   auto parsed = parseCommandLine(argc, argv);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "tilvora: " << *error << "\n";
+    std::fprintf(stderr, "tilvora: %s\n", error->c_str());
     return 2;
   }
   Options& options = std::get<Options>(parsed);
   if (options.help) {
-    std::cout << usage();
+    std::fputs(usage().c_str(), stdout);
     return 0;
   }
   return std::move(options);

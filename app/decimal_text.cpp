@@ -1,20 +1,14 @@
 #include "app/decimal_text.h"
 
-#include <locale.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/c_locale.h"
+
 namespace app {
 
 namespace {
-
-// The "C" locale, whose decimal point is always '.', whatever locale the player's system uses.
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-  return locale;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -33,7 +27,7 @@ bool parseDecimal(const std::string& text, double& out) {
 
   char* end = nullptr;
   errno = 0;
-  const double value = strtod_l(text.c_str(), &end, cLocale());
+  const double value = strtod_l(text.c_str(), &end, engine::cLocale());
   if (end != text.c_str() + text.size()) return false;
   // Out of range is an overflow to infinity or an underflow to 0; a value kept as a tiny
   // (subnormal) double was read.

@@ -1,7 +1,6 @@
 #include "app/game_engine.h"
 
 #include <filesystem>
-#include <iostream>
 
 #include "game/game_components.h"
 
@@ -26,7 +25,7 @@ std::unique_ptr<engine::Engine> makeGameEngine(engine::EngineConfig config,
 HeadlessGame makeHeadlessGame(const Options& options) {
   std::unique_ptr<engine::SettingsStore> settings =
       options.settingsPath.empty() ? engine::SettingsStore::openInMemory()
-                                   : engine::SettingsStore::open(options.settingsPath, std::cerr);
+                                   : engine::SettingsStore::open(options.settingsPath, engine::WarningSink());
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   engine::LocalAdsSdk* adsPointer = ads.get();
   auto headless = std::make_unique<platform::HeadlessPlatform>(options.size.value_or(engine::Vec2{1080, 1920}));

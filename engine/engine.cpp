@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -157,10 +157,10 @@ void Engine::handleFailure(const char* where, std::exception_ptr error) {
     throw;
   } catch (const std::exception& failure) {
     if (config_.failuresAreFatal) throw;
-    std::cerr << "tilvora: " << where << " failed: " << failure.what() << "\n";
+    std::fprintf(stderr, "tilvora: %s failed: %s\n", where, failure.what());
   } catch (...) {
     if (config_.failuresAreFatal) throw;
-    std::cerr << "tilvora: " << where << " failed\n";
+    std::fprintf(stderr, "tilvora: %s failed\n", where);
   }
 }
 
@@ -253,7 +253,7 @@ void Engine::buildDrawList() {
       font = &assets_->font();
     } catch (const AssetError& error) {
       // Without the font the game still plays; its labels are not drawn.
-      std::cerr << "tilvora: " << error.what() << "; text is not drawn\n";
+      std::fprintf(stderr, "tilvora: %s; text is not drawn\n", error.what());
       fontMissing_ = true;
     }
   pixelSizedCopies_->startFrame(screenSize_);

@@ -37,13 +37,13 @@ std::optional<engine::Key> keyNamed(const std::string& name) {
 
 // Reads exactly the arguments asked for; false when one is missing or malformed or more follow.
 template <class... T>
-bool readArgs(std::istringstream& args, T&... out) {
+bool readArgs(CommandArguments& args, T&... out) {
   if constexpr (sizeof...(T) > 0) {
-    ((args >> out) && ...);
-    if (args.fail()) return false;
+    (args.read(out) && ...);
+    if (args.failed()) return false;
   }
   std::string extra;
-  return !(args >> extra);
+  return !args.read(extra);
 }
 
 // One answer line. Text that is not UTF-8 (a name or message from a damaged file, a byte typed
@@ -51,9 +51,9 @@ bool readArgs(std::istringstream& args, T&... out) {
 // Printed once the settings' writer has tried every write made so far: a write the session has
 // answered after is in the settings file, as when writes were committed at once, so a driver
 // that kills the game after an answer finds every earlier write kept.
-void answerLine(std::ostream& out, engine::Engine& engine, const json& answer) {
+void answerLine(const AnswerSink& out, engine::Engine& engine, const json& answer) {
   engine.settings().waitForWriter();
-  out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+  out(answer.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 // Frames a single step may run: far more than any script needs, few enough to end in minutes.
@@ -82,12 +82,6 @@ bool readLine(std::istream& in, std::string& line, bool& tooLong) {
   return true;
 }
 
-std::string restOfLine(std::istringstream& args) {
-  std::string rest;
-  std::getline(args >> std::ws, rest);
-  return rest;
-}
-
 json settingsJson(engine::SettingsStore& settings) {
   json out = json::object();
   for (const auto& entry : settings.entries()) {
@@ -111,13 +105,13 @@ json labelsJson(engine::World& world) {
 
 HeadlessSession::HeadlessSession(engine::Platform& platform, engine::InputQueue& input,
                                  engine::Engine& engine, engine::LocalAdsSdk& ads, double frameLength,
-                                 std::ostream& out, WindowOpener openScreenshotWindow)
+                                 AnswerSink out, WindowOpener openScreenshotWindow)
     : platform_(platform),
       input_(input),
       engine_(engine),
       ads_(ads),
       frameLength_(frameLength),
-      out_(out),
+      out_(std::move(out)),
       openScreenshotWindow_(std::move(openScreenshotWindow)) {}
 
 bool HeadlessSession::run(std::istream& script) {
@@ -137,9 +131,9 @@ bool HeadlessSession::run(std::istream& script) {
 
 bool HeadlessSession::execute(const std::string& line, int lineNumber) {
   std::string text = line.substr(0, line.find('#'));
-  std::istringstream args(text);
+  CommandArguments args(text);
   std::string verb;
-  if (!(args >> verb)) return true;
+  if (!args.read(verb)) return true;
   std::optional<std::string> error;
   try {
     error = command(verb, args);
@@ -157,14 +151,14 @@ bool HeadlessSession::execute(const std::string& line, int lineNumber) {
 }
 
 std::optional<std::string> HeadlessSession::command(const std::string& verb,
-                                                    std::istringstream& args) {
+                                                    CommandArguments& args) {
   const std::string usageError = "wrong arguments for \"" + verb + "\"";
   if (verb == "step") {
     long long frames = 1;
     std::string extra;
-    if (args >> frames) {
-      if (args >> extra) return usageError;
-    } else if (!args.eof()) {
+    if (args.read(frames)) {
+      if (args.read(extra)) return usageError;
+    } else if (!args.ended()) {
       return usageError;
     }
     if (frames < 0 || frames > kMostFramesPerStep)
@@ -221,7 +215,7 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   if (verb == "draws") {
     std::vector<int> values;
     std::string token;
-    while (args >> token) {
+    while (args.read(token)) {
       int value = 0;
       try {
         size_t used = 0;
@@ -253,8 +247,8 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   }
   if (verb == "setting-string") {
     std::string key;
-    if (!(args >> key)) return usageError;
-    const std::string text = restOfLine(args);
+    if (!args.read(key)) return usageError;
+    const std::string text = args.restOfLine();
     if (!engine::isValidUtf8(key)) return "the setting's key is not valid UTF-8";
     if (!engine::isValidUtf8(text)) return "the setting's text is not valid UTF-8";
     engine_.settings().setString(key, text);
@@ -301,14 +295,14 @@ std::optional<std::string> HeadlessSession::command(const std::string& verb,
   }
   if (verb == "query") {
     // The rest of the line is the name, so names with spaces ("Main Camera") work.
-    std::string name = restOfLine(args);
+    std::string name = args.restOfLine();
     name.erase(name.find_last_not_of(" \t\r") + 1);
     if (name.empty()) return usageError;
     query(name);
     return std::nullopt;
   }
   if (verb == "screenshot") {
-    std::string file = restOfLine(args);
+    std::string file = args.restOfLine();
     if (file.empty()) return usageError;
     return screenshot(file);
   }

@@ -2,13 +2,13 @@
 // length, driven by a script of commands, answering in JSON lines. See README.md.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
-#include <ostream>
-#include <sstream>
 #include <string>
 
+#include "app/headless/command_arguments.h"
 #include "app/headless/window_opener.h"
 #include "engine/engine.h"
 #include "engine/input/input_queue.h"
@@ -17,13 +17,16 @@
 
 namespace app {
 
+// Takes each answer, one JSON text without its line end.
+using AnswerSink = std::function<void(const std::string& line)>;
+
 class HeadlessSession {
  public:
   // Steps the game on `platform`, which hands the engine what the commands put in `input`
   // at the next frame; without `openScreenshotWindow` the session takes no screenshots (a
   // build with nothing to draw with).
   HeadlessSession(engine::Platform& platform, engine::InputQueue& input, engine::Engine& engine,
-                  engine::LocalAdsSdk& ads, double frameLength, std::ostream& out,
+                  engine::LocalAdsSdk& ads, double frameLength, AnswerSink out,
                   WindowOpener openScreenshotWindow = nullptr);
 
   // Runs every line of the script; answers whether all commands succeeded.
@@ -34,7 +37,7 @@ class HeadlessSession {
 
  private:
   // Each returns an error text, or nothing on success.
-  std::optional<std::string> command(const std::string& verb, std::istringstream& args);
+  std::optional<std::string> command(const std::string& verb, CommandArguments& args);
   std::optional<std::string> step(int frames);
   std::optional<std::string> pointer(const std::string& action, engine::Vec2 world);
   std::optional<std::string> click(const std::string& name);
@@ -47,7 +50,7 @@ class HeadlessSession {
   engine::Engine& engine_;
   engine::LocalAdsSdk& ads_;
   double frameLength_;
-  std::ostream& out_;
+  AnswerSink out_;
   bool failed_ = false;
   bool quit_ = false;
   WindowOpener openScreenshotWindow_;

@@ -13,7 +13,7 @@ namespace app {
 int runHeadless(const Options& options, const WindowOpener& openWindow) {
   HeadlessGame game = makeHeadlessGame(options);
   HeadlessSession session(*game.platform, game.platform->input(), *game.engine, *game.ads, options.dt,
-                          std::cout, openWindow);
+                          [](const std::string& line) { std::cout << line << std::endl; }, openWindow);
   std::ifstream file;
   if (!options.script.empty()) {
     // A folder opens on some systems and reads as empty: a run of nothing that passed.

@@ -5,9 +5,8 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
-#include <iostream>
+#include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -48,7 +47,7 @@ WebGame* game = nullptr;  // lives as long as the page
 
 void stop(const std::string& message) {
   emscripten_cancel_main_loop();
-  std::cerr << "tilvora: " << message << "\n";
+  std::fprintf(stderr, "tilvora: %s\n", message.c_str());
   tilvora_show_failure(message.c_str());
 }
 
@@ -108,15 +107,14 @@ void frame(void* data) {
 // (valid until the next call).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tilvora_command(const char* line) {
   static std::string answers;
-  std::ostringstream out;
+  answers.clear();
   if (!game) {
     answers = R"({"error":"the game did not start"})";
     return answers.c_str();
   }
   app::HeadlessSession session(*game->platform, game->platform->scriptedInput(), *game->engine, *game->ads,
-                               kProtocolFrame, out);
+                               kProtocolFrame, [](const std::string& answer) { answers += answer + '\n'; });
   session.execute(line, ++game->commandLines);
-  answers = out.str();
   return answers.c_str();
 }
 
@@ -151,9 +149,9 @@ int main() {
   config.soundFilesArrived = [] { return tilvora_rest_arrived() != 0; };
   auto ads = std::make_unique<engine::LocalAdsSdk>(engine::LocalAdsSdk::Mode::Offline);
   g->ads = ads.get();
-  g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", std::cerr),
+  g->engine = app::makeGameEngine(config, engine::SettingsStore::open("localStorage", engine::WarningSink()),
                                   std::move(ads), g->platform->services());
-  g->engine->setLogSink([](const std::string& line) { std::cout << line << std::endl; });
+  g->engine->setLogSink([](const std::string& line) { std::puts(line.c_str()); });
   app::showOn(*g->platform, *g->engine);
   try {
     g->engine->loadSceneNow(defaults.scene);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image_file.h"
 #include "engine/assets/transform_limits.h"
+#include "engine/assets/whole_file.h"
 #include "engine/audio/ogg_vorbis.h"
 #include "engine/core/parallel.h"
 #include "engine/render/baked_font_file.h"
@@ -54,13 +54,11 @@ int deepestNesting(const std::string& text) {
 }
 
 json readJson(const std::string& path) {
-  std::error_code unknown;
-  if (std::filesystem::is_directory(path, unknown)) throw AssetError(path + ": a folder where the file should be");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError(path + ": missing file");
-  std::stringstream read;
-  read << in.rdbuf();
-  const std::string text = read.str();
+  // Any size: a scene or template is read whole before its nesting is checked.
+  const std::optional<std::vector<unsigned char>> bytes =
+      readWholeFileIfItOpens(path, "file", std::numeric_limits<size_t>::max());
+  if (!bytes) throw AssetError(path + ": missing file");
+  const std::string text(bytes->begin(), bytes->end());
   if (deepestNesting(text) > kDeepestNesting)
     throw AssetError(path + ": nested deeper than " + std::to_string(kDeepestNesting) + " levels");
   try {

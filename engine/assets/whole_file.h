@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,8 @@ namespace engine {
 // be opened or read, or when it holds more than `largest` bytes, which is refused before any
 // memory is taken for it.
 std::vector<unsigned char> readWholeFile(const std::string& path, const std::string& what, size_t largest);
+// The same, but nothing when the file cannot be opened, for a reader that says so in its own words.
+std::optional<std::vector<unsigned char>> readWholeFileIfItOpens(const std::string& path, const std::string& what,
+                                                                 size_t largest);
 
 }  // namespace engine

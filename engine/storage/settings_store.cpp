@@ -24,20 +24,20 @@ constexpr const char* kReadsAsNeverWritten = "; it reads as never written";
 }  // namespace
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend, std::string location,
-                             std::ostream& warnings)
+                             WarningSink warnings)
     : backend_(std::move(backend)),
       location_(std::move(location)),
-      warnings_(warnings),
+      warnings_(std::move(warnings)),
       writer_(std::make_unique<SettingsWriter>(*backend_, SettingsWriter::Mode::AtOnce, location_,
                                                [this](const std::string& line) { say(line); })) {}
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> reads,
                              std::unique_ptr<SettingsBackend> writes, std::string location,
-                             std::ostream& warnings)
+                             WarningSink warnings)
     : backend_(std::move(reads)),
       writeBackend_(std::move(writes)),
       location_(std::move(location)),
-      warnings_(warnings),
+      warnings_(std::move(warnings)),
       writer_(std::make_unique<SettingsWriter>(*writeBackend_, SettingsWriter::Mode::Background,
                                                location_,
                                                [this](const std::string& line) { say(line); })) {}
@@ -63,7 +63,7 @@ size_t SettingsStore::uncommittedCount() const { return writer_->waitingCount();
 
 void SettingsStore::saveNow() { writer_->retryNow(); }
 
-std::unique_ptr<SettingsStore> SettingsStore::openInMemory(std::ostream& warnings) {
+std::unique_ptr<SettingsStore> SettingsStore::openInMemory(const WarningSink& warnings) {
   return std::make_unique<SettingsStore>(std::make_unique<MemorySettingsBackend>(), ":memory:",
                                          warnings);
 }

@@ -26,12 +26,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <variant>
@@ -39,6 +37,7 @@
 
 #include "engine/storage/settings_backend.h"
 #include "engine/storage/settings_writer.h"
+#include "engine/storage/warning_sink.h"
 
 namespace engine {
 
@@ -47,16 +46,16 @@ class SettingsStore {
   // The store in the file at `path`, created when missing. `warnings` must outlive the store.
   // Defined by the build's file backend: storage/sqlite/ on the desktop and headless,
   // storage/local_storage/ in the web build.
-  static std::unique_ptr<SettingsStore> open(const std::string& path, std::ostream& warnings);
+  static std::unique_ptr<SettingsStore> open(const std::string& path, const WarningSink& warnings);
   // A fresh store that lives in memory only (tests, the automation protocol's default).
-  static std::unique_ptr<SettingsStore> openInMemory(std::ostream& warnings = std::cerr);
+  static std::unique_ptr<SettingsStore> openInMemory(const WarningSink& warnings = WarningSink());
   // A store on `backend`, written at once, named `location` in its lines. `warnings` must
   // outlive the store.
   SettingsStore(std::unique_ptr<SettingsBackend> backend, std::string location,
-                std::ostream& warnings);
+                WarningSink warnings);
   // A store that reads through `reads` and writes through `writes` on the writer's own thread.
   SettingsStore(std::unique_ptr<SettingsBackend> reads, std::unique_ptr<SettingsBackend> writes,
-                std::string location, std::ostream& warnings);
+                std::string location, WarningSink warnings);
   // Saves what could not be saved yet, trying for kClosingGrace at most.
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -117,7 +116,7 @@ class SettingsStore {
   std::unique_ptr<SettingsBackend> backend_;       // reads, and writes when written at once
   std::unique_ptr<SettingsBackend> writeBackend_;  // the writer's thread's, or none
   std::string location_;
-  std::ostream& warnings_;
+  WarningSink warnings_;
   mutable std::mutex warningsMutex_;
   std::unique_ptr<SettingsWriter> writer_;
   mutable std::map<std::string, Value> memory_;  // what this run has read or written

@@ -1,42 +1,23 @@
 #include "game/menus/b_terms.h"
 
-#include <ctime>
-#include <iomanip>
-#include <locale>
-#include <sstream>
-#include <stdexcept>
+#include <string>
 
 #include "engine/engine.h"
+#include "engine/platform/calendar_text.h"
 #include "game/modes/settings_keys.h"
 
 namespace game {
 
 namespace {
 
-// The player's own locale; a system without it (or with a broken LANG) gets the classic one.
-std::locale userLocale() {
-  try {
-    return std::locale("");
-  } catch (const std::runtime_error&) {
-    return std::locale::classic();
-  }
-}
-
 // Now, as date and time in the locale's usual form; only a record, never parsed. On a
-// simulated calendar the classic locale's form, spelled out ("Thu Jan  1 00:00:00 2026"): C
-// libraries differ in how their own "%c" pads the day, and scripts' answers must be the same on
-// every machine, the browser's included.
+// simulated calendar the classic form, spelled out ("Thu Jan  1 00:00:00 2026"): C libraries
+// differ in how their own "%c" pads the day, and scripts' answers must be the same on every
+// machine, the browser's included.
 std::string dateTimeNow(const engine::Engine& engine) {
   const engine::CalendarTime now = engine.calendarNow();
-  std::ostringstream text;
-  if (now.simulated) {
-    text.imbue(std::locale::classic());
-    text << std::put_time(&now.date, "%a %b %e %H:%M:%S %Y");
-  } else {
-    text.imbue(userLocale());
-    text << std::put_time(&now.date, "%c");
-  }
-  return text.str();
+  if (now.simulated) return engine::classicDateText(now.date, "%a %b %e %H:%M:%S %Y");
+  return engine::localDateTimeText(now.date);
 }
 
 }  // namespace

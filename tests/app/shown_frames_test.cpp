@@ -81,7 +81,8 @@ class WatchedGame {
  public:
   WatchedGame()
       : game_(app::makeHeadlessGame(headlessOptions())),
-        session_(*game_.platform, game_.platform->input(), *game_.engine, *game_.ads, 1.0 / 60, answers_) {
+        session_(*game_.platform, game_.platform->input(), *game_.engine, *game_.ads, 1.0 / 60,
+                 [this](const std::string& line) { answers_ << line << std::endl; }) {
     auto present = app::presenterFor(screen, *game_.engine);
     game_.engine->setPresenter([this, present](const DrawList& list) {
       present(list);

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!takesLong(line)) script += line + "\n";
   app::HeadlessGame game = fuzz::headlessGame();
   std::ostringstream answers;
-  app::HeadlessSession session(*game.platform, game.platform->input(), *game.engine, *game.ads, 1.0 / 60.0, answers);
+  app::HeadlessSession session(*game.platform, game.platform->input(), *game.engine, *game.ads, 1.0 / 60.0,
+                               [&answers](const std::string& answer) { answers << answer << std::endl; });
   std::istringstream lines(script);
   session.execute("load MainMenu", 0);
   session.run(lines);

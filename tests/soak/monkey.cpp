@@ -54,7 +54,8 @@ Monkey::Monkey(uint64_t seed, std::ostream& trace, std::ostream& answers)
     : game_(app::makeHeadlessGame(headlessOptions(seed))),
       random_(seed),
       trace_(trace),
-      session_(*game_.platform, game_.platform->input(), *game_.engine, *game_.ads, 1.0 / 60.0, answers) {}
+      session_(*game_.platform, game_.platform->input(), *game_.engine, *game_.ads, 1.0 / 60.0,
+               [&answers](const std::string& line) { answers << line << std::endl; }) {}
 
 void Monkey::start() { session_.execute("load MainMenu", 0); }
 

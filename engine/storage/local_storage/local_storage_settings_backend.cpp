@@ -197,7 +197,7 @@ bool LocalStorageSettingsBackend::write(const std::map<std::string, StoredValue>
 // The browser's settings are in localStorage whatever `path` says; under Node.js there is none,
 // so the run keeps them in memory and says so once.
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path,
-                                                   std::ostream& warnings) {
+                                                   const WarningSink& warnings) {
   if (LocalStorageSettingsBackend::available())
     return std::make_unique<SettingsStore>(std::make_unique<LocalStorageSettingsBackend>(), "localStorage",
                                            warnings);

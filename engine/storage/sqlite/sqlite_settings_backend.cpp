@@ -145,7 +145,7 @@ class SqliteSettingsBackend : public SettingsBackend {
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path,
-                                                   std::ostream& warnings) {
+                                                   const WarningSink& warnings) {
   OpenedSettingsFile file = openSettingsFile(path);
   if (!file.warning.empty()) warnSettingsLine(warnings, file.warning);
   if (!file.db) return openInMemory(warnings);
