@@ -10,6 +10,7 @@
 #include "game/block/block_in_game.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/settings_keys.h"
+#include "support/presses.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -21,23 +22,9 @@ class Leaving : public ::testing::Test {
     engine->loadSceneNow(scene);
     testing_support::stepFrames(*engine, 30);
   }
-  void pressEscape() {
-    engine->rawInput().keyEvent(engine::Key::Escape, true);
-    testing_support::stepFrames(*engine, 1);
-    engine->rawInput().keyEvent(engine::Key::Escape, false);
-    testing_support::stepFrames(*engine, 2);
-  }
+  void pressEscape() { testing_support::pressBackKey(*engine); }
   // Press and release at the centre of the shown object of that name, a frame each.
-  void click(const std::string& name) {
-    engine::GameObject* object = engine->world().find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const engine::Vec3 at = object->position();
-    engine->rawInput().pointerScreen = engine->mainCamera()->worldToScreen({at.x, at.y});
-    engine->rawInput().press();
-    testing_support::stepFrames(*engine, 1);
-    engine->rawInput().release();
-    testing_support::stepFrames(*engine, 2);
-  }
+  void click(const std::string& name) { testing_support::pressAndRelease(*engine, name); }
   bool shown(const std::string& name) const { return engine->world().find(name) != nullptr; }
   game::BrickInvInGame& brick() const { return *engine->world().findObjectOfType<game::BrickInvInGame>(); }
 

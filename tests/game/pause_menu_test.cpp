@@ -13,6 +13,7 @@
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_in_game.h"
 #include "game/modes/settings_keys.h"
+#include "support/presses.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -29,23 +30,9 @@ class PauseMenu : public ::testing::Test {
     frames(30);
   }
   void frames(int n) { testing_support::stepFrames(*engine, n); }
-  void pressEscape() {
-    engine->rawInput().keyEvent(engine::Key::Escape, true);
-    frames(1);
-    engine->rawInput().keyEvent(engine::Key::Escape, false);
-    frames(2);
-  }
+  void pressEscape() { testing_support::pressBackKey(*engine); }
   // Press and release at the centre of the shown object of that name, a frame each.
-  void click(const std::string& name) {
-    engine::GameObject* object = engine->world().find(name);
-    ASSERT_NE(object, nullptr) << name;
-    const engine::Vec3 at = object->position();
-    engine->rawInput().pointerScreen = engine->mainCamera()->worldToScreen({at.x, at.y});
-    engine->rawInput().press();
-    frames(1);
-    engine->rawInput().release();
-    frames(2);
-  }
+  void click(const std::string& name) { testing_support::pressAndRelease(*engine, name); }
   // Opens the menu as the player does: Ascendo's pause button, the block game's own.
   void openMenu() { click(brick() ? "Canvas/b_pause_gr/b_pause" : "Canvas/top_button_gr/b_pause_gr"); }
   bool shown(const std::string& name) const { return engine->world().find(name) != nullptr; }

@@ -13,6 +13,7 @@
 #include "game/game_over/b_go_share.h"
 #include "game/modes/run_state.h"
 #include "platform/headless/simulated_calendar.h"
+#include "support/presses.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -38,13 +39,7 @@ std::unique_ptr<engine::Engine> engineWith(engine::SystemServices services, bool
 void openAndClick(engine::Engine& engine, const std::string& scene, const std::string& button) {
   engine.loadSceneNow(scene);
   stepFrames(engine, 1);
-  engine::GameObject* object = engine.world().find(button);
-  ASSERT_NE(object, nullptr) << button;
-  engine.rawInput().pointerScreen = engine.mainCamera()->worldToScreen(object->position().xy());
-  engine.rawInput().press();
-  stepFrames(engine, 1);
-  engine.rawInput().release();
-  stepFrames(engine, 1);
+  testing_support::pressAndRelease(engine, button, 1);
 }
 
 TEST(RateButton, EachClickCountsAndOpensTheStoreAppOnBothScreens) {
