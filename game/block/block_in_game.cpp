@@ -54,6 +54,7 @@ void BlockInGame::awake() {
   soundController = world().findObjectOfType<SoundController>();
   ChooseAndSetGlobalGameMode();
   if (gameMode) gameMode->Check_Error_Game_Mode_Classic_Easy_Hard();
+  StartDailyDeal(engine());
   RecordMadeLayout();
   ChangeResolution();
 }
@@ -98,7 +99,6 @@ void BlockInGame::AssignStartGameAttributes() {
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
   // A daily game is a game of its own: it never reaches for the mode's best.
   NewHiScoreSignBool = !DailyGameInPlay(engine());
-  StartDailyDeal(engine());
   grid = Board(boardSize, boardSize);
   ClearFinalScore(engine());
 }

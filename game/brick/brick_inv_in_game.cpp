@@ -36,6 +36,7 @@ void BrickInvInGame::awake() {
     gameMode->Set_BrickInv_Game_Global_State();
     gameMode->Check_Error_Game_Mode_Classic_Easy_Hard();
   }
+  StartDailyDeal(engine());
   madeLayout_.record(mainCamera, {scoreUI_gr, b_sound_gr, b_pause_gr, bottom_gr});
   ChangeResolution();
 }
@@ -69,7 +70,6 @@ void BrickInvInGame::AssignStartGameAttributes() {
   if (hiScoreHud) hiScoreHud->text = std::to_string(engine().settings().getInt(playerPrefs_HiScore_String));
   // A daily game is a game of its own: it never reaches for the mode's best.
   NewHiScoreSignBool = !DailyGameInPlay(engine());
-  StartDailyDeal(engine());
   ClearFinalScore(engine());
 }
 

@@ -35,7 +35,9 @@ void PlayDailyGame(engine::Engine& engine);
 // Ends daily play (the main menu): the next game is the player's own choice.
 void LeaveDailyPlay(engine::Engine& engine);
 
-// As a game scene starts: a daily game deals from its date's sources, from their start.
+// As a game scene is made, before anything in it starts: the game that ended last is behind it
+// (its scene's name reads the new game's), and a daily game deals from its date's sources, from
+// their start.
 void StartDailyDeal(engine::Engine& engine);
 // As a game ends: a daily game is counted (daily_results.h) and what it came to is kept for its
 // game over screen. False, counting nothing, for any other game.

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "game/block/block_in_game.h"
 #include "game/brick/brick_inv_in_game.h"
+#include "game/daily/daily_game.h"
 #include "game/kept/kept_daily_game.h"
 #include "game/modes/game_mode.h"
 #include "game/modes/play_modes.h"
@@ -38,12 +39,6 @@ std::optional<KeptGameSummary> summaryOf(engine::Engine& engine, const std::stri
   return PlayModeNamed(mode) ? KeptGameSummaryOf(engine, mode, KeptGameRecord(engine, mode), problem) : std::nullopt;
 }
 
-// The daily game being played, while there is one.
-const DailyRun* dailyInPlay(engine::Engine& engine) {
-  const std::optional<DailyRun>& daily = runState(engine).daily;
-  return daily ? &*daily : nullptr;
-}
-
 // The kept daily game of the daily game being played: its date's and its mode's.
 std::optional<KeptDailyGame> keptDailyOf(engine::Engine& engine, const DailyRun& daily, const std::string& mode) {
   std::string problem;
@@ -65,7 +60,7 @@ std::vector<engine::Vec2> minosOf(engine::AssetLibrary& assets, const std::strin
 }  // namespace
 
 void KeepGame(engine::Engine& engine, const std::string& mode, const std::string& record) {
-  if (const DailyRun* daily = dailyInPlay(engine)) {
+  if (const DailyRun* daily = DailyGameInPlay(engine)) {
     engine.settings().setString(keys::kKeptDaily,
                                 WriteKeptDailyGame({daily->date, mode, daily->lineFeed.state(), record}));
     return;
@@ -75,12 +70,12 @@ void KeepGame(engine::Engine& engine, const std::string& mode, const std::string
 }
 
 void DropKeptGame(engine::Engine& engine, const std::string& mode) {
-  const std::string slot = dailyInPlay(engine) ? keys::kKeptDaily : slotKey(mode);
+  const std::string slot = DailyGameInPlay(engine) ? keys::kKeptDaily : slotKey(mode);
   if (!engine.settings().getString(slot).empty()) engine.settings().setString(slot, "");
 }
 
 std::string KeptGameRecord(engine::Engine& engine, const std::string& mode) {
-  if (const DailyRun* daily = dailyInPlay(engine)) {
+  if (const DailyRun* daily = DailyGameInPlay(engine)) {
     const std::optional<KeptDailyGame> kept = keptDailyOf(engine, *daily, mode);
     return kept ? kept->record : "";
   }

@@ -64,11 +64,6 @@ void ModeLabel::start() {
   Show();
 }
 
-void ModeLabel::update() {
-  // Only a daily game's name changes as its scene goes on.
-  if (DailyGameInPlay(engine())) Show();
-}
-
 void ModeLabel::Show() {
   auto* label = gameObject().getComponent<engine::TextLabel>();
   std::string name = CurrentModeName(engine());

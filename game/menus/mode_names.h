@@ -31,7 +31,6 @@ class ModeLabel : public engine::Component {
   float widest = 0;
 
   void start() override;
-  void update() override;
 
  private:
   void Show();
